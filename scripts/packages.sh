@@ -1,0 +1,32 @@
+# Installs the Debian packages that ./play and ./check need. Sourced by both.
+
+GAME_PACKAGES=(
+    g++ cmake ninja-build pkg-config ccache mold ca-certificates
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
+    libfreetype-dev rapidjson-dev libpugixml-dev libcurl4-openssl-dev libmd-dev libfmt-dev libcli11-dev
+    librsvg2-dev libcairo2-dev libmp3lame-dev fonts-lxgw-wenkai
+)
+CHECK_PACKAGES=(libgtest-dev libgmock-dev libcpp-httplib-dev xvfb xauth xdotool clang-format git)
+
+# These are often installed by other means than the package manager, so ask for the command.
+command -v npm >/dev/null || GAME_PACKAGES+=(npm)
+command -v javac >/dev/null || CHECK_PACKAGES+=(default-jdk-headless)
+
+install_packages() {
+    if ! command -v apt-get >/dev/null; then
+        echo "This is not a Debian system. Ombrix needs what Debian 12 calls: $*" >&2
+        return
+    fi
+    local missing=() package
+    for package in "$@"; do
+        [ "$(dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null | head -n 1)" = installed ] ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
+
+    echo "Installing: ${missing[*]}"
+    local as_root=()
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
