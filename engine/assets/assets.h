@@ -1,0 +1,47 @@
+// The files of the asset folder, by names such as "PublicRes/Close.png". No name reaches outside the folder.
+// What is asked for and not found is logged once and noted, so that tests can tell when the pack lacks something.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The top level of a property list. Numbers are kept as written, and booleans as "true" and "false".
+using Dictionary = std::map<std::string, std::string, std::less<>>;
+
+class Assets {
+public:
+    struct Missing {
+        std::set<std::string> files;
+        std::set<std::string> keys;  // as "GameFonts/Cn/MainInfo.xml:Level_Next"
+    };
+
+    explicit Assets(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    bool exists(std::string_view name) const;  // a mere question: nothing is noted
+    std::optional<std::filesystem::path> locate(std::string_view name);
+    std::optional<std::string> read(std::string_view name);
+
+    // Parsed once and kept. A missing or corrupt file gives an empty dictionary.
+    const Dictionary& dictionary(std::string_view name);
+    // The text under a key of a dictionary; an absent key is noted and gives the empty text.
+    std::string text(std::string_view dictionaryName, std::string_view key);
+
+    const Missing& missing() const { return missing_; }
+    void noteMissing(std::string_view name);  // also for what is not a file of its own, or proves unreadable
+
+private:
+    std::filesystem::path folder_;
+    std::map<std::string, Dictionary, std::less<>> dictionaries_;
+    Missing missing_;
+};
+
+Assets& assets();
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+// The settings store: ints, bools and texts under text keys, kept in the save folder.
+// A value is safe from a crash once its setter has returned. A failed write is logged and the game goes on.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+class Store {
+public:
+    using Value = std::variant<int, bool, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    // Throws std::runtime_error when the folder cannot be made or another process is using it.
+    explicit Store(const std::filesystem::path& folder);
+    ~Store();
+
+    // Ints and bools read as each other; a text and a number do not, and give the fallback.
+    int getInt(std::string_view key, int fallback = 0) const;
+    bool getBool(std::string_view key, bool fallback = false) const;
+    std::string getString(std::string_view key, std::string_view fallback = {}) const;
+    const Value* find(std::string_view key) const;  // null when absent
+    bool contains(std::string_view key) const { return find(key) != nullptr; }
+    const Values& values() const;
+
+    void setInt(std::string_view key, int value) { set(key, value); }
+    void setBool(std::string_view key, bool value) { set(key, value); }
+    void setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
+    void set(std::string_view key, Value value);
+
+    // No write takes effect from now until the store is opened again.
+    void freeze();
+
+    // Brings prefs.xml up to date, creating it if need be. False if it could not be written.
+    bool flush();
+    // The path of prefs.xml, flushed so that it can be read at once: a header line, "<map>", a line a value, "</map>".
+    std::filesystem::path currentFile();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+Store& store();
+
+}  // namespace engine
