@@ -1,0 +1,20 @@
+// Who is playing: the user id of the cloud save, and the account text by which the host limits play time.
+#pragma once
+
+#include <string>
+
+namespace GameControl {
+
+// Replaces a stored user id that holds a "/" by its MD5 digest.
+void BoolNameViolator();
+
+}  // namespace GameControl
+
+namespace Account {
+
+// The stored account text, else the user id, else a new text.
+std::string IosAntiInfo();
+// Makes, stores and returns a new account text.
+std::string IosRandAntiText();
+
+}  // namespace Account

@@ -1,0 +1,54 @@
+// How many there are of everything: the sizes of the global records, and the ids of the restaurants.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+template <class T, std::size_t Rows, std::size_t Columns>
+using Grid = std::array<std::array<T, Columns>, Rows>;
+
+// Restaurants. The id after the last one of the campaign (32) or of the night market (102) means "all finished"
+// and has no content.
+inline constexpr int kCampaignRestaurants = 32;
+inline constexpr int kFirstNightRestaurant = 100;
+inline constexpr int kNightRestaurants = 2;
+
+constexpr bool isCampaignRestaurant(int id) { return 0 <= id && id < kCampaignRestaurants; }
+constexpr bool isNightRestaurant(int id) {
+    return kFirstNightRestaurant <= id && id < kFirstNightRestaurant + kNightRestaurants;
+}
+
+// One restaurant.
+inline constexpr int kMaxLevels = 40;
+inline constexpr int kHardLevels = 30;
+inline constexpr int kFreePlayLevels = 18;
+inline constexpr int kMaxFoods = 20;
+inline constexpr int kMaxStations = 15;
+inline constexpr int kStationSlots = 4;
+inline constexpr int kMaxOtherItems = 10;
+inline constexpr int kUpgradeLevels = 3;  // of a food or a station: 0 to 2
+inline constexpr int kGoodsKinds = 5;
+inline constexpr int kTopGoodsLevel = 10;
+
+// One level.
+inline constexpr int kMaxGuests = 40;
+inline constexpr int kMaxOrderedDishes = 100;
+inline constexpr int kMaxDishKinds = 10;
+inline constexpr int kMaxDishes = 50;
+
+// The player's collections.
+inline constexpr int kDecoKinds = 17;
+inline constexpr int kDecoItems = 10;
+inline constexpr int kRepairSteps = 10;
+inline constexpr int kHomeFuncs = 6;
+inline constexpr int kGuestKinds = 6;
+inline constexpr int kGuestOutfits = 8;
+inline constexpr int kHeroes = 3;
+inline constexpr int kHeroOutfits = 4;
+inline constexpr int kPets = 25;
+inline constexpr int kPetSeries = 10;
+inline constexpr int kPetSkins = 4;
+inline constexpr int kTutorials = 10;
+inline constexpr int kDailyTasks = 5;
+inline constexpr int kNightTasks = 3;
+inline constexpr int kAdTrackBoxes = 5;
