@@ -1,0 +1,37 @@
+// A picture on the screen, placed by its middle. It takes the size of its picture; a missing one leaves it empty.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/node.h"
+
+namespace engine {
+
+class Picture;
+
+enum class Blend { Normal, Add, Multiply };
+
+class Sprite : public Node {
+public:
+    explicit Sprite(std::string_view path = {});
+
+    void setPicture(std::string_view path);
+    const std::string& picture() const { return path_; }  // the path last asked for
+    bool hasPicture() const { return picture_ != nullptr; }
+
+    // Mirrors the picture alone, not the children.
+    void setFlipped(bool horizontally, bool vertically = false);
+    void setBlend(Blend blend) { blend_ = blend; }
+
+    void draw(Painter& painter) const override;
+
+private:
+    std::string path_;
+    std::shared_ptr<Picture> picture_;
+    Blend blend_ = Blend::Normal;
+    bool flippedX_ = false, flippedY_ = false;
+};
+
+}  // namespace engine
