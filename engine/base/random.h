@@ -1,10 +1,10 @@
 // The one source of chance. The same seed gives the same draws on every machine.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -30,7 +30,8 @@ public:
     }
 
 private:
-    std::uint64_t state_;
+    struct Generator;
+    std::unique_ptr<Generator> generator_;
 };
 
 // Dice for tests: the scripted draws come first, then ordinary ones.

@@ -1,0 +1,44 @@
+#include "engine/assets/assets.h"
+
+#include <gmock/gmock.h>
+
+#include "tests/support/test_runtime.h"
+
+namespace {
+
+using engine::assets;
+using testing::ElementsAre;
+
+TEST(Assets, NoNameReachesOutsideTheFolder) {
+    TestRuntime runtime;
+    runtime.writeAsset("a/b.txt", "inside");
+    runtime.saveFolder.write("secret", "outside");
+    EXPECT_EQ(assets().read("a/b.txt"), "inside");
+
+    const std::string sibling = runtime.saveFolder.path().filename() / "secret";
+    const std::string names[] = {runtime.saveFolder.path() / "secret", "../" + sibling, "a/../../" + sibling, "a", ""};
+    for (const std::string& name : names) {
+        EXPECT_FALSE(assets().exists(name) || assets().locate(name) || assets().read(name)) << name;
+    }
+}
+
+TEST(Assets, ReadsPropertyListsAndNotesWhatIsMissingOrCorrupt) {
+    TestRuntime runtime;
+    runtime.writeAsset("good.xml", R"(<?xml version="1.0"?><plist version="1.0"><dict>
+        <key>Dish</key> <string>饺子 &amp; tea</string> <key>Blank</key> <string> </string>
+        <key>Speed</key> <real>1.5</real> <key>Loops</key> <true/> </dict></plist>)");
+    runtime.writeAsset("cut.xml", "<plist><dict><key>Dish</key><str");
+
+    EXPECT_EQ(assets().dictionary("good.xml"),
+              (engine::Dictionary{{"Dish", "饺子 & tea"}, {"Blank", " "}, {"Speed", "1.5"}, {"Loops", "true"}}));
+    EXPECT_EQ(assets().text("good.xml", "Soup"), "");
+    EXPECT_TRUE(assets().dictionary("cut.xml").empty());
+    EXPECT_TRUE(assets().dictionary("none.xml").empty());
+    EXPECT_FALSE(assets().exists("only asked about"));
+
+    EXPECT_THAT(assets().missing().files, ElementsAre("cut.xml", "none.xml"));
+    EXPECT_THAT(assets().missing().keys, ElementsAre("good.xml:Soup"));
+    EXPECT_TRUE(runtime.logged("cut.xml"));
+}
+
+}  // namespace

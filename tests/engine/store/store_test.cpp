@@ -1,0 +1,167 @@
+#include "engine/store/store.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using engine::readFile;
+using engine::Store;
+using testing::HasSubstr;
+
+class StoreTest : public testing::Test {
+protected:
+    // Runs `work` in a process that is killed when it returns, so that nothing is tidied away.
+    pid_t startProcess(const std::function<void(Store&)>& work) {
+        const pid_t child = fork();
+        if (child != 0) return child;
+        Store store(folder.path());
+        work(store);
+        raise(SIGKILL);
+        _exit(1);
+    }
+    void crashAfter(const std::function<void(Store&)>& work) { waitpid(startProcess(work), nullptr, 0); }
+
+    TempFolder folder;
+    const std::filesystem::path file = folder.path() / "prefs.xml";
+};
+
+TEST_F(StoreTest, FileHasALineAValueAndAnyTextComesBack) {
+    const std::string awkward = " <a href=\"x\">&\r\n</map>\t饺子 ";
+    {
+        Store store(folder.path());
+        EXPECT_THAT(*readFile(store.currentFile()), testing::EndsWith("?>\n<map>\n</map>\n"));
+        store.setInt("Coins", -7);
+        store.setBool("Seen", true);
+        store.setString("Who", "me");
+        EXPECT_THAT(*readFile(store.currentFile()), HasSubstr("\n<map>\n"
+                                                              "    <int name=\"Coins\" value=\"-7\" />\n"
+                                                              "    <boolean name=\"Seen\" value=\"true\" />\n"
+                                                              "    <string name=\"Who\">me</string>\n"
+                                                              "</map>\n"));
+        store.setString(awkward, awkward);
+    }
+    crashAfter([&](Store& store) { store.setString("Logged", awkward); });
+
+    const Store store(folder.path());
+    EXPECT_EQ(store.getInt("Coins"), -7);
+    EXPECT_TRUE(store.getBool("Seen"));
+    EXPECT_EQ(store.getString(awkward), awkward);
+    EXPECT_EQ(store.getString("Logged"), awkward);
+    EXPECT_EQ(store.getInt("Absent", 100), 100);
+    EXPECT_EQ(store.getInt("Who", 5), 5);
+}
+
+TEST_F(StoreTest, NoReturnedWriteIsLostToAKillAtAnyMoment) {
+    engine::Dice dice;
+    for (int round = 0; round < 25; ++round) {
+        int reports[2];
+        ASSERT_EQ(pipe(reports), 0);
+        const pid_t child = startProcess([&](Store& store) {
+            for (int n = store.getInt("Count") + 1;; ++n) {
+                store.setInt("Key" + std::to_string(n % 50), n);
+                store.setInt("Count", n);
+                if (write(reports[1], &n, sizeof n) < 0) return;
+                if (n % 40 == 0) store.flush();
+            }
+        });
+        close(reports[1]);
+        int returned = 0;
+        ASSERT_GT(read(reports[0], &returned, sizeof returned), 0);
+        usleep(dice.below(8000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(reports[0], &returned, sizeof returned) > 0) continue;
+        close(reports[0]);
+
+        const Store store(folder.path());
+        ASSERT_GE(store.getInt("Count"), returned);
+        for (int n = std::max(1, returned - 49); n <= returned; ++n)
+            ASSERT_GE(store.getInt("Key" + std::to_string(n % 50)), n);
+    }
+}
+
+TEST_F(StoreTest, TruncatedFileIsSetAsideAndNothingIsLost) {
+    int round = 0;
+    for (const int size : {0, 30, 57, 80}) {
+        crashAfter([&](Store& store) {
+            store.setInt("Folded", size);
+            store.flush();
+            store.setInt("Recent", size);
+        });
+        std::filesystem::resize_file(file, size);
+        const auto damaged = readFile(file);
+
+        const Store store(folder.path());
+        EXPECT_EQ(store.getInt("Folded", -1), size);
+        EXPECT_EQ(store.getInt("Recent", -1), size);
+        EXPECT_EQ(readFile(file.string() + ".unreadable-" + std::to_string(++round)), damaged);
+    }
+}
+
+TEST_F(StoreTest, TornLastWriteSpoilsNeitherEarlierNorLaterOnes) {
+    crashAfter([](Store& store) { store.setInt("Before", 1); });
+    std::ofstream(folder.path() / "prefs.log", std::ios::app) << "    <int name=\"A_Rather_Long_Torn_Key\" value=\"12";
+    crashAfter([](Store& store) { store.setInt("After", 2); });
+    EXPECT_EQ(Store(folder.path()).values(), (Store::Values{{"Before", 1}, {"After", 2}}));
+}
+
+TEST_F(StoreTest, FullDiscIsReportedLeavesTheFileWholeAndIsMadeUpFor) {
+    Store(folder.path()).setInt("Old", 1);
+    const auto before = readFile(file);
+    const auto writeToFullDisc = [&] {
+        Store store(folder.path());
+        std::string report;
+        engine::setLogSink([&](std::string_view line) { report += line; });
+        rlimit limit{10, RLIM_INFINITY};
+        signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        store.setInt("Refused", 2);
+        const bool held = !store.flush() && readFile(file) == before && store.getInt("Refused") == 2;
+
+        limit.rlim_cur = RLIM_INFINITY;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        store.setInt("Later", 3);
+        std::fputs(report.c_str(), stderr);
+        _exit(held ? 0 : 1);
+    };
+    EXPECT_EXIT(writeToFullDisc(), testing::ExitedWithCode(0), "Cannot save to");
+    EXPECT_EQ(Store(folder.path()).values(), (Store::Values{{"Old", 1}, {"Refused", 2}, {"Later", 3}}));
+}
+
+TEST_F(StoreTest, SecondProcessIsRefused) {
+    Store store(folder.path());
+    const auto openAgain = [&] {
+        try {
+            Store second(folder.path());
+        } catch (const std::runtime_error& error) {
+            std::fputs(error.what(), stderr);
+            _exit(1);
+        }
+    };
+    EXPECT_EXIT(openAgain(), testing::ExitedWithCode(1), "already running");
+}
+
+TEST_F(StoreTest, FrozenStoreKeepsWhatItHad) {
+    {
+        Store store(folder.path());
+        store.setInt("Coins", 5);
+        store.freeze();
+        store.setInt("Coins", 6);
+        store.setBool("New", true);
+        EXPECT_EQ(store.getInt("Coins"), 5);
+    }
+    EXPECT_EQ(Store(folder.path()).values(), (Store::Values{{"Coins", 5}}));
+}
+
+}  // namespace
