@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/net/http.h"
+#include "engine/scene/stage.h"
 #include "engine/store/store.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ struct Runtime::Parts {
     Store store;
     Assets assets;
     Audio audio;
+    Stage stage;
 };
 
 namespace {
@@ -34,9 +36,11 @@ Runtime::Parts& parts() {
 
 }  // namespace
 
-Runtime::Runtime(const std::filesystem::path& saveFolder, const std::filesystem::path& assetFolder, Seams seams) {
+Runtime::Runtime(const std::filesystem::path& saveFolder, const std::filesystem::path& assetFolder, Seams seams,
+                 Size windowPixels) {
     if (liveParts) throw std::logic_error("There can be only one Runtime at a time");
-    parts_.reset(new Parts{seams, Store(saveFolder), Assets(assetFolder), Audio(seams.audioDevice)});
+    parts_.reset(
+        new Parts{seams, Store(saveFolder), Assets(assetFolder), Audio(seams.audioDevice), Stage(windowPixels)});
     liveParts = parts_.get();
 }
 
@@ -46,7 +50,10 @@ Runtime::~Runtime() {
     liveParts = nullptr;
 }
 
-void Runtime::step() { http().poll(); }
+void Runtime::step() {
+    http().poll();
+    stage().step();
+}
 
 Clock& wallClock() { return parts().seams.clock; }
 Dice& dice() { return parts().seams.dice; }

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/base/geometry.h"
+
 namespace engine {
 
 class AudioDevice;
@@ -23,9 +25,11 @@ struct Seams {
 class Runtime {
 public:
     static constexpr int kFramesPerSecond = 60;
+    static constexpr Size kDefaultWindow{1560, 720};
 
     // Throws std::runtime_error, with a line for the player, when the save folder cannot be used.
-    Runtime(const std::filesystem::path& saveFolder, const std::filesystem::path& assetFolder, Seams seams);
+    Runtime(const std::filesystem::path& saveFolder, const std::filesystem::path& assetFolder, Seams seams,
+            Size windowPixels = kDefaultWindow);
     ~Runtime();
 
     // One frame: delivers the HTTP answers that have come, then moves the stage on.

@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 
 bool staysInside(std::string_view name) {
     const fs::path path(name);
-    return path.is_relative() && name.find('\0') == name.npos && std::find(path.begin(), path.end(), "..") == path.end();
+    return path.is_relative() && name.find('\0') == name.npos &&
+           std::find(path.begin(), path.end(), "..") == path.end();
 }
 
 std::optional<Dictionary> parsePropertyList(std::string_view text) {

@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <typeindex>
 
 namespace engine {
 
@@ -33,6 +35,15 @@ public:
     // The text under a key of a dictionary; an absent key is noted and gives the empty text.
     std::string text(std::string_view dictionaryName, std::string_view key);
 
+    // The one T of this run, made when first asked for: a place for what is decoded from the files. It outlives the
+    // stage.
+    template <class T>
+    T& cache() {
+        std::shared_ptr<void>& kept = caches_[typeid(T)];
+        if (!kept) kept = std::make_shared<T>();
+        return *static_cast<T*>(kept.get());
+    }
+
     const Missing& missing() const { return missing_; }
     void noteMissing(std::string_view name);  // also for what is not a file of its own, or proves unreadable
 
@@ -40,6 +51,7 @@ private:
     std::filesystem::path folder_;
     std::map<std::string, Dictionary, std::less<>> dictionaries_;
     Missing missing_;
+    std::map<std::type_index, std::shared_ptr<void>> caches_;
 };
 
 Assets& assets();

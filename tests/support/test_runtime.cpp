@@ -7,7 +7,7 @@
 
 using engine::Runtime;
 
-TestRuntime::TestRuntime(AssetSource source) : source_(source) {
+TestRuntime::TestRuntime(AssetSource source, engine::Size windowPixels) : source_(source), windowPixels_(windowPixels) {
     formerSink_ = engine::setLogSink([this](std::string_view line) { logLines.emplace_back(line); });
     setDate("2026-03-04T12:00:00");
     restart();
@@ -31,7 +31,7 @@ void TestRuntime::wait(double seconds) { step(static_cast<int>(std::lround(secon
 
 void TestRuntime::restart() {
     runtime_.emplace(saveFolder.path(), source_ == RealPack ? packFolder() : ownAssets.path(),
-                     engine::Seams{clock, dice, http, audioDevice});
+                     engine::Seams{clock, dice, http, audioDevice}, windowPixels_);
 }
 
 bool TestRuntime::logged(std::string_view part) const {

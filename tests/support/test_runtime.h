@@ -18,7 +18,7 @@ class TestRuntime {
 public:
     enum AssetSource { OwnAssets, RealPack };
 
-    explicit TestRuntime(AssetSource source = OwnAssets);
+    explicit TestRuntime(AssetSource source = OwnAssets, engine::Size windowPixels = engine::Runtime::kDefaultWindow);
     ~TestRuntime();
 
     void writeAsset(std::string_view name, std::string_view contents) { ownAssets.write(name, contents); }
@@ -37,6 +37,7 @@ public:
 
 private:
     AssetSource source_;
+    engine::Size windowPixels_;
     engine::LogSink formerSink_;
     std::optional<engine::Runtime> runtime_;
 };
