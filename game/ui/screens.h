@@ -1,0 +1,27 @@
+// How screens open one another without knowing each other's insides.
+// Each of these is defined beside the screen that it makes.
+#pragma once
+
+namespace engine {
+class Layer;
+class Scene;
+}  // namespace engine
+
+namespace Screens {
+
+// The panel that the home screen opens again on arrival.
+enum class Reopen { Nothing, LevelEntry, StoryList, Activity };
+
+engine::Scene* startUp();
+engine::Scene* home(Reopen reopen = Reopen::Nothing);
+engine::Scene* level();  // the level that was prepared last
+engine::Scene* story(int restaurant, int chapter);
+engine::Scene* storyLoading(int restaurant, int chapter);
+engine::Scene* repair(int step, bool quiz);
+engine::Scene* decoration();
+
+// Popups over a level.
+engine::Layer* pausePopup();
+engine::Layer* dishListPopup();
+
+}  // namespace Screens
