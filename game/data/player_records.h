@@ -110,7 +110,6 @@ struct DataThingStruct {
 struct DataGameSaveStruct {
     std::string SaveImage;    // see save_image.h
     std::string SaveJournal;  // a line for each write since the last merge
-    bool Frozen = false;      // see `GameControl::FreezeSaveStore`
 };
 
 extern DataServerStruct DataServerData;

@@ -3,6 +3,12 @@
 
 // The index of a restaurant's last level in the normal campaign.
 int lastLevelOf(int restaurant);
+// The level that the night market's main run has reached, counted from 1 like unlock levels.
+int nightLevelNumber();
+// 0, 1 or 2 for a restaurant of 20, 30 or 40 levels.
+int sizeClassOf(int restaurant);
+// Unlocks one of `HomeFunc`, in the record and the save file.
+void openHomeFunc(int func);
 
 namespace DataLevelRead {
 

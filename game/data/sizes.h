@@ -17,6 +17,7 @@ constexpr bool isCampaignRestaurant(int id) { return 0 <= id && id < kCampaignRe
 constexpr bool isNightRestaurant(int id) {
     return kFirstNightRestaurant <= id && id < kFirstNightRestaurant + kNightRestaurants;
 }
+constexpr bool hasContent(int id) { return isCampaignRestaurant(id) || isNightRestaurant(id); }
 
 // One restaurant.
 inline constexpr int kMaxLevels = 40;

@@ -1,0 +1,35 @@
+#include "data/account.h"
+
+#include <md5.h>
+
+#include <array>
+#include <cstdint>
+
+#include "data/save_keys.h"
+#include "data/save_store.h"
+#include "engine/base/random.h"
+
+using namespace GameControl;
+
+void GameControl::BoolNameViolator() {
+    const std::string id = GetStringValue(SaveKey::kUserId);
+    if (id.find('/') == id.npos) return;
+    std::array<char, MD5_DIGEST_STRING_LENGTH> digest{};
+    MD5Data(reinterpret_cast<const std::uint8_t*>(id.data()), id.size(), digest.data());
+    SetStringValue(SaveKey::kUserId, digest.data());
+}
+
+std::string Account::IosAntiInfo() {
+    for (const auto key : {SaveKey::kAccountText, SaveKey::kUserId}) {
+        if (std::string text = GetStringValue(key); text != kNoText) return text;
+    }
+    return IosRandAntiText();
+}
+
+std::string Account::IosRandAntiText() {
+    constexpr int kLength = 26;
+    std::string text;
+    for (int i = 0; i < kLength; ++i) text += static_cast<char>(engine::dice().between('a', 'z'));
+    SetStringValue(SaveKey::kAccountText, text);
+    return text;
+}

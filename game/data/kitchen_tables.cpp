@@ -1,0 +1,149 @@
+// The readers of a restaurant's foods, stations and counter layout.
+#include <algorithm>
+
+#include "data/content_tables.h"
+#include "data/menu_counts.h"
+#include "data/number_file.h"
+#include "data/progress.h"
+#include "data/queries.h"
+#include "data/records.h"
+#include "engine/base/fill.h"
+
+using DataLevelRead::GetBoolMainGs;
+
+namespace {
+
+constexpr int kNumbersPerFood = 3 * kUpgradeLevels;
+constexpr int kNumbersPerStation = 5 * kUpgradeLevels;
+constexpr int kNumbersPerStationLayout = 46;
+constexpr int kNumbersPerVesselLayout = 35;
+
+NumberFile restaurantFile(std::string_view pattern) {
+    return NumberFile(engine::fill(pattern, DataSceneInfo.CurSceneId));
+}
+
+int foodCount(bool storyCount) {
+    return GetBoolMainGs() ? GlobalDataSave::GetSceneFoodsSumGs(DataSceneInfo.CurSceneId)
+                           : GlobalDataSave::GetSceneFoodsSum(storyCount);
+}
+
+int stationCount() {
+    return GetBoolMainGs() ? GlobalDataSave::GetSceneKitsSumGs(DataSceneInfo.CurSceneId)
+                           : GlobalDataSave::GetSceneKitsSum();
+}
+
+// Every upgrade level of the current restaurant's stations; all zero when the file does not fit.
+Grid<StationRecord, kMaxStations, kUpgradeLevels> readStations() {
+    Grid<StationRecord, kMaxStations, kUpgradeLevels> stations{};
+    if (!hasContent(DataSceneInfo.CurSceneId)) return stations;
+    const NumberFile file = restaurantFile("DataCsv/GoodsInfo/Json_Kits_%d.json");
+    NumberReader numbers = file.array("ArrayKitchenData");
+    if (numbers.remaining() != kNumbersPerStation * stationCount()) return stations;
+    for (int station = 0; station < stationCount(); ++station) {
+        for (StationRecord& record : stations[station]) {
+            numbers.read(record.UnlockLevel, record.SlotCount, record.CookTime, record.BurnTime, record.Spare);
+            record.SlotCount = std::max(0, record.SlotCount);
+        }
+    }
+    return stations;
+}
+
+constexpr int kNoUpgradeLevel = -1;
+
+// In the night market's main run stations grow with the level, not by purchase.
+int growNightStation(int station) {
+    const int level = nightLevelNumber();
+    int reached = kNoUpgradeLevel;
+    for (int upgrade = 0; upgrade < kUpgradeLevels; ++upgrade) {
+        const int unlockLevel = DataSceneInfo.StationTable[station][upgrade].UnlockLevel;
+        if (level >= unlockLevel) reached = upgrade;
+        if (level == unlockLevel) DataGameKitchenData.StationNewAtLevel[station] = true;
+    }
+    return reached;
+}
+
+int settleUpgradeLevel(int station) {
+    if (!GetBoolMainGs()) return DataSceneInfo.StationLevel[DataSceneInfo.CurSceneId][station];
+    switch (DataSceneInfo.NightSubMode) {
+        case NightMode::Main: return growNightStation(station);
+        case NightMode::Catalogue: return kNoUpgradeLevel;
+        default: return kUpgradeLevels - 1;
+    }
+}
+
+void readPiles(NumberReader numbers) {
+    auto& layout = GameSaveData;
+    for (int i = 0; i < kMaxFoods; ++i) {
+        numbers.read(layout.PileFlags[i].PileShown, layout.PilePlace[i].PilePos, layout.PileScale[i], layout.PileZ[i],
+                     layout.PileFlags[i].PileExtra, layout.PilePlace[i].PileTouchPos, layout.PileTouchSize[i]);
+    }
+}
+
+void readSlots(NumberReader numbers) {
+    if (numbers.remaining() != kNumbersPerStationLayout * GoodsData.StationCount) return;
+    auto& layout = GameSaveData;
+    for (int i = 0; i < kMaxStations; ++i) {
+        numbers.read(layout.StationInts[i][0], layout.SlotPos[i], layout.SlotScale[i], layout.SlotZ[i],
+                     layout.StationInts[i][3], layout.SlotTouchPos[i], layout.SlotTouchSize[i], layout.ClockScale[i],
+                     layout.ClockPos[i]);
+    }
+}
+
+void readVessels(NumberReader numbers) {
+    if (numbers.remaining() != kNumbersPerVesselLayout * GoodsData.StationCount) return;
+    auto& layout = GameSaveData;
+    for (int i = 0; i < kMaxStations; ++i) {
+        numbers.read(layout.StationInts[i][1], layout.StationInts[i][2], layout.VesselPos[i], layout.VesselScale[i],
+                     layout.VesselZ[i], layout.StationInts[i][4], layout.VesselTouchPos[i], layout.VesselTouchSize[i]);
+    }
+}
+
+void readOtherItems(NumberReader numbers) {
+    auto& layout = GameSaveData;
+    for (int i = 0; i < kMaxOtherItems; ++i) {
+        numbers.read(layout.OtherShown[i], layout.OtherPos[i], layout.OtherScale[i], layout.OtherZ[i]);
+    }
+}
+
+}  // namespace
+
+namespace DataLevelRead {
+
+void ReadSceneFoodsData(bool storyCount) {
+    GoodsData.FoodCount = foodCount(storyCount);
+    DataSceneInfo.DishTable = {};
+    if (!hasContent(DataSceneInfo.CurSceneId)) return;
+    const NumberFile file = restaurantFile("DataCsv/GoodsInfo/Json_Foods_%d.json");
+    NumberReader numbers = file.array("ArrayFoodsData");
+    if (numbers.remaining() != kNumbersPerFood * GoodsData.FoodCount) return;
+    for (auto& food : DataSceneInfo.DishTable) {
+        for (FoodRecord& record : food) numbers.read(record.UnlockLevel, record.Price, record.UpgradeCost);
+    }
+}
+
+void ReadSceneKitsData() {
+    GoodsData.StationCount = stationCount();
+    DataSceneInfo.StationTable = readStations();
+}
+
+void ReadGoodsData() {
+    GoodsData.FoodCount = foodCount(false);
+    GoodsData.StationCount = stationCount();
+    GoodsData.StationRecords = {};
+    const auto stations = readStations();
+    for (int station = 0; station < GoodsData.StationCount; ++station) {
+        const int upgrade = settleUpgradeLevel(station);
+        if (0 <= upgrade && upgrade < kUpgradeLevels) GoodsData.StationRecords[station] = stations[station][upgrade];
+    }
+}
+
+void ReadEditorData() {
+    GameSaveData = {};
+    const NumberFile file = restaurantFile("DataCsv/EditorData/Data_%d_Level.json");
+    readPiles(file.array("FoodsInfo"));
+    readSlots(file.array("KitchenInfo"));
+    readVessels(file.array("KitchenVes"));
+    readOtherItems(file.array("OtherInfo"));
+}
+
+}  // namespace DataLevelRead

@@ -1,0 +1,162 @@
+#include "data/save_image.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <vector>
+
+#include "data/player_records.h"
+#include "data/save_keys.h"
+#include "data/save_store.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/store/store.h"
+
+namespace {
+
+constexpr std::string_view kIntOpener = "<int name=\"";
+constexpr std::string_view kBoolOpener = "<boolean name=\"";
+constexpr std::string_view kValueOpener = "value=\"";
+constexpr std::string_view kIndent = "    ";
+
+// One stored value, as a piece of some text.
+struct Entry {
+    std::string_view opener, key, value;
+    bool closed;  // false when the text ends before the element does
+};
+
+std::string lineOf(std::string_view opener, std::string_view key, std::string_view value) {
+    return fmt::format("{}{}\" {}{}\" />\n", opener, key, kValueOpener, value);
+}
+
+// Takes what precedes the next double quote from the front of `rest`, and the quote with it.
+std::optional<std::string_view> takeUpToQuote(std::string_view& rest) {
+    const auto quote = rest.find('"');
+    if (quote == rest.npos) return std::nullopt;
+    const auto taken = rest.substr(0, quote);
+    rest.remove_prefix(quote + 1);
+    return taken;
+}
+
+// `element` runs from its "<" up to its ">".
+std::optional<Entry> parseEntry(std::string_view element, bool closed) {
+    const auto opener = element.starts_with(kIntOpener) ? kIntOpener : kBoolOpener;
+    if (!element.starts_with(opener)) return std::nullopt;
+    element.remove_prefix(opener.size());
+
+    const auto key = takeUpToQuote(element);
+    if (!key || element.empty() || !element.substr(1).starts_with(kValueOpener)) return std::nullopt;
+    element.remove_prefix(1 + kValueOpener.size());
+
+    const auto value = takeUpToQuote(element);
+    if (!value) return std::nullopt;
+    return Entry{opener, *key, *value, closed};
+}
+
+std::vector<Entry> entriesOf(std::string_view text) {
+    std::vector<Entry> entries;
+    for (auto start = text.find('<'); start != text.npos;) {
+        const auto end = text.find('>', start);
+        if (const auto entry = parseEntry(text.substr(start, end - start), end != text.npos)) entries.push_back(*entry);
+        start = text.find('<', end);
+    }
+    return entries;
+}
+
+// The leading digits with their sign; 0 when there are none, or too many for an int.
+int leadingNumber(std::string_view text) {
+    if (text.starts_with('+')) text.remove_prefix(1);
+    int number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
+}
+
+std::optional<int> findInt(std::string_view text, std::string_view key) {
+    for (const Entry& entry : entriesOf(text)) {
+        if (entry.opener == kIntOpener && entry.key == key) return leadingNumber(entry.value);
+    }
+    return std::nullopt;
+}
+
+// Journal lines carry their key as it is, so it must hold nothing that means something in XML or ends a line.
+bool isHarmlessKey(std::string_view key) {
+    const auto harmful = [](unsigned char c) { return c < ' ' || std::string_view("<>\"'&").find(c) != std::string::npos; };
+    return !key.empty() && std::ranges::none_of(key, harmful);
+}
+
+// Drops the entry's old line, if it has one, and appends the new one.
+void replaceLine(std::string& image, const Entry& entry) {
+    const auto start = image.find(fmt::format("{}{}{}\"", kIndent, entry.opener, entry.key));
+    if (start != image.npos) {
+        const auto end = image.find('\n', start);
+        image.erase(start, end == image.npos ? end : end + 1 - start);
+    }
+    image += kIndent;
+    image += lineOf(entry.opener, entry.key, entry.value);
+}
+
+}  // namespace
+
+namespace GameControl {
+
+std::string GetChanneAndroidSavaData() { return engine::store().currentFile().string(); }
+
+std::string FindFuncName(std::string_view text, std::string_view start, std::string_view end) {
+    const auto opened = text.find(start);
+    if (opened == text.npos) return {};
+    text.remove_prefix(opened + start.size());
+    const auto closed = text.find(end);
+    return closed == text.npos ? std::string() : std::string(text.substr(0, closed));
+}
+
+// An image that lacked values would replace the server's whole copy with a part, so a file that is stale or has no
+// markers gives none. Between the markers of an empty store there is still a line feed.
+void AndroidDataRead() {
+    std::string image;
+    if (engine::store().flush()) {
+        const std::string file = engine::readFile(GetChanneAndroidSavaData()).value_or("");
+        image = FindFuncName(file.substr(0, file.find('\0')), "<map>", "</map>");
+    }
+    DataGameSave.SaveImage = image.empty() ? kNoSaveImage : image;
+    DataGameSave.SaveJournal.clear();
+}
+
+void AddInitData(std::string_view key, int value) {
+    DataGameSave.SaveJournal += lineOf(kIntOpener, key, std::to_string(value));
+}
+
+void AddBoolData(std::string_view key, bool value) {
+    DataGameSave.SaveJournal += lineOf(kBoolOpener, key, value ? "true" : "false");
+}
+
+void ClearAndroidData() {
+    if (DataGameSave.SaveImage == kNoSaveImage) return;
+    const auto changes = entriesOf(DataGameSave.SaveJournal);
+    for (const auto opener : {kIntOpener, kBoolOpener}) {
+        for (const Entry& change : changes) {
+            if (change.opener == opener) replaceLine(DataGameSave.SaveImage, change);
+        }
+    }
+    DataGameSave.SaveJournal.clear();
+}
+
+}  // namespace GameControl
+
+namespace AdAndAnalysis {
+
+void DownSaveData(std::string_view text) {
+    for (const Entry& entry : entriesOf(text)) {
+        if (!entry.closed || !isHarmlessKey(entry.key)) continue;
+        if (entry.opener == kIntOpener) {
+            GameControl::SetIntDataInfoValue(entry.key, leadingNumber(entry.value));
+        } else {
+            GameControl::SetBoolDataInfoValue(entry.key, entry.value == "true");
+        }
+    }
+}
+
+int FindServerDataId(std::string_view text) { return findInt(text, SaveKey::kProgressCounter).value_or(0); }
+
+int FindServerNameDataId(std::string_view text, std::string_view key) { return findInt(text, key).value_or(-1); }
+
+}  // namespace AdAndAnalysis
