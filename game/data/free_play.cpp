@@ -79,13 +79,39 @@ FreePlayState freePlayState(Mode mode) {
     auto& info = DataSceneInfo;
     auto& data = DataServerData;
     if (mode == Mode::Challenge) {
-        return {1, data.TzDifficulty, data.TzCleared, data.TzDrawCount, info.TzSceneId, info.TzLevel,
-                info.TzHardGoalKind, info.TzHardRule, data.TzPet, DataGameKitchenData.TzCoinBonus,
-                kTzRestaurant, kTzLevel, kTzHardGoal, kTzHardRule, kTzPet, kTzPlayKind};
+        return {1,
+                data.TzDifficulty,
+                data.TzCleared,
+                data.TzDrawCount,
+                info.TzSceneId,
+                info.TzLevel,
+                info.TzHardGoalKind,
+                info.TzHardRule,
+                data.TzPet,
+                DataGameKitchenData.TzCoinBonus,
+                kTzRestaurant,
+                kTzLevel,
+                kTzHardGoal,
+                kTzHardRule,
+                kTzPet,
+                kTzPlayKind};
     }
-    return {0, data.YsDifficulty, data.YsCleared, data.YsDrawCount, info.YsSceneId, info.YsLevel,
-            info.YsHardGoalKind, info.YsHardRule, data.YsPet, DataGameKitchenData.YsCoinBonus,
-            kYsRestaurant, kYsLevel, kYsHardGoal, kYsHardRule, kYsPet, kYsPlayKind};
+    return {0,
+            data.YsDifficulty,
+            data.YsCleared,
+            data.YsDrawCount,
+            info.YsSceneId,
+            info.YsLevel,
+            info.YsHardGoalKind,
+            info.YsHardRule,
+            data.YsPet,
+            DataGameKitchenData.YsCoinBonus,
+            kYsRestaurant,
+            kYsLevel,
+            kYsHardGoal,
+            kYsHardRule,
+            kYsPet,
+            kYsPlayKind};
 }
 
 FreePlayOdds freePlayOdds(const FreePlaySetup& setup) {

@@ -23,8 +23,8 @@ constexpr int kTimedNumbersPerRestaurant = 6;              // a pair for each di
 constexpr int kSecondRunNumbersPerRestaurant = 10;
 
 constexpr Shape kLevels{"SceneLevelData", 7 * kMaxLevels};
-constexpr Shape kSecondRun{"ComLevelDataYs", kSecondRunNumbersPerRestaurant * kNightRestaurants};
-constexpr Shape kFreePlay{"ComLevelDataYs", kUntimedNumbers + kTimedNumbersPerRestaurant * kCampaignRestaurants,
+constexpr Shape kSecondRun{"ComLevelDataYs", kSecondRunNumbersPerRestaurant* kNightRestaurants};
+constexpr Shape kFreePlay{"ComLevelDataYs", kUntimedNumbers + kTimedNumbersPerRestaurant* kCampaignRestaurants,
                           "YingSheng Error"};
 constexpr std::string_view kFreePlayFile = "DataCsv/LevelInfo/LevelDataComYs.json";
 
@@ -98,7 +98,8 @@ void ReadLevelComDataYs() {
     auto numbers = numbersOf(file, kFreePlay);
     if (!numbers) return;
     auto& info = DataSceneInfo;
-    for (int r = 0; r < kCampaignRestaurants; ++r) numbers->read(info.YsTableA[r].Spare, info.YsTableB[r].DishesUntimed);
+    for (int r = 0; r < kCampaignRestaurants; ++r)
+        numbers->read(info.YsTableA[r].Spare, info.YsTableB[r].DishesUntimed);
     for (int r = 0; r < kCampaignRestaurants; ++r) {
         numbers->read(info.YsTableA[r].Period, info.YsTableB[r].Dishes, info.YsHardPeriod[r], info.YsHardDishes[r]);
         numbers->skip(2);  // the top difficulty

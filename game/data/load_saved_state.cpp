@@ -109,8 +109,8 @@ void loadOutfits() {
     for (int guest = 0; guest < kGuestKinds; ++guest) {
         for (int outfit = 0; outfit < kGuestOutfits; ++outfit) {
             const auto fallback = outfit == 0 ? OutfitState::Owned : OutfitState::Locked;
-            const auto stored =
-                static_cast<OutfitState>(GetIntDataInfoValue(SaveKey::kGuestOutfitState, toInt(fallback), guest, outfit));
+            const auto stored = static_cast<OutfitState>(
+                GetIntDataInfoValue(SaveKey::kGuestOutfitState, toInt(fallback), guest, outfit));
             DataSceneInfo.GuestClothState[guest][outfit] = std::clamp(stored, OutfitState::Locked, OutfitState::Worn);
         }
     }

@@ -47,7 +47,8 @@ void upgrade(Grid<int, kCampaignRestaurants, Items>& levels, SaveKey::Key key, i
 std::optional<int> unlockingLevel() {
     const auto& info = DataSceneInfo;
     if (DataLevelRead::GetBoolMainGs()) {
-        if (info.NightSubMode == NightMode::Main || info.NightSubMode == NightMode::Catalogue) return nightLevelNumber();
+        if (info.NightSubMode == NightMode::Main || info.NightSubMode == NightMode::Catalogue)
+            return nightLevelNumber();
     } else if (info.PlayMode == Mode::Campaign || info.PlayMode == Mode::Catalogue) {
         return info.StoryLevel + 1;
     }

@@ -82,14 +82,9 @@ struct Migration {
 };
 
 constexpr Migration kMigrations[] = {
-    {1, BoolNameViolator},
-    {2, openPetsWithTheChallenge},
-    {3, dropRepairAfterTheLastStep},
-    {4, openRooftop},
-    {5, reopenLongerRestaurants},
-    {13, numberPrayerPetsWithTheOthers},
-    {14, giveInteriorsLevels},
-    {15, giveGuestOutfitsStates},
+    {1, BoolNameViolator},     {2, openPetsWithTheChallenge}, {3, dropRepairAfterTheLastStep},
+    {4, openRooftop},          {5, reopenLongerRestaurants},  {13, numberPrayerPetsWithTheOthers},
+    {14, giveInteriorsLevels}, {15, giveGuestOutfitsStates},
 };
 
 }  // namespace

@@ -80,7 +80,9 @@ std::optional<int> findInt(std::string_view text, std::string_view key) {
 
 // Journal lines carry their key as it is, so it must hold nothing that means something in XML or ends a line.
 bool isHarmlessKey(std::string_view key) {
-    const auto harmful = [](unsigned char c) { return c < ' ' || std::string_view("<>\"'&").find(c) != std::string::npos; };
+    const auto harmful = [](unsigned char c) {
+        return c < ' ' || std::string_view("<>\"'&").find(c) != std::string::npos;
+    };
     return !key.empty() && std::ranges::none_of(key, harmful);
 }
 
