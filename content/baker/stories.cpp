@@ -1,0 +1,208 @@
+#include "content/baker/stories.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+namespace baker {
+namespace {
+
+constexpr int kChapters = 10;
+constexpr size_t kMostBackdrops = 5;
+constexpr std::string_view kNarrator = "narrator";
+
+// The index of a word is what the story player reads. A speaker's placement is twice the entrance plus the side.
+constexpr std::string_view kSides[] = {"left", "right"};
+constexpr std::string_view kEntrances[] = {"", "alone", "stays", "joins"};
+constexpr std::string_view kNarratedFigures[] = {"", "hide", "dim", "left", "right"};
+enum Box { NarrationBox, SpeechBox, AsideBox };
+
+struct Chapter {
+    Line line;
+    std::vector<std::array<int, 4>> steps;      // speaker, box, placement, figures
+    std::vector<std::array<int, 3>> backdrops;  // first step, scene, goods
+    std::map<int, int> sideOfSpeaker;
+};
+
+struct Story {
+    Line line;
+    std::map<int, Chapter> chapters;
+};
+
+int indexOf(std::span<const std::string_view> choices, std::string_view word) {
+    const auto found = std::ranges::find(choices, word);
+    return found == choices.end() ? -1 : static_cast<int>(found - choices.begin());
+}
+
+template <size_t Width>
+std::string jsonRows(const std::vector<std::array<int, Width>>& rows) {
+    std::vector<std::string> items;
+    for (const auto& row : rows) items.push_back(fmt::format("[{}]", fmt::join(row, ",")));
+    return fmt::format("[{}]", fmt::join(items, ","));
+}
+
+class Scripts {
+public:
+    explicit Scripts(Dictionaries& dictionaries) : dictionaries_(dictionaries) {}
+
+    // The cast and the chapter lengths hold for all files, so they are read first.
+    void readDeclarations(const Source& source) {
+        for (const Line& line : source.lines) {
+            const std::vector<std::string> word = words(line.text);
+            if (word[0] == "person") addPerson(line);
+            if (word[0] == "lengths") addLengths(line, word);
+        }
+    }
+
+    void readChapters(const Source& source) {
+        storyId_ = -1;
+        chapter_ = nullptr;
+        for (const Line& line : source.lines) {
+            const std::vector<std::string> word = words(line.text);
+            if (word[0] == "person" || word[0] == "lengths") continue;
+            if (word[0] == "story" && word.size() == 2) {
+                beginStory(line, line.integer(word[1]));
+            } else if (word[0] == "chapter" && word.size() == 2) {
+                beginChapter(line, line.integer(word[1]));
+            } else if (!chapter_) {
+                line.fail("expected 'story N' and 'chapter N' first");
+            } else if (word[0] == "backdrop") {
+                addBackdrop(line, word);
+            } else {
+                addStep(line);
+            }
+        }
+    }
+
+    void plan(Plan& plan) const {
+        for (const auto& [id, story] : stories_) {
+            std::vector<std::string> chapters;
+            for (int number = 0; number < kChapters; ++number) {
+                if (!story.chapters.contains(number)) story.line.fail(fmt::format("chapter {} is missing", number));
+                const Chapter& chapter = story.chapters.at(number);
+                check(chapter, lengths_.at(id)[number]);
+                chapters.push_back(fmt::format(R"({{"backdrops":{},"steps":{}}})", jsonRows(chapter.backdrops),
+                                               jsonRows(chapter.steps)));
+            }
+            plan.addBytes(fmt::format("DataCsv/Story/Story_{}.json", id), story.line,
+                          fmt::format("{{\"chapters\":[\n{}\n]}}\n", fmt::join(chapters, ",\n")));
+        }
+    }
+
+private:
+    static void check(const Chapter& chapter, int length) {
+        if (std::ssize(chapter.steps) != length) {
+            chapter.line.fail(fmt::format("the chapter has {} steps, not {}", chapter.steps.size(), length));
+        }
+        if (chapter.backdrops.back()[0] == length) chapter.line.fail("no step follows the chapter's last backdrop");
+    }
+
+    void addPerson(const Line& line) {
+        const std::vector<std::string> columns = split(line.text, '|');
+        const std::vector<std::string> word = words(columns[0]);
+        if (word.size() != 3 || columns.size() != 3) line.fail("expected: person NUMBER NAME | English | Chinese");
+        const int person = line.integer(word[1]);
+        if (person < 1) line.fail("persons are numbered from 1");
+        if (cast_.emplace(word[2], person).first->second != person) line.fail(word[2] + " is already someone else");
+        dictionaries_.add(line, "StoryInfo", fmt::format("Hero_Name_{}", person), columns[1], columns[2]);
+    }
+
+    void addLengths(const Line& line, const std::vector<std::string>& word) {
+        if (word.size() != 2 + kChapters) line.fail("expected a story's number and the steps of its ten chapters");
+        std::vector<int>& lengths = lengths_[line.integer(word[1])];
+        if (!lengths.empty()) line.fail("this story's lengths are given twice");
+        for (const std::string& length : std::span(word).subspan(2)) {
+            lengths.push_back(line.integer(length));
+            if (lengths.back() < 1) line.fail("a chapter has at least one step");
+        }
+    }
+
+    void beginStory(const Line& line, int id) {
+        if (!lengths_.contains(id)) line.fail(fmt::format("no 'lengths' line for story {}", id));
+        stories_.try_emplace(id, Story{.line = line});
+        storyId_ = id;
+        chapter_ = nullptr;
+    }
+
+    void beginChapter(const Line& line, int number) {
+        if (storyId_ < 0) line.fail("expected 'story N' first");
+        if (number < 0 || number >= kChapters) line.fail("chapters are numbered 0 to 9");
+        const auto [chapter, isNew] = stories_[storyId_].chapters.try_emplace(number, Chapter{.line = line});
+        if (!isNew) line.fail("this chapter is already told at " + chapter->second.line.place());
+        chapterNumber_ = number;
+        chapter_ = &chapter->second;
+    }
+
+    void addBackdrop(const Line& line, const std::vector<std::string>& word) {
+        const bool hasScene = word.size() == 2 || word.size() == 4;
+        const bool hasGoods = (word.size() == 3 || word.size() == 4) && word[word.size() - 2] == "goods";
+        if (word.size() != 2 && !hasGoods) line.fail("expected: backdrop [SCENE] [goods NUMBER]");
+        const int scene = hasScene ? line.integer(word[1]) : 0, goods = hasGoods ? line.integer(word.back()) : 0;
+        if ((hasScene && scene < 1) || (hasGoods && goods < 1)) line.fail("scenes and goods are numbered from 1");
+
+        const int step = static_cast<int>(chapter_->steps.size());
+        auto& backdrops = chapter_->backdrops;
+        if (!backdrops.empty() && backdrops.back()[0] == step) line.fail("two backdrops for one step");
+        if (backdrops.size() == kMostBackdrops) line.fail("a chapter has at most five backdrops");
+        backdrops.push_back({step, scene, goods});
+    }
+
+    void addStep(const Line& line) {
+        const size_t colon = line.text.find(':');
+        if (colon == line.text.npos || colon == 0) line.fail("expected: SPEAKER [directions]: text");
+        if (chapter_->backdrops.empty()) line.fail("a chapter opens with a backdrop");
+        const std::vector<std::string> head = words(line.text.substr(0, colon));
+        const std::vector<std::string> texts = split(line.text.substr(colon + 1), '|');
+        if (texts.size() > 2) line.fail("expected: English [| Chinese]");
+
+        dictionaries_.add(line, fmt::format("StoryMain/Story_ID_{}", storyId_),
+                          fmt::format("Story_{}_Step_{}", chapterNumber_, chapter_->steps.size()), texts.front(),
+                          texts.back());
+        chapter_->steps.push_back(head[0] == kNarrator ? narration(line, head) : speech(line, head));
+    }
+
+    static std::array<int, 4> narration(const Line& line, const std::vector<std::string>& head) {
+        const int figures = head.size() == 1 ? 0 : indexOf(kNarratedFigures, head[1]);
+        if (figures < 0 || head.size() > 2) line.fail("the narrator takes one of: hide, dim, left, right");
+        return {0, NarrationBox, -1, figures};
+    }
+
+    std::array<int, 4> speech(const Line& line, const std::vector<std::string>& head) {
+        if (!cast_.contains(head[0])) line.fail(fmt::format("no 'person' line names '{}'", head[0]));
+        const int speaker = cast_.at(head[0]);
+        int box = SpeechBox, entrance = 0;
+        for (const std::string& direction : std::span(head).subspan(1)) {
+            if (const int side = indexOf(kSides, direction); side >= 0) {
+                chapter_->sideOfSpeaker[speaker] = side;
+            } else if (direction == "aside") {
+                box = AsideBox;
+            } else if (entrance = indexOf(kEntrances, direction); entrance < 0) {
+                line.fail(fmt::format("'{}' is none of: left, right, alone, stays, joins, aside", direction));
+            }
+        }
+        if (!chapter_->sideOfSpeaker.contains(speaker)) line.fail(head[0] + " needs a side: left or right");
+        return {speaker, box, 2 * entrance + chapter_->sideOfSpeaker[speaker], 0};
+    }
+
+    Dictionaries& dictionaries_;
+    std::map<std::string, int> cast_;
+    std::map<int, std::vector<int>> lengths_;
+    std::map<int, Story> stories_;
+    int storyId_ = -1;
+    int chapterNumber_ = 0;
+    Chapter* chapter_ = nullptr;
+};
+
+}  // namespace
+
+void planStories(const Sources& sources, Dictionaries& dictionaries, Plan& plan) {
+    const std::vector<Source> files = sources.withExtension(".story");
+    Scripts scripts(dictionaries);
+    for (const Source& file : files) scripts.readDeclarations(file);
+    for (const Source& file : files) scripts.readChapters(file);
+    scripts.plan(plan);
+}
+
+}  // namespace baker
