@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "content/baker/particles.h"
+#include "content/baker/sounds.h"
+#include "content/baker/tables.h"
+#include "content/baker/texts.h"
+
 namespace baker {
 namespace {
 
@@ -11,7 +16,10 @@ struct Kind {
 };
 
 // In the order of planning: a kind may check that the assets it names are made by an earlier one.
-const std::vector<Kind> kKinds = {};
+constexpr Kind kKinds[] = {
+    {"particles", planParticles}, {"texts", planTexts},  {"texts", planFonts},
+    {"tables", planTables},       {"sound", planSounds},
+};
 
 // A kind's assets are made anew when the code that makes them changes.
 Fingerprint fingerprintOfCode(const Sources& sources, std::string_view prefix) {

@@ -10,10 +10,10 @@ constexpr Range kSigned = {-5000, 5000};
 constexpr Range kPositive = {0, 5000};
 
 const std::map<std::string, Range> kNumbers = {
-    {"duration", {-1, 60}},   {"count", {1, 500}},        {"life", {0.01, 60}},    {"lifeSpread", kPositive},
-    {"angle", kSigned},       {"angleSpread", kPositive}, {"speed", kSigned},      {"speedSpread", kPositive},
-    {"gravityX", kSigned},    {"gravityY", kSigned},      {"areaX", kPositive},    {"areaY", kPositive},
-    {"startSize", kPositive}, {"endSize", kPositive},     {"sizeSpread", kPositive}, {"spin", kSigned},
+    {"duration", {-1, 60}},    {"count", {1, 500}},        {"life", {0.01, 60}},      {"lifeSpread", kPositive},
+    {"angle", kSigned},        {"angleSpread", kPositive}, {"speed", kSigned},        {"speedSpread", kPositive},
+    {"gravityX", kSigned},     {"gravityY", kSigned},      {"areaX", kPositive},      {"areaY", kPositive},
+    {"startSize", kPositive},  {"endSize", kPositive},     {"sizeSpread", kPositive}, {"spin", kSigned},
     {"spinSpread", kPositive}, {"colorSpread", {0, 1}},
 };
 

@@ -25,11 +25,11 @@ struct Setting {
 };
 
 const std::map<std::string, Setting> kSettings = {
-    {"attack", {&Voice::attack, {0.0005, 5}}}, {"decay", {&Voice::decay, {0, 20}}},
+    {"attack", {&Voice::attack, {0.0005, 5}}},   {"decay", {&Voice::decay, {0, 20}}},
     {"release", {&Voice::release, {0.002, 10}}}, {"vibrato", {&Voice::vibrato, {0, 12}}},
-    {"noise", {&Voice::noise, {0, 10}}},       {"focus", {&Voice::focus, {0.3, 50}}},
-    {"flutter", {&Voice::flutter, {0, 1}}},    {"gain", {&Voice::gain, {0, 10}}},
-    {"shift", {&Voice::shift, {-48, 48}}},     {"step", {&Voice::step, {0.005, 5}}},
+    {"noise", {&Voice::noise, {0, 10}}},         {"focus", {&Voice::focus, {0.3, 50}}},
+    {"flutter", {&Voice::flutter, {0, 1}}},      {"gain", {&Voice::gain, {0, 10}}},
+    {"shift", {&Voice::shift, {-48, 48}}},       {"step", {&Voice::step, {0.005, 5}}},
     {"at", {&Voice::at, {0, kLongestSound}}},
 };
 
@@ -106,8 +106,10 @@ private:
             if (word.text == "|") continue;
             const std::vector<std::string> halves = split(word.text, '*');
             const int times = halves.size() == 1 ? 1 : word.line.integer(halves[1]);
-            if (times < 1 || times > kMostRepeats || halves.size() > 2) word.line.fail("impossible repeat " + word.text);
-            const Statement once = phrases_.contains(halves[0]) ? phrases_.at(halves[0]) : Statement{{word.line, halves[0]}};
+            if (times < 1 || times > kMostRepeats || halves.size() > 2)
+                word.line.fail("impossible repeat " + word.text);
+            const Statement once =
+                phrases_.contains(halves[0]) ? phrases_.at(halves[0]) : Statement{{word.line, halves[0]}};
             for (int time = 0; time < times; ++time) plain.insert(plain.end(), once.begin(), once.end());
         }
         return plain;

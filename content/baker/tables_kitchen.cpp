@@ -12,7 +12,7 @@ namespace {
 constexpr size_t kUpgrades = 3;
 constexpr size_t kSlots = 4;
 constexpr int kOthers = 10;
-constexpr int kShortestCookTime = 3;  // the cooking animations need two seconds at the best speed bonus
+constexpr int kShortestCookTime = 3;       // the cooking animations need two seconds at the best speed bonus
 constexpr double kTouchPictureSize = 100;  // the game scales a picture of this size to make a touch area
 constexpr double kSmallestTouch = 30;
 constexpr Pair kScreen = {1560, 720};
@@ -124,7 +124,8 @@ void Kitchen::addStation(const Line& line, std::span<const std::string> word) {
     if (cook.front() != 0 && cook.back() < kShortestCookTime) {
         line.fail(fmt::format("cooking takes at least {} seconds", kShortestCookTime));
     }
-    if (restaurant_.id == kSoupRestaurant && stations_.empty() && slots[0] != 2) line.fail("the soup pot starts with 2");
+    if (restaurant_.id == kSoupRestaurant && stations_.empty() && slots[0] != 2)
+        line.fail("the soup pot starts with 2");
     for (size_t grade = 0; grade < kUpgrades; ++grade) {
         for (const auto* values : {&unlock, &slots, &cook, &burn, &cost}) station.upgrades.push_back((*values)[grade]);
     }
@@ -194,8 +195,13 @@ std::vector<Place> Kitchen::placesOf(const Fields& fields, const std::string& ow
 
     std::vector<Place> places;
     for (size_t i = 0; i < count; ++i) {
-        places.push_back({at[i], scale[i], z[i], touchAt[i], touch[i],
-                          {clockAt[i].x + clock[i].x, clockAt[i].y + clock[i].y}, clockScale[i]});
+        places.push_back({at[i],
+                          scale[i],
+                          z[i],
+                          touchAt[i],
+                          touch[i],
+                          {clockAt[i].x + clock[i].x, clockAt[i].y + clock[i].y},
+                          clockScale[i]});
         if (!fields.has("touch") || i >= touchCount) continue;
         if (std::min(touch[i].x, touch[i].y) < kSmallestTouch) line.fail("touch= is in points, at least 30x30");
         fields.within("the touch area's x", touchAt[i].x, {0, kScreen.x});
@@ -212,9 +218,9 @@ void Kitchen::checkTouchAreas() const {
         for (const TouchArea& other : std::span(touchAreas_).first(index)) {
             if (!overlap(area.place, other.place)) continue;
             if (std::ranges::count(area.over, other.owner) + std::ranges::count(other.over, area.owner) > 0) continue;
-            area.line.fail(fmt::format("the touch area of {} at {},{} overlaps that of {} at {},{} (line {})", area.owner,
-                                       area.place.touchAt.x, area.place.touchAt.y, other.owner, other.place.touchAt.x,
-                                       other.place.touchAt.y, other.line.number));
+            area.line.fail(fmt::format("the touch area of {} at {},{} overlaps that of {} at {},{} (line {})",
+                                       area.owner, area.place.touchAt.x, area.place.touchAt.y, other.owner,
+                                       other.place.touchAt.x, other.place.touchAt.y, other.line.number));
         }
     }
 }

@@ -96,7 +96,8 @@ void Levels::readCurve(const Line& line, std::span<const std::string> word) {
     for (int number = first; number <= last; ++number) {
         Level& level = levels[number - 1];
         level.line = line;
-        if (fields.has("guests") != fields.has("seconds")) level.values["limit"] = fields.has("guests") ? Guests : Seconds;
+        if (fields.has("guests") != fields.has("seconds"))
+            level.values["limit"] = fields.has("guests") ? Guests : Seconds;
         for (const auto& [key, setting] : kSettings) {
             if (fields.has(key)) level.values[key] = valueAt(fields, key, number - first, last - first + 1);
         }
@@ -120,8 +121,9 @@ Numbers Levels::row(const Level& level, bool hard, const std::string& name) cons
         return level.values.at(key);
     };
     const bool normalCampaign = !hard && !restaurant_.isNightMarket();
-    const bool timed = needed("limit") == Seconds;
-    const double goal = needed("goal"), dishes = needed("dishes"), limit = needed(timed ? "seconds" : "guests");
+    const bool timed = static_cast<Limit>(needed("limit")) == Seconds;
+    const int goal = static_cast<int>(needed("goal"));
+    const double dishes = needed("dishes"), limit = needed(timed ? "seconds" : "guests");
     const double pace = timed ? needed("pace") : optional("pace", 1);
     const double spawn = hard && !restaurant_.isNightMarket() ? 1 : needed("spawn");
     const double percent = normalCampaign && goal == Coins ? needed("percent") : optional("percent", 100);
@@ -136,7 +138,8 @@ Numbers Levels::row(const Level& level, bool hard, const std::string& name) cons
         refuse("is won by doing nothing");
     }
     if (timed && kFirstGuestSeated + (guests - 1) * spawn >= limit) refuse("ends before its last guest has come");
-    return {goal, optional("rule", 0), limit, pace, dishes, normalCampaign ? percent : optional("special", 0), spawn};
+    return {needed("goal"), optional("rule", 0), limit, pace, dishes, normalCampaign ? percent : optional("special", 0),
+            spawn};
 }
 
 // The game wants forty rows however many levels are played; the spare ones repeat the last.
