@@ -8,7 +8,7 @@ namespace ZpAnimation {
 
 // Popups. `sound` adds the click; closing ends with `layer` removing itself.
 void CreateOpenShowLayerMain(Node* panel, bool sound = false, float scale = 1);
-void CreateOpenShowLayerMainNoOpacity(Node* panel, bool sound = false);
+void CreateOpenShowLayerMainNoOpacity(Node* panel, bool sound = false, float scale = 1);
 void CreateExitWin(Node* panel, Node* layer, bool sound = false, float scale = 1);
 
 // Fades, in or out with a popup, of the nodes below `root`:
