@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "data/queries.h"
 #include "data/kinds.h"
+#include "data/queries.h"
 #include "ui/labels.h"
 
 namespace {
@@ -91,7 +91,11 @@ Label* addCaption(Node* button, const Text& caption, BtnColor color, int fontSiz
     const CaptionColors& colors = kButtonColours[toInt(color)].caption;
     const Point lift{0, GameControl::BoolLangueChineseFon() ? 1.0 : 0.0};  // the second font sits lower
     return addLabel(captionHolder(button), caption, position + lift,
-                    {.size = fontSize, .color = colors.text, .outline = {colors.outline}, .align = Align::Centre, .fit = roomForCaption(button, position)});
+                    {.size = fontSize,
+                     .color = colors.text,
+                     .outline = {colors.outline},
+                     .align = Align::Centre,
+                     .fit = roomForCaption(button, position)});
 }
 
 namespace GameControl {
@@ -100,7 +104,8 @@ Button* AddGeneralButton(std::string_view picture, Node* parent, int z, Point po
     return parent->add(CreateButtonCommonTexture(picture, position, scale), z);
 }
 
-Button* AddGeneralButtonCom(std::string_view normal, std::string_view pressed, Node* parent, int z, Point position, Scale scale) {
+Button* AddGeneralButtonCom(std::string_view normal, std::string_view pressed, Node* parent, int z, Point position,
+                            Scale scale) {
     Button* button = AddGeneralButton(normal, parent, z, position, scale);
     button->setPictures(normal, pressed);
     return button;
@@ -120,11 +125,13 @@ Button* CreateButtonColour(Node* parent, BtnColor color, Point position, Scale s
     return AddGeneralButtonCom(picture(0), picture(1), parent, kContentZ, position, scale);
 }
 
-Node* GetCreateLabelBtnXml(std::string_view dictionary, std::string_view key, BtnColor color, int fontSize, Node* button, Point position) {
+Node* GetCreateLabelBtnXml(std::string_view dictionary, std::string_view key, BtnColor color, int fontSize,
+                           Node* button, Point position) {
     return addCaption(button, textOf(dictionary, key), color, fontSize, position)->parent();
 }
 
-Label* CreateAddButtonText(std::string_view dictionary, std::string_view key, Node* node, BtnColor color, Point position, int fontSize) {
+Label* CreateAddButtonText(std::string_view dictionary, std::string_view key, Node* node, BtnColor color,
+                           Point position, int fontSize) {
     Label* label = GetLabelUtilsName(dictionary, fontSize, key);
     CreateAddNodeColorText(node, label, color, position);
     return label;
@@ -133,7 +140,8 @@ Label* CreateAddButtonText(std::string_view dictionary, std::string_view key, No
 void CreateAddNodeColorText(Node* node, Label* label, BtnColor color, Point position) {
     if (color > BtnColor::Grey) return;
     const CaptionColors& colors = kPaleCaptions[toInt(color)];
-    SetLablePostColorShadow(node, label, position, {.color = colors.text, .outline = {colors.outline}, .fit = roomForCaption(node, position)});
+    SetLablePostColorShadow(node, label, position,
+                            {.color = colors.text, .outline = {colors.outline}, .fit = roomForCaption(node, position)});
 }
 
 void BtnEndedSetParameter(Button* button, bool click, bool enabled) {

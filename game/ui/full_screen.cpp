@@ -49,7 +49,8 @@ ScrollView* CreateScrollViewZoder(Node* parent, int z, ScrollAxis axis, Size vie
 
 void CreateLoadingHintText(Node* parent) {
     Sprite* strip = CreateSprite("SceneLoading/loading_Text.png", parent, kContentZ, {780, 45});
-    addLabel(strip, textOf("LoadingHintText", "HintText_Id_%d", dice().below(kLoadingHints)), {419, 27}, {.size = 24, .color = {255, 237, 226}});
+    addLabel(strip, textOf("LoadingHintText", "HintText_Id_%d", dice().below(kLoadingHints)), {419, 27},
+             {.size = 24, .color = {255, 237, 226}});
 }
 
 Sprite* GetHouseTopSceneSpreite() {

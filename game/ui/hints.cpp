@@ -19,7 +19,8 @@ Size roomOnScreen() { return {visibleSize().width - 2 * kScreenMargin, 0}; }
 void addHint(Node* parent, const Text& text, Point position, int size, bool vanish, int outlineWidth = 2) {
     if (!parent) return;
     Node* holder = parent->add(make(), kOverlayZ);
-    addLabel(holder, text, position, {.size = size, .color = {255, 244, 222}, .outline = {{148, 73, 0}, outlineWidth}, .fit = roomOnScreen()});
+    addLabel(holder, text, position,
+             {.size = size, .color = {255, 244, 222}, .outline = {{148, 73, 0}, outlineWidth}, .fit = roomOnScreen()});
     if (vanish) GameControl::LabelMoveHintTextVanish(holder);
 }
 
@@ -60,8 +61,14 @@ void AdsVedioWaitTextNode(int seconds) {
 
 void NeedMoreHintString() {
     ZpAudio::playEffect(Sound::Refused);
-    const LabelStyle style{.size = 32, .color = {255, 247, 247}, .outline = {{101, 56, 3}}, .font = kFontKl, .fit = roomOnScreen(), .z = kOverlayZ};
-    LabelMoveHintTextVanish(addLabel(stage().scene(), store().getString(SaveKey::kLoginInfo), AdaptiveGamePost(100), style));
+    const LabelStyle style{.size = 32,
+                           .color = {255, 247, 247},
+                           .outline = {{101, 56, 3}},
+                           .font = kFontKl,
+                           .fit = roomOnScreen(),
+                           .z = kOverlayZ};
+    LabelMoveHintTextVanish(
+        addLabel(stage().scene(), store().getString(SaveKey::kLoginInfo), AdaptiveGamePost(100), style));
 }
 
 void AddGetGemMoveHintVanish(int gems) {
@@ -74,6 +81,8 @@ void LabelMoveHintTextVanish(Node* node, float seconds) {
     riseAndGo(node, seconds, kHintRise, sequence(delay(1), fadeOut(seconds - 1)));
 }
 
-void LabelMoveHintTextVanishDIY(Node* node, float seconds, float rise) { riseAndGo(node, seconds, rise, fadeOut(seconds)); }
+void LabelMoveHintTextVanishDIY(Node* node, float seconds, float rise) {
+    riseAndGo(node, seconds, rise, fadeOut(seconds));
+}
 
 }  // namespace GameControl

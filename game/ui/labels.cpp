@@ -31,7 +31,8 @@ Text filledWithOneOrTwo(const Text& pattern, auto first, auto second) {
 }  // namespace
 
 Label* makeLabel(const Text& text, const LabelStyle& style) {
-    const std::string_view font = style.font.empty() ? GameControl::GetLangFontsName(DataSceneInfo.Language) : style.font;
+    const std::string_view font =
+        style.font.empty() ? GameControl::GetLangFontsName(DataSceneInfo.Language) : style.font;
     auto* label = make<Label>(text.words, fill("GameFonts/%s.ttf", font), style.size);
     label->setKey(text.key);
     applyStyle(label, style);
@@ -62,7 +63,8 @@ Label* GetLabelUtilsNameNum(std::string_view dictionary, int size, std::string_v
     return makeLabel(filledWithInts(textOf(dictionary, key), a, b, c), {.size = size});
 }
 
-Label* GetLabelUtilsNameNum(std::string_view dictionary, std::string_view font, int size, std::string_view key, int a, int b) {
+Label* GetLabelUtilsNameNum(std::string_view dictionary, std::string_view font, int size, std::string_view key, int a,
+                            int b) {
     return makeLabel(filledWithOneOrTwo(textOf(dictionary, key), a, b), {.size = size, .font = font});
 }
 
@@ -70,7 +72,8 @@ Label* GetLabelUtilsNameNum(std::string_view dictionary, int size, std::string_v
     return makeLabel(filledWithOneOrTwo(textOf(dictionary, key), x, y), {.size = size});
 }
 
-Label* GetLabelFileStringAddString(std::string_view dictionary, std::string_view key, std::string_view fillingKey, int size) {
+Label* GetLabelFileStringAddString(std::string_view dictionary, std::string_view key, std::string_view fillingKey,
+                                   int size) {
     return makeLabel(textOf(dictionary, key).with(textOf(dictionary, fillingKey).words), {.size = size});
 }
 
@@ -96,7 +99,8 @@ Label* AddLabelParentChildZoder(Node* parent, std::string_view dictionary, int s
 
 Label* AddLabelParentChildFonts(Node* parent, std::string_view font, std::string_view key, int size, Point position,
                                 Color color, Color outline, int outlineWidth) {
-    return addLabel(parent, mainText(key), position, {.size = size, .color = color, .outline = {outline, outlineWidth}, .font = font});
+    return addLabel(parent, mainText(key), position,
+                    {.size = size, .color = color, .outline = {outline, outlineWidth}, .font = font});
 }
 
 Label* GetNumLabel(const Text& text, std::string_view font, int size, LabelStyle style) {

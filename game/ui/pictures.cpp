@@ -64,7 +64,8 @@ ProgressTimer* CreateProgressTimer(std::string_view path, TimerType type, Point 
 
 void GameRunProBarChangeState(float scale, Node* bar) {
     if (!bar) return;
-    bar->run(sequence(scaleTo(0.075, scale + 0.03), scaleTo(0.1, scale - 0.4), scaleTo(0.2, scale + 0.03), scaleTo(0.15, scale)));
+    bar->run(sequence(scaleTo(0.075, scale + 0.03), scaleTo(0.1, scale - 0.4), scaleTo(0.2, scale + 0.03),
+                      scaleTo(0.15, scale)));
 }
 
 Particles* CreateParticle(std::string_view name, Node* parent, int z, Point position) {

@@ -51,5 +51,6 @@ Button* Popup::addCloseButton(Point position, Callback then, TapOptions options)
         close();
         if (then) then();
     };
-    return onTap(GameControl::AddGeneralButton("PublicRes/Btn_Clear.png", panel_, kBadgeZ, position), closeAndGoOn, options);
+    return onTap(GameControl::AddGeneralButton("PublicRes/Btn_Clear.png", panel_, kBadgeZ, position), closeAndGoOn,
+                 options);
 }

@@ -9,7 +9,8 @@ constexpr float kCaptionSink = -5;
 constexpr float kShrink = 0.15f;
 
 bool isHeld(const Button& button, TouchPhase phase) {
-    return phase == TouchPhase::Began || (phase == TouchPhase::Moved && GameControl::BoolRectTouch(&button, button.touchPosition()));
+    return phase == TouchPhase::Began ||
+           (phase == TouchPhase::Moved && GameControl::BoolRectTouch(&button, button.touchPosition()));
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ void typeOut(Label* line) {
 
 float GameControl::StoryInfoTextBold(Node* box, std::string_view dictionary, std::string_view key, int size,
                                      Point position, bool typed, bool lowerIfLong) {
-    Label* line = addLabel(box, textOf(dictionary, key), position, {.size = size, .color = {255, 246, 232}, .shadow = {kBlack}});
+    Label* line =
+        addLabel(box, textOf(dictionary, key), position, {.size = size, .color = {255, 246, 232}, .shadow = {kBlack}});
     if (!typed) return 0;
 
     wrapToBox(line);

@@ -24,7 +24,9 @@ void springUp(Node* node, float from, float to, double period, double seconds) {
 
 Action closingFade() { return sequence(delay(frames(10)), fadeOut(0.2)); }
 
-Action closingShrink(float scale, float smallest) { return scaleThrough({{0.15, scale + 0.1}, {frames(16), smallest}}); }
+Action closingShrink(float scale, float smallest) {
+    return scaleThrough({{0.15, scale + 0.1}, {frames(16), smallest}});
+}
 
 Action removalOf(Node* layer) {
     return call([layer = Handle<Node>(layer)]() mutable { layer.remove(); });

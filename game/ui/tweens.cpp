@@ -131,7 +131,8 @@ void ActNeedFoodShow(Node* dish, float scale) {
 }
 
 void ActNeedFoodTrueShow(Node* tick, float scale) {
-    const Action wobble = scaleThrough(frames(8), {{scale - 0.3, scale + 0.3}, {scale + 0.3, scale}, {scale - 0.1, scale + 0.3}, scale});
+    const Action wobble =
+        scaleThrough(frames(8), {{scale - 0.3, scale + 0.3}, {scale + 0.3, scale}, {scale - 0.1, scale + 0.3}, scale});
     tick->setScale(0);
     tick->run(sequence(wobble, delay(frames(5)), scaleTo(frames(10), 0)));
 }
@@ -176,7 +177,8 @@ void ActNodePopupNoStopAct(Node* node, float scale) {
 
 void ActNodeOutAct(Node* node, float scale) {
     replaceActions(node, sequence(delay(0.25), fadeOut(frames(10))));
-    node->run(sequence(scaleThrough({{0.15, scale + 0.1}, {0.1, scale - 0.05}, {frames(10), scale - 0.35}}), hideSelf()));
+    node->run(
+        sequence(scaleThrough({{0.15, scale + 0.1}, {0.1, scale - 0.05}, {frames(10), scale - 0.35}}), hideSelf()));
 }
 
 void PlayMoveFadeOut(Node* node) {
