@@ -163,6 +163,7 @@ void Store::set(std::string_view key, Value value) {
 }
 
 void Store::freeze() { state_->frozen = true; }
+bool Store::frozen() const { return state_->frozen; }
 
 bool Store::flush() {
     State& s = *state_;

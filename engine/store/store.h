@@ -36,6 +36,7 @@ public:
 
     // No write takes effect from now until the store is opened again.
     void freeze();
+    bool frozen() const;
 
     // Brings prefs.xml up to date, creating it if need be. False if it could not be written.
     bool flush();

@@ -1,14 +1,7 @@
 // The game as its host sees it: made once the engine's runtime stands, launched, and told when it loses the screen.
 #pragma once
 
-#include <string>
-
-// With an empty address a request fails at once, and nothing leaves the machine.
-struct ServerAddresses {
-    std::string game;        // cloud save
-    std::string statistics;  // level results
-    std::string info;        // the host of "GameInfo.txt"
-};
+#include "bridge/servers.h"
 
 class GameApplication {
 public:

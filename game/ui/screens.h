@@ -20,6 +20,9 @@ engine::Scene* storyLoading(int restaurant, int chapter);
 engine::Scene* repair(int step, bool quiz);
 engine::Scene* decoration();
 
+// The wait dialog of the automatic cloud save, already at work. Whatever comes of it, it continues start-up.
+engine::Layer* startUpCloudSave();
+
 // Popups over a level.
 engine::Layer* pausePopup();
 engine::Layer* dishListPopup();
