@@ -129,8 +129,9 @@ void SceneBrightfen::GoBeginGameScene() {
     if (stage().scene() != parent()) return;  // an earlier answer has opened it already
     if (GetBoolDataInfoValue(SaveKey::kStoryPending, true)) {
         const int restaurant = DataSceneInfo.CurSceneId;
-        const auto story = restaurant == 0 ? Screens::storyLoading : Screens::story;
-        stage().replaceScene(story(restaurant, GetIntDataInfoValue(SaveKey::kStoryId)), 0.5);
+        const int chapter = GetIntDataInfoValue(SaveKey::kStoryId);
+        Scene* story = restaurant == 0 ? Screens::storyLoading(0, chapter) : Screens::story(restaurant, chapter);
+        stage().replaceScene(story, 0.5);
     } else if (GetBoolDataInfoValue(SaveKey::kRepairPending)) {
         stage().replaceScene(Screens::repair(DataSceneInfo.FixCatStep, false), 1);
     } else {
