@@ -9,6 +9,7 @@
 #include "engine/render/progress_timer.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/stage.h"
+#include "engine/text/atlas_label.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/node.h"
 
@@ -22,6 +23,7 @@ private:
     friend struct Timeline;
 
     std::string file_, clip_;
+    std::vector<Handle<Node>> parts_;  // in the order of the file; the game may have removed any of them
 };
 
 // Which part of a file's timeline to play, and how: all of it, unless a clip or frames are named.

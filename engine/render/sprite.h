@@ -2,20 +2,20 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "engine/render/blend.h"
 #include "engine/scene/node.h"
 
 namespace engine {
 
-class Picture;
-
-enum class Blend { Normal, Add, Multiply };
+struct Picture;
 
 class Sprite : public Node {
 public:
-    explicit Sprite(std::string_view path = {});
+    explicit Sprite(std::string_view path = {});  // of a file, or the name of a sprite frame
 
     void setPicture(std::string_view path);
     const std::string& picture() const { return path_; }  // the path last asked for
@@ -27,9 +27,15 @@ public:
 
     void draw(Painter& painter) const override;
 
+protected:
+    // Draws a convex part of the picture, whose corners are given as fractions of its size.
+    void drawPart(Painter& painter, std::span<const Point> corners) const;
+
 private:
+    Transform mirror() const;
+
     std::string path_;
-    std::shared_ptr<Picture> picture_;
+    std::shared_ptr<const Picture> picture_;
     Blend blend_ = Blend::Normal;
     bool flippedX_ = false, flippedY_ = false;
 };

@@ -20,6 +20,7 @@ namespace engine {
 
 class Agenda;
 class Painter;
+class Shader;
 class Touchable;
 
 inline constexpr int kNoTag = -1;
@@ -97,7 +98,9 @@ public:
     void setPassesColor(bool passes) { passesColor_ = passes; }
     bool clips() const { return clips_; }  // children are cut off at this node's box
     void setClips(bool clips) { clips_ = clips; }
-    bool clippedAwayAt(Point world) const;  // by an ancestor
+    bool clippedAwayAt(Point world) const;                  // by an ancestor
+    const Shader* shader() const { return shader_.get(); }  // for this node alone; null for plain drawing
+    void setShader(std::shared_ptr<const Shader> shader) { shader_ = std::move(shader); }
 
     // Actions run side by side, from the next step on, while the node is on stage and not paused.
     void run(Action action, int tag = kNoTag);
@@ -139,6 +142,7 @@ private:
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::unique_ptr<Agenda> agenda_;
+    std::shared_ptr<const Shader> shader_;
     std::string name_;
     int z_ = 0;
     int tag_ = kNoTag;

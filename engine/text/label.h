@@ -44,8 +44,13 @@ public:
 
 private:
     struct Typesetting;
+    Typesetting& relaid();  // for a change that moves letters
+
     std::unique_ptr<Typesetting> typesetting_;
     std::string key_;
 };
+
+// The font that lends its letters to any font that lacks them.
+void setFallbackFont(std::string_view fontPath);
 
 }  // namespace engine
