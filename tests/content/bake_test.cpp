@@ -1,0 +1,83 @@
+#include "tests/content/bakery.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+std::map<std::string, std::string> filesIn(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) files[entry.path().lexically_relative(folder)] = baker::readFile(entry.path());
+    }
+    return files;
+}
+
+void writeExamples(const TempFolder& content) {
+    for (const std::string kind : {"texts", "table", "particles", "sounds"}) {
+        content.write("deep/down/example." + kind, documentedExample(kind));
+    }
+}
+
+TEST(Bake, TheSameSourcesGiveTheSameBytesAndACopiedPackStaysUpToDate) {
+    TempFolder here, there, first, second, copy;
+    writeExamples(here);
+    writeExamples(there);
+    const baker::Plan plan = baker::planPack(baker::Sources(there.path()));
+    const int assets = baker::bake(baker::planPack(baker::Sources(here.path())), first.path(), 1).baked;
+    baker::bake(plan, second.path(), 4);
+    EXPECT_GT(assets, 10);
+    EXPECT_TRUE(filesIn(first.path()) == filesIn(second.path()));
+
+    fs::copy(first.path(), copy.path(), fs::copy_options::recursive);
+    const baker::BakeReport again = baker::bake(plan, copy.path(), 4);
+    EXPECT_EQ(again.baked, 0);
+    EXPECT_EQ(again.unchanged, assets);
+}
+
+TEST(Bake, OnlyWhatChangedOrWentMissingIsBakedAndWhatWasDroppedIsRemoved) {
+    Bakery bakery;
+    bakery.content.write("a.particles", "kept count=1\nchanged count=1\nlost count=1\ndropped count=1");
+    bakery.runtime.writeAsset("foreign.txt", "not the baker's");
+    bakery.bake();
+
+    bakery.content.write("a.particles", "# moved down\nkept count=1\nchanged count=2\nlost count=1");
+    fs::remove(bakery.assets() / "Plist/lost.plist");
+    const baker::BakeReport report = bakery.bake();
+
+    EXPECT_EQ(report.baked, 2);
+    EXPECT_EQ(report.removed, 1);
+    EXPECT_FALSE(fs::exists(bakery.assets() / "Plist/dropped.plist"));
+    EXPECT_TRUE(fs::exists(bakery.assets() / "foreign.txt"));
+}
+
+TEST(Bake, AFailingJobIsBlamedOnItsLineAndLeavesTheOldAssetWhole) {
+    Bakery bakery;
+    const std::string bell = "instrument bell overtones=1,1\n";
+    bakery.content.write("a.sounds", bell + "effect ding bell C5");
+    bakery.bake();
+    const std::string old = bakery.asset("sfx/Effects/ding.wav");
+
+    bakery.content.write("a.sounds", bell + "effect ding bell gain=0 C5");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_EQ(bakery.fault(), "a.sounds:2: sfx/Effects/ding.wav: the sound is silent");
+    }
+    EXPECT_THAT(filesIn(bakery.assets() / "sfx/Effects"), ElementsAre(testing::Pair("ding.wav", old)));
+}
+
+TEST(Bake, AnOutputIsMadeOnceAndInsideThePack) {
+    expectRefused("a.particles", "puff count=1\nspark count=2",
+                  {{"spark", "puff", "2: Plist/puff.plist is already made at a.particles:1"},
+                   {"spark", "../../spark", "2: 'Plist/../../spark.plist' is no plain path"}});
+}
+
+TEST(Bake, FamiliesMultiplyAndFillInTheirValues) {
+    std::vector<std::string> members;
+    for (const baker::FamilyMember& member : baker::expandFamily({}, "{red,green}_{0,2..3}.png")) {
+        members.push_back(member.name + " " + member.fill({}, "$1:${2+1}"));
+    }
+    EXPECT_THAT(members, ElementsAre("red_0.png red:1", "red_2.png red:3", "red_3.png red:4", "green_0.png green:1",
+                                     "green_2.png green:3", "green_3.png green:4"));
+}
+
+}  // namespace

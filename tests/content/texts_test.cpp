@@ -1,0 +1,75 @@
+#include "engine/assets/assets.h"
+#include "tests/content/bakery.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+std::string english(const std::string& dictionary, const std::string& key) {
+    return engine::assets().text("GameFonts/Cn/" + dictionary + ".xml", key);
+}
+
+std::string chinese(const std::string& dictionary, const std::string& key) {
+    return engine::assets().text("GameFonts/Tc/" + dictionary + ".xml", key);
+}
+
+TEST(BakedTexts, OneDictionaryIsGatheredFromManyFilesInBothLanguages) {
+    Bakery bakery;
+    bakery.content.write("a.texts", documentedExample("texts"));
+    bakery.content.write("b/b.texts", "[MainInfo]\nBtn_Start | Start | 開始\nMarkup | <a> & b\\s | =\nBlank | \\s | =");
+    bakery.bake();
+
+    EXPECT_EQ(chinese("MainInfo", "Btn_Start"), "開始");
+    EXPECT_EQ(english("MainInfo", "Hint_Two_Lines"), "Too slow!\nAgain?");
+    EXPECT_EQ(english("MainInfo", "Town_31"), "Town 32");
+    EXPECT_EQ(chinese("MainInfo", "Dish_Name_1"), "米酒");
+    EXPECT_EQ(chinese("MainInfo", "Markup"), "<a> & b ");
+    EXPECT_EQ(english("MainInfo", "Blank"), " ");
+    EXPECT_EQ(english("StoryMain/Activity_Info", "Title"), "Lantern Night");
+}
+
+TEST(BakedTexts, MistakesAreRefused) {
+    expectRefused("a.texts", "[Main]\nYes | Yes | 是\nCoins | %d coins | %d文\nName_{0..1} | A; B | 甲; 乙",
+                  {{"[Main]", "", "2: name a dictionary first"},
+                   {"| 是", "", "2: expected: key | English | Chinese"},
+                   {"是", "", "2: Yes has an empty text"},
+                   {"Coins", "Yes", "3: Yes of Main has another text at a.texts:2"},
+                   {"%d文", "%s文", "3: Coins takes different values"},
+                   {"0..1", "0..2", "4: 2 texts for 3 keys"}});
+    expectRefused("a.fonts", "name file package", {{"file", "Absent.ttf", "1: the font Absent.ttf is not installed"}});
+}
+
+// The guide's chapter, and nine of a single step.
+std::string story() {
+    std::string script = documentedExample("story") + "lengths 7 4 1 1 1 1 1 1 1 1 1\n";
+    for (int chapter = 1; chapter < 10; ++chapter) {
+        script += "chapter " + std::to_string(chapter) + "\nbackdrop goods 3\nnarrator: Later: rain.\n";
+    }
+    return script;
+}
+
+TEST(BakedStories, AScriptBecomesStepsLinesAndNames) {
+    Bakery bakery;
+    bakery.content.write("a.story", story());
+    bakery.bake();
+
+    const std::string steps = bakery.asset("DataCsv/Story/Story_7.json");
+    EXPECT_THAT(steps, HasSubstr(R"({"backdrops":[[0,6,0],[3,5,2]],"steps":[[0,0,-1,1],[27,1,1,0],[1,1,0,0],[27,2,3,0]]})"));
+    EXPECT_THAT(steps, HasSubstr(R"({"backdrops":[[0,0,3]],"steps":[[0,0,-1,0]]})"));
+    EXPECT_EQ(chinese("StoryMain/Story_ID_7", "Story_0_Step_1"), "要過河嗎？");
+    EXPECT_EQ(chinese("StoryMain/Story_ID_7", "Story_9_Step_0"), "Later: rain.");
+    EXPECT_EQ(english("StoryInfo", "Hero_Name_27"), "Old Boatman");
+}
+
+TEST(BakedStories, MistakesAreRefused) {
+    expectRefused("a.story", story(),
+                  {{"7 4 1", "7 5 1", "5: the chapter has 4 steps, not 5"},
+                   {"backdrop 6", "", "7: a chapter opens with a backdrop"},
+                   {"Mei left", "May left", "9: no 'person' line names 'May'"},
+                   {"Mei left", "Mei", "9: Mei needs a side"},
+                   {"Mei left", "Mei lefty", "9: 'lefty' is none of"},
+                   {"chapter 9", "chapter 0", "37: this chapter is already told at a.story:5"},
+                   {"chapter 9", "", "4: chapter 9 is missing"}});
+}
+
+}  // namespace
