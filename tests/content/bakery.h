@@ -40,7 +40,8 @@ struct Mistake {
 inline void expectRefused(const std::string& file, const std::string& source, const std::vector<Mistake>& mistakes) {
     for (const Mistake& mistake : mistakes) {
         Bakery bakery;
-        bakery.content.write(file, std::string(source).replace(source.find(mistake.right), mistake.right.size(), mistake.wrong));
+        bakery.content.write(
+            file, std::string(source).replace(source.find(mistake.right), mistake.right.size(), mistake.wrong));
         EXPECT_THAT(bakery.fault(), testing::StartsWith(file + ":" + mistake.complaint));
         EXPECT_TRUE(std::filesystem::is_empty(bakery.assets()));
     }

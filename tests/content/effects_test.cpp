@@ -29,7 +29,8 @@ TEST(BakedParticles, MistakesAreRefused) {
 
 TEST(BakedSounds, ANoteHasItsPitchItsLengthAndItsLoudness) {
     Bakery bakery;
-    bakery.content.write("a.sounds", "instrument pure overtones=1,1 release=0.002\neffect a peak=0.5 pure step=0.5 A4 -");
+    bakery.content.write("a.sounds",
+                         "instrument pure overtones=1,1 release=0.002\neffect a peak=0.5 pure step=0.5 A4 -");
     bakery.bake();
 
     constexpr size_t kHeader = 44;

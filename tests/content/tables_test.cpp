@@ -69,7 +69,8 @@ TEST_F(BakedTables, CurvesRiseListsRepeatAndLaterLinesOverride) {
 std::string plainTable(int restaurant, int foods, int stations) {
     std::string table = fmt::format("restaurant {}\n", restaurant);
     for (int i = 0; i < foods; ++i) table += fmt::format("food {0} f{0} unlock=1 price=1 cost=1\n", i);
-    for (int i = 0; i < stations; ++i) table += fmt::format("station {0} s{0} unlock=1 slots=2 cost=1\nplaces at=1,1\n", i);
+    for (int i = 0; i < stations; ++i)
+        table += fmt::format("station {0} s{0} unlock=1 slots=2 cost=1\nplaces at=1,1\n", i);
     return table;
 }
 
@@ -87,7 +88,8 @@ TEST_F(BakedTables, ANightMarketHasItsSecondRun) {
 
 TEST_F(BakedTables, TheBakerCountsFoodsAndStationsAsTheGameDoes) {
     for (int id = 0; id < kCampaignRestaurants; ++id) {
-        content.write("a.table", plainTable(id, GlobalDataSave::GetSceneFoodsSum(id), GlobalDataSave::GetSceneKitsSum(id)));
+        content.write("a.table",
+                      plainTable(id, GlobalDataSave::GetSceneFoodsSum(id), GlobalDataSave::GetSceneKitsSum(id)));
         EXPECT_EQ(fault(), "a.table:1: normal level 1 is not described") << id;
     }
 }

@@ -54,7 +54,8 @@ TEST(BakedStories, AScriptBecomesStepsLinesAndNames) {
     bakery.bake();
 
     const std::string steps = bakery.asset("DataCsv/Story/Story_7.json");
-    EXPECT_THAT(steps, HasSubstr(R"({"backdrops":[[0,6,0],[3,5,2]],"steps":[[0,0,-1,1],[27,1,1,0],[1,1,0,0],[27,2,3,0]]})"));
+    EXPECT_THAT(steps,
+                HasSubstr(R"({"backdrops":[[0,6,0],[3,5,2]],"steps":[[0,0,-1,1],[27,1,1,0],[1,1,0,0],[27,2,3,0]]})"));
     EXPECT_THAT(steps, HasSubstr(R"({"backdrops":[[0,0,3]],"steps":[[0,0,-1,0]]})"));
     EXPECT_EQ(chinese("StoryMain/Story_ID_7", "Story_0_Step_1"), "要過河嗎？");
     EXPECT_EQ(chinese("StoryMain/Story_ID_7", "Story_9_Step_0"), "Later: rain.");
@@ -69,7 +70,7 @@ TEST(BakedStories, MistakesAreRefused) {
                    {"Mei left", "Mei", "9: Mei needs a side"},
                    {"Mei left", "Mei lefty", "9: 'lefty' is none of"},
                    {"chapter 9", "chapter 0", "37: this chapter is already told at a.story:5"},
-                   {"chapter 9", "", "4: chapter 9 is missing"}});
+                   {"chapter 9\nbackdrop goods 3\nnarrator: Later: rain.", "", "4: chapter 9 is missing"}});
 }
 
 }  // namespace
