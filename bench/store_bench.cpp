@@ -1,0 +1,35 @@
+#include <fmt/core.h>
+
+#include <vector>
+
+#include "bench/bench.h"
+#include "engine/store/store.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+class FilledStore {
+public:
+    explicit FilledStore(int keyCount) {
+        for (int n = 0; n < keyCount; ++n) store_.setInt(keys_.emplace_back(fmt::format("Int_Food_{:05}_Lv", n)), 0);
+        store_.flush();
+    }
+
+    // Enough writes, all over the store, that even the large one folds its log into the file on the way.
+    void write() {
+        for (std::size_t n = 0; n < 200'000; ++n) store_.setInt(keys_[n * 7919 % keys_.size()], ++value_);
+    }
+
+private:
+    TempFolder folder_;
+    engine::Store store_{folder_.path()};
+    std::vector<std::string> keys_;
+    int value_ = 0;
+};
+
+}  // namespace
+
+double largeToSmallStoreWrite() {
+    FilledStore large(10'000), small(100);
+    return costRatio([&] { large.write(); }, [&] { small.write(); });
+}

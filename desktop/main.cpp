@@ -1,0 +1,51 @@
+// ombrix: the game in a window.
+#include <cstdlib>
+#include <random>
+
+#include "desktop/options.h"
+#include "desktop/window_loop.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/net/curl_http.h"
+
+using namespace engine;
+
+namespace {
+
+std::filesystem::path defaultSaveFolder() {
+    const auto folderIn = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return std::filesystem::path(value ? value : "");
+    };
+    if (const auto data = folderIn("XDG_DATA_HOME"); data.is_absolute()) return data / "ombrix";
+    if (const auto home = folderIn("HOME"); home.is_absolute()) return home / ".local/share/ombrix";
+    throw std::runtime_error("There is no home folder to save in; name a folder with --save-dir");
+}
+
+void play(Options options) {
+    if (options.assetFolder.empty()) options.assetFolder = OMBRIX_PACK_FOLDER;
+    if (options.saveFolder.empty()) options.saveFolder = defaultSaveFolder();
+    requirePack(options.assetFolder);
+
+    Surface surface(options.fullscreen ? Surface::Kind::Fullscreen : Surface::Kind::Window, options.size, "Ombrix");
+    SystemClock clock(parseLocalDate(options.date));
+    Dice dice(std::random_device{}());
+    CurlHttp http;
+    const auto audioDevice = openAudioDevice();
+    DesktopHost host(*audioDevice);
+    Runtime runtime(options.saveFolder, options.assetFolder, {clock, dice, http, *audioDevice}, surface.pixelSize());
+
+    GameApplication application(options.addresses);
+    application.launch();
+    WindowLoop(surface, runtime, application, host).run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    if (const auto options = parseOptions(argc, argv, Program::Game)) play(*options);
+} catch (const std::runtime_error& error) {
+    engine::log("ombrix: {}", error.what());
+    return 1;
+}

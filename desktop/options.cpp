@@ -1,0 +1,56 @@
+#include "desktop/options.h"
+
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "engine/base/clock.h"
+
+namespace {
+
+constexpr int kSmallestSide = 100, kLargestSide = 8192;
+
+engine::Size parseSize(const std::string& text) {
+    int width = 0, height = 0;
+    char extra;
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &extra) != 2 || std::min(width, height) < kSmallestSide ||
+        std::max(width, height) > kLargestSide)
+        throw std::runtime_error(fmt::format("--size takes WxH, each from {} to {}", kSmallestSide, kLargestSide));
+    return engine::Size(width, height);
+}
+
+}  // namespace
+
+std::optional<Options> parseOptions(int argc, char** argv, Program program) {
+    Options options;
+    std::string size;
+    CLI::App line(program == Program::Game ? "Ombrix, a restaurant game" : "Plays Ombrix by commands, one a line");
+    line.add_option("--save-dir", options.saveFolder, "Where progress is kept")->type_name("D");
+    line.add_option("--assets", options.assetFolder, "The content pack")->type_name("D");
+    line.add_option("--size", size, "The window, in pixels")->type_name("WxH");
+    line.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    line.add_option("--date", options.date, "Start the game's clock here")->type_name("YYYY-MM-DD[THH:MM:SS]");
+    line.add_option("--server", options.addresses.game, "The cloud-save server")->type_name("URL");
+    line.add_option("--stats", options.addresses.statistics, "The statistics server")->type_name("URL");
+    line.add_option("--info", options.addresses.info, "The host of GameInfo.txt")->type_name("URL");
+    if (program == Program::Driver) line.add_option("--seed", options.seed, "Seeds the dice")->type_name("N");
+
+    try {
+        line.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::fputs(line.help().c_str(), stdout);
+        return {};
+    }
+    if (line.count("--size")) options.size = parseSize(size);
+    if (line.count("--date") && !engine::parseLocalDate(options.date))
+        throw std::runtime_error("--date takes YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS");
+    if (line.count("--assets")) requirePack(options.assetFolder);
+    return options;
+}
+
+void requirePack(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder / "GameFonts", error))
+        throw std::runtime_error(fmt::format("There is no content pack in {}; ./play bakes one", folder.string()));
+}

@@ -1,0 +1,68 @@
+// The built programs, run as a player would run them.
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "engine/base/files.h"
+#include "engine/store/store.h"
+#include "tests/support/child_process.h"
+#include "tests/support/paths.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+// The limit is only there to end a test that has failed.
+bool eventually(const std::function<bool()>& done) {
+    for (int tries = 0; tries < 600; ++tries, usleep(200'000))
+        if (done()) return true;
+    return false;
+}
+
+TEST(DesktopWindow, RealClickOnTheStartButtonStartsTheGame) {
+    const ChildProcess screen({"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
+    ASSERT_TRUE(eventually([&] { return screen.output().ends_with('\n') && std::isdigit(screen.output().end()[-2]); }));
+    const std::string said = screen.output();
+    const std::string display = "DISPLAY=:" + std::to_string(std::stoi(said.substr(said.rfind('\n', said.size() - 2) + 1)));
+
+    TempFolder data;
+    const auto save = data.path() / "ombrix";
+    engine::Store(save).setBool("Bool_Privacy_Value", true);
+    // The graphics driver leaks when it is unloaded.
+    ChildProcess game({"env", display, "XDG_DATA_HOME=" + data.path().string(), "SDL_VIDEODRIVER=x11",
+                       "SDL_AUDIODRIVER=none", "ASAN_OPTIONS=detect_leaks=0", buildFolder() / "ombrix", "--size", "520x240"});
+
+    // The button lies at (780, 150) of a screen three times as large, and continuing migrates the save.
+    const auto clickAndSeeItContinue = [&] {
+        ChildProcess({"env", display, "xdotool", "search", "--name", "Ombrix", "mousemove", "--window", "%1", "260", "190",
+                      "click", "1"}).wait();
+        return engine::readFile(save / "prefs.log").value_or("").find(R"(Versions_Id" value="17")") != std::string::npos;
+    };
+    EXPECT_TRUE(eventually(clickAndSeeItContinue)) << game.output();
+    EXPECT_EQ(game.end(), 0) << game.output();
+}
+
+TEST(DesktopWindow, WhatCannotWorkGivesOneLineAndFails) {
+    TempFolder save;
+    const std::pair<std::string, std::string> cases[] = {
+        {"--colour", "--colour"},       {"--size=12", "WxH"},      {"--date=2026-02-30", "YYYY"},
+        {"--assets=/nowhere", "pack"}, {"--fullscreen", "display"},
+    };
+    for (const auto& [option, complaint] : cases) {
+        ChildProcess game({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "-u", "XDG_RUNTIME_DIR",
+                           buildFolder() / "ombrix", "--save-dir", save.path(), option});
+        EXPECT_EQ(game.wait(), 1) << option;
+        EXPECT_THAT(game.output(), HasSubstr(complaint));
+        EXPECT_EQ(std::ranges::count(game.output(), '\n'), 1) << game.output();
+    }
+}
+
+TEST(DriverProgram, AnswersEachLineAndKeepsItsSave) {
+    TempFolder save;
+    ChildProcess first({buildFolder() / "ombrix-drive", "--save-dir", save.path()}, "set K 5\n");
+    EXPECT_EQ(first.wait(), 0);
+    ChildProcess second({buildFolder() / "ombrix-drive", "--save-dir", save.path(), "--seed", "4"}, "dance\nget K\n");
+    EXPECT_EQ(second.wait(), 0);
+    EXPECT_THAT(second.output(), testing::EndsWith("unknown command: dance\"}\n{\"ok\":true,\"value\":5}\n"));
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+// What a player would see of the running scene. Lists are in drawing order; a single node is the topmost, or null.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/stage.h"
+#include "engine/text/label.h"
+#include "engine/widgets/button.h"
+
+namespace sight {
+
+std::vector<engine::Node*> allNodes();
+// Those not hidden, faded out, clipped away or off the screen. A transparent button still counts: it can be pressed.
+std::vector<engine::Node*> visibleNodes();
+std::optional<engine::Rect> boxOnScreen(const engine::Node& node);  // what the screen's edges and clipping leave of it
+
+std::vector<engine::Sprite*> pictures(std::string_view name);
+engine::Label* label(std::string_view key);
+engine::Label* labelSaying(std::string_view words);
+std::vector<engine::Button*> buttons();
+engine::Button* button(std::string_view captionKeyOrPicture);
+
+std::vector<std::string> layerNames();  // the classes of the game's own layers that are not hidden
+std::string screenName();               // the class of the scene's screen layer
+
+}  // namespace sight
