@@ -44,7 +44,9 @@ void DesktopHost::answer() {
         switch (question.method) {
             case HostMethod::ChannelLoginGameMsg: answerMessage(Java_Type_Enum{question.numbers[0]}); break;
             case HostMethod::PlayQarvVideoMsg: answerVideo(); break;
-            case HostMethod::CommentGoodGameMsg: AdAndAnalysis::ChanneLoginReturnString("There is no store here"); break;
+            case HostMethod::CommentGoodGameMsg:
+                AdAndAnalysis::ChanneLoginReturnString("There is no store here");
+                break;
             default: break;
         }
     }

@@ -14,8 +14,8 @@ constexpr int kSmallestSide = 100, kLargestSide = 8192;
 engine::Size parseSize(const std::string& text) {
     int width = 0, height = 0;
     char extra;
-    if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &extra) != 2 || std::min(width, height) < kSmallestSide ||
-        std::max(width, height) > kLargestSide)
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &extra) != 2 ||
+        std::min(width, height) < kSmallestSide || std::max(width, height) > kLargestSide)
         throw std::runtime_error(fmt::format("--size takes WxH, each from {} to {}", kSmallestSide, kLargestSide));
     return engine::Size(width, height);
 }

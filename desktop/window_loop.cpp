@@ -58,7 +58,9 @@ void WindowLoop::handle(const SDL_Event& event) {
             if (click.button == SDL_BUTTON_LEFT) touches.up(kMouseFinger, worldPoint(click.x, click.y));
             break;
         case SDL_MOUSEMOTION: touches.move(kMouseFinger, worldPoint(event.motion.x, event.motion.y)); break;
-        case SDL_MOUSEWHEEL: touches.wheel(worldPoint(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY); break;
+        case SDL_MOUSEWHEEL:
+            touches.wheel(worldPoint(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+            break;
         case SDL_WINDOWEVENT: setInBackground(SDL_GetWindowFlags(surface_.window()) & SDL_WINDOW_MINIMIZED); break;
     }
 }

@@ -24,7 +24,7 @@ public class HostActivity {
     static void ChannelLoginGameMsg(String text, int kind) { System.out.println("host: message " + kind + " " + text); }
     static void SetAndroidSoundValueMsg(int volume) { System.out.println("host: volume " + volume); }
 
-    static void waitSeconds(int seconds) {
+    static void waitSeconds(double seconds) {
         for (int frame = 0; frame < 60 * seconds; ++frame) Step();
     }
 
@@ -48,7 +48,7 @@ public class HostActivity {
         SucceedAdsVideoAwardJava();
         EnterBackground();
         EnterForeground();
-        waitSeconds(1);
+        waitSeconds(0.8);
         Stop();
     }
 }

@@ -19,23 +19,28 @@ bool eventually(const std::function<bool()>& done) {
 }
 
 TEST(DesktopWindow, RealClickOnTheStartButtonStartsTheGame) {
-    const ChildProcess screen({"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
+    const ChildProcess screen(
+        {"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
     ASSERT_TRUE(eventually([&] { return screen.output().ends_with('\n') && std::isdigit(screen.output().end()[-2]); }));
     const std::string said = screen.output();
-    const std::string display = "DISPLAY=:" + std::to_string(std::stoi(said.substr(said.rfind('\n', said.size() - 2) + 1)));
+    const std::string display =
+        "DISPLAY=:" + std::to_string(std::stoi(said.substr(said.rfind('\n', said.size() - 2) + 1)));
 
     TempFolder data;
     const auto save = data.path() / "ombrix";
     engine::Store(save).setBool("Bool_Privacy_Value", true);
     // The graphics driver leaks when it is unloaded.
     ChildProcess game({"env", display, "XDG_DATA_HOME=" + data.path().string(), "SDL_VIDEODRIVER=x11",
-                       "SDL_AUDIODRIVER=none", "ASAN_OPTIONS=detect_leaks=0", buildFolder() / "ombrix", "--size", "520x240"});
+                       "SDL_AUDIODRIVER=none", "ASAN_OPTIONS=detect_leaks=0", buildFolder() / "ombrix", "--size",
+                       "520x240"});
 
     // The button lies at (780, 150) of a screen three times as large, and continuing migrates the save.
     const auto clickAndSeeItContinue = [&] {
-        ChildProcess({"env", display, "xdotool", "search", "--name", "Ombrix", "mousemove", "--window", "%1", "260", "190",
-                      "click", "1"}).wait();
-        return engine::readFile(save / "prefs.log").value_or("").find(R"(Versions_Id" value="17")") != std::string::npos;
+        ChildProcess({"env", display, "xdotool", "search", "--name", "Ombrix", "mousemove", "--window", "%1", "260",
+                      "190", "click", "1"})
+            .wait();
+        return engine::readFile(save / "prefs.log").value_or("").find(R"(Versions_Id" value="17")") !=
+               std::string::npos;
     };
     EXPECT_TRUE(eventually(clickAndSeeItContinue)) << game.output();
     EXPECT_EQ(game.end(), 0) << game.output();
@@ -44,12 +49,12 @@ TEST(DesktopWindow, RealClickOnTheStartButtonStartsTheGame) {
 TEST(DesktopWindow, WhatCannotWorkGivesOneLineAndFails) {
     TempFolder save;
     const std::pair<std::string, std::string> cases[] = {
-        {"--colour", "--colour"},       {"--size=12", "WxH"},      {"--date=2026-02-30", "YYYY"},
+        {"--colour", "--colour"},      {"--size=12", "WxH"},        {"--date=2026-02-30", "YYYY"},
         {"--assets=/nowhere", "pack"}, {"--fullscreen", "display"},
     };
     for (const auto& [option, complaint] : cases) {
-        ChildProcess game({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "-u", "XDG_RUNTIME_DIR",
-                           buildFolder() / "ombrix", "--save-dir", save.path(), option});
+        ChildProcess game({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "-u",
+                           "XDG_RUNTIME_DIR", buildFolder() / "ombrix", "--save-dir", save.path(), option});
         EXPECT_EQ(game.wait(), 1) << option;
         EXPECT_THAT(game.output(), HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(game.output(), '\n'), 1) << game.output();

@@ -93,12 +93,12 @@ public:
     int count(std::string_view picture) const { return static_cast<int>(sight::pictures(picture).size()); }
     bool showsText(std::string_view key) const { return sight::label(key) != nullptr; }
     bool showsWords(std::string_view words) const { return sight::labelSaying(words) != nullptr; }  // a whole label
-    std::string text(std::string_view key) const;                 // of the topmost label with that key
-    engine::Sprite* picture(std::string_view name) const;         // the topmost
-    engine::Button* button(std::string_view name) const;          // the topmost with that caption key or picture
+    std::string text(std::string_view key) const;          // of the topmost label with that key
+    engine::Sprite* picture(std::string_view name) const;  // the topmost
+    engine::Button* button(std::string_view name) const;   // the topmost with that caption key or picture
     bool hasButton(std::string_view name) const { return sight::button(name) != nullptr; }
-    std::string scene() const { return sight::screenName(); }     // "SceneHome"
-    bool hasLayer(std::string_view className) const;              // for a class whose header is out of reach
+    std::string scene() const { return sight::screenName(); }  // "SceneHome"
+    bool hasLayer(std::string_view className) const;           // for a class whose header is out of reach
     Driver& shot(const std::filesystem::path& png);
 
     // The nodes of a class on the running scene, hidden ones too, in drawing order.

@@ -23,7 +23,7 @@ class TwoButtons : public Layer {
 public:
     TwoButtons() {
         for (const int index : {0, 1}) {
-            buttons[index] = add(make<Button>(kPicture), index, {200 + 300 * index, 100});
+            buttons[index] = add(make<Button>(kPicture), index, {200 + 300.f * index, 100});
             buttons[index]->onTouch([this, index](Button&, TouchPhase phase) {
                 if (phase == TouchPhase::Ended) pressed.push_back(index);
             });

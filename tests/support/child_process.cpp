@@ -20,7 +20,8 @@ ChildProcess::ChildProcess(std::vector<std::string> command, std::string_view in
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, STDIN_FILENO, (folder_.path() / "input").c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, (folder_.path() / "output").c_str(), O_WRONLY | O_CREAT, 0600);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, (folder_.path() / "output").c_str(), O_WRONLY | O_CREAT,
+                                     0600);
     posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
     const int error = posix_spawnp(&id_, words[0], &files, nullptr, words.data(), environ);
     posix_spawn_file_actions_destroy(&files);

@@ -4,8 +4,8 @@
 
 #include "app/game_application.h"
 #include "bridge/ad_and_analysis.h"
-#include "bridge/rewarded_videos.h"
 #include "bridge/java/java_host.h"
+#include "bridge/rewarded_videos.h"
 #include "engine/audio/audio_device.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -55,8 +55,9 @@ JNIEXPORT jboolean HOST_ACTIVITY(Start)(JNIEnv* env, jclass, jstring saveFolder,
                                         jint height, jstring server, jstring statistics, jstring info) try {
     log("main: the game's library is starting");
     game.reset();
-    game = std::make_unique<HostedGame>(env, textOf(env, saveFolder), textOf(env, assetFolder), Size(width, height),
-                                        ServerAddresses{textOf(env, server), textOf(env, statistics), textOf(env, info)});
+    game =
+        std::make_unique<HostedGame>(env, textOf(env, saveFolder), textOf(env, assetFolder), Size(width, height),
+                                     ServerAddresses{textOf(env, server), textOf(env, statistics), textOf(env, info)});
     game->application.launch();
     return true;
 } catch (const std::runtime_error& error) {
