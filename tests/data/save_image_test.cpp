@@ -1,0 +1,96 @@
+#include "data/save_image.h"
+
+#include "data/save_store.h"
+#include "tests/data/data_fixture.h"
+
+using namespace GameControl;
+using namespace AdAndAnalysis;
+
+namespace {
+
+using UploadImage = DataFixture;
+using DownloadedSave = DataFixture;
+
+TEST_F(UploadImage, AMergeKeepsEachKeyOnceWithItsLastValue) {
+    SetIntDataInfoValue("Int_Story_Id", 1);
+    SetIntDataInfoValue("Int_Story_Id_2", 2);
+    SetBoolDataInfoValue("Bool_Privacy_Value", false);
+    AndroidDataRead();
+    EXPECT_EQ(DataGameSave.SaveJournal, "");
+
+    SetBoolDataInfoValue("Bool_Privacy_Value", true);
+    SetIntDataInfoValue("Int_Story_Id", 5);
+    SetIntDataInfoValue("Int_New", -3);
+    SetIntDataInfoValue("Int_Story_Id", 6);
+    ClearAndroidData();
+
+    EXPECT_EQ(DataGameSave.SaveImage,
+              "\n"
+              "    <int name=\"Int_Story_Id_2\" value=\"2\" />\n"
+              "    <int name=\"Int_New\" value=\"-3\" />\n"
+              "    <int name=\"Int_Story_Id\" value=\"6\" />\n"
+              "    <boolean name=\"Bool_Privacy_Value\" value=\"true\" />\n");
+    EXPECT_EQ(DataGameSave.SaveJournal, "");
+}
+
+TEST_F(UploadImage, AFirstRunHasOneToUpload) {
+    AndroidDataRead();
+    SetIntDataInfoValue("Int_Game_Data_Save_Inter", 57);
+    ClearAndroidData();
+    EXPECT_EQ(FindServerDataId(DataGameSave.SaveImage), 57);
+}
+
+TEST_F(UploadImage, AFileWithoutBothMarkersGivesNoneSoThatNoPartReplacesTheServersCopy) {
+    for (const char* file : {"", "garbage", "<map>\n    <int name=\"Int_A\" value=\"1\" />\n", "</map>\n<map>\n"}) {
+        engine::store().flush();
+        saveFolder.write("prefs.xml", file);
+        AndroidDataRead();
+        SetIntDataInfoValue("Int_A", 2);
+        ClearAndroidData();
+        EXPECT_EQ(DataGameSave.SaveImage, "DataNull") << file;
+        EXPECT_EQ(DataGameSave.SaveJournal, "<int name=\"Int_A\" value=\"2\" />\n");
+    }
+}
+
+TEST_F(DownloadedSave, WritesItsIntsAndBoolsAndSkipsAllElse) {
+    DownSaveData(R"(ReadSucceed<map>
+        <int name="Negative" value="-12" /> <int name="Signed" value="+7x" /> <int name="Empty" value="" />
+        <int name="Huge" value="99999999999999999999" />
+        <boolean name="Yes" value="true" /> <boolean name="Shouted" value="TRUE" /> <boolean name="One" value="1" />
+        <string name="String_Use_Id">other</string> <int name="NoValue"> <int name="Spaced"  value="1" />
+        <int name="Key_%d" value="1" /> </map> <int name="Cut" value="12")");
+
+    const engine::Store::Values expected{{"Negative", -12}, {"Signed", 7},      {"Empty", 0},  {"Huge", 0},
+                                         {"Yes", true},     {"Shouted", false}, {"One", false}};
+    EXPECT_EQ(engine::store().values(), expected);
+    EXPECT_TRUE(logged("Key_%d ==== 1"));
+}
+
+TEST_F(DownloadedSave, AKeyThatCouldBreakOutOfItsLineIsSkipped) {
+    for (const std::string key : {"a<b", "a>b", "a\"b", "a'b", "a&b", "a\nb", "</map", "a\" x=\"y", ""}) {
+        DownSaveData("<int name=\"" + key + "\" value=\"1\" /><boolean name=\"" + key + "\" value=\"true\" />" +
+                     "<int name=\"Sound\" value=\"1\" />");
+    }
+    EXPECT_EQ(engine::store().values(), (engine::Store::Values{{"Sound", 1}}));
+}
+
+TEST_F(DownloadedSave, CutOffAnywhereItYieldsNoWrongValue) {
+    const std::string text = R"(<map><int name="Int_A" value="1234" /><boolean name="Bool_B" value="true" /></map>)";
+    for (std::size_t length = 0; length <= text.size(); ++length) {
+        const std::string part = text.substr(0, length);
+        DownSaveData(part);
+        EXPECT_EQ(GetIntDataInfoValue("Int_A", 1234), 1234) << part;
+        EXPECT_TRUE(GetBoolDataInfoValue("Bool_B", true)) << part;
+        EXPECT_THAT(FindServerNameDataId(part, "Int_A"), testing::AnyOf(-1, 1234)) << part;
+    }
+    EXPECT_EQ(engine::store().values().size(), 2u);
+}
+
+TEST_F(DownloadedSave, SingleEntriesAreFoundByTheirWholeKey) {
+    const char* text = R"(<int name="Int_Game_Scene_Id_Ys" value="4" /><int name="Int_Game_Scene_Level" value="9" />)";
+    EXPECT_EQ(FindServerNameDataId(text, "Int_Game_Scene_Level"), 9);
+    EXPECT_EQ(FindServerNameDataId(text, "Int_Game_Scene_Id"), -1);
+    EXPECT_EQ(FindServerDataId(text), 0);
+}
+
+}  // namespace
