@@ -56,12 +56,9 @@ TEST_F(Calendar, PlumTokensAreRenewedOnceASundayHasPassed) {
         bool newWeek;
     } cases[] = {
         {"2026-03-07", "2026-03-08", false},  // Saturday to Sunday
-        {"2026-03-07", "2026-03-09", true},
-        {"2026-03-08", "2026-03-09", true},
-        {"2026-03-02", "2026-03-08", false},
-        {"2025-12-31", "2026-01-04", false},
-        {"2025-12-31", "2026-01-05", true},
-        {"2028-12-31", "2029-01-01", true},  // a leap year that ends on a Sunday
+        {"2026-03-07", "2026-03-09", true},  {"2026-03-08", "2026-03-09", true},
+        {"2026-03-02", "2026-03-08", false}, {"2025-12-31", "2026-01-04", false},
+        {"2025-12-31", "2026-01-05", true},  {"2028-12-31", "2029-01-01", true},  // a leap year that ends on a Sunday
     };
     for (const auto& [last, today, newWeek] : cases) {
         comeHomeOn(last);

@@ -58,8 +58,9 @@ TEST_F(ContentTables, FoodsStationsAndLevelsAreReadByPosition) {
     EXPECT_EQ(GoodsData.StationRecords[2].SlotCount, 0) << "there is no fourth upgrade level";
     EXPECT_THAT(info.LevelTable[0], FieldsAre(Goal::Coins, FailOn::Anger, 2));
     EXPECT_THAT(info.LevelTable[39], FieldsAre(Goal::Hearts, FailOn::Anything, 275)) << "kinds stay in range";
-    EXPECT_EQ((std::tuple(info.GuestPeriod[1], info.DishesPerGuest[1], info.CoinTargetPercent[1], info.SpawnInterval[1])),
-              std::tuple(10, 11, 12, 13));
+    EXPECT_EQ(
+        (std::tuple(info.GuestPeriod[1], info.DishesPerGuest[1], info.CoinTargetPercent[1], info.SpawnInterval[1])),
+        std::tuple(10, 11, 12, 13));
     EXPECT_THAT(info.YsTableA[1], FieldsAre(2, 70));
     EXPECT_THAT(info.YsTableB[1], FieldsAre(3, 71));
     EXPECT_EQ((std::array{info.YsHardPeriod[31], info.YsHardDishes[31], info.YsTopPeriod, info.YsTopDishes}),
@@ -80,7 +81,8 @@ TEST_F(ContentTables, TheLayoutIsReadByPosition) {
     EXPECT_THAT(std::tie(l.VesselPos[0][0], l.VesselScale[0][0], l.VesselZ[0][0], l.VesselTouchPos[0][0],
                          l.VesselTouchSize[2][3]),
                 FieldsAre(Point(2, 3), 10, 14, Point(19, 20), Size(103, 104)));
-    EXPECT_THAT(std::tie(l.OtherShown[1], l.OtherPos[1], l.OtherScale[1], l.OtherZ[1]), FieldsAre(5, Point(6, 7), 8, 9));
+    EXPECT_THAT(std::tie(l.OtherShown[1], l.OtherPos[1], l.OtherScale[1], l.OtherZ[1]),
+                FieldsAre(5, Point(6, 7), 8, 9));
 }
 
 TEST_F(ContentTables, TheModeChoosesTheLevelTable) {
@@ -96,10 +98,14 @@ TEST_F(ContentTables, TheModeChoosesTheLevelTable) {
         int coinPercent, playKind;
         float secondRunInterval;
     } cases[] = {
-        {0, Mode::Campaign, NightMode::MainHard, 1005, 0, 0},  {0, Mode::HardCampaign, NightMode::Main, 0, 2005, 0},
-        {0, Mode::Money, NightMode::Main, 0, 0, 0},            {101, Mode::HardCampaign, NightMode::Main, 0, 3005, 0},
-        {101, Mode::Campaign, NightMode::MainHard, 0, 4005, 0}, {101, Mode::Campaign, NightMode::Second, 0, 0, 19},
-        {100, Mode::Campaign, NightMode::SecondHard, 0, 0, 9}, {101, Mode::Campaign, NightMode::Catalogue, 0, 0, 0},
+        {0, Mode::Campaign, NightMode::MainHard, 1005, 0, 0},
+        {0, Mode::HardCampaign, NightMode::Main, 0, 2005, 0},
+        {0, Mode::Money, NightMode::Main, 0, 0, 0},
+        {101, Mode::HardCampaign, NightMode::Main, 0, 3005, 0},
+        {101, Mode::Campaign, NightMode::MainHard, 0, 4005, 0},
+        {101, Mode::Campaign, NightMode::Second, 0, 0, 19},
+        {100, Mode::Campaign, NightMode::SecondHard, 0, 0, 9},
+        {101, Mode::Campaign, NightMode::Catalogue, 0, 0, 0},
     };
     for (const auto& [restaurant, mode, nightMode, coinPercent, playKind, secondRunInterval] : cases) {
         auto& info = DataSceneInfo = {.CurSceneId = restaurant, .PlayMode = mode, .NightSubMode = nightMode};
@@ -136,7 +142,8 @@ TEST_F(ContentTables, NightMarketStationsGrowWithTheLevel) {
 TEST_F(ContentTables, ABrokenFileEmptiesTheKitchenButKeepsTheLevelTables) {
     const auto everyMember = [](int length) {
         std::string text = "{" + counting("ComLevelDataYs", length);
-        for (const char* member : {"ArrayFoodsData", "ArrayKitchenData", "SceneLevelData", "KitchenInfo", "KitchenVes"}) {
+        for (const char* member :
+             {"ArrayFoodsData", "ArrayKitchenData", "SceneLevelData", "KitchenInfo", "KitchenVes"}) {
             text += "," + counting(member, length);
         }
         return text + "}";
@@ -150,7 +157,8 @@ TEST_F(ContentTables, ABrokenFileEmptiesTheKitchenButKeepsTheLevelTables) {
         {everyMember(280).substr(0, 500), "data error"},
         {std::string(200'000, '['), "data error"},
         {"[1, 2]", nullptr},
-        {R"({"ArrayFoodsData": 5, "SceneLevelData": {}, "FoodsInfo": [1, "2", null], "KitchenInfo": [[]]})", "data error"},
+        {R"({"ArrayFoodsData": 5, "SceneLevelData": {}, "FoodsInfo": [1, "2", null], "KitchenInfo": [[]]})",
+         "data error"},
         {everyMember(279), "YingSheng Error"},
         {everyMember(5000), "YingSheng Error"},
     };
@@ -158,7 +166,8 @@ TEST_F(ContentTables, ABrokenFileEmptiesTheKitchenButKeepsTheLevelTables) {
         SCOPED_TRACE(text.substr(0, 40));
         writeFirstRestaurant();
         readEverything();
-        for (const char* file : {kFoodFile, kStationFile, kLayoutFile, kLevelFile, kFreePlayFile}) writeAsset(file, text);
+        for (const char* file : {kFoodFile, kStationFile, kLayoutFile, kLevelFile, kFreePlayFile})
+            writeAsset(file, text);
         logLines.clear();
         readEverything();
 

@@ -58,7 +58,8 @@ TEST_F(FreePlay, OddsGrowWithPoolDifficultyAndPlayKindsUpToTheirCaps) {
 TEST_F(FreePlay, EachModeLoadsTheOddsOfItsOwnSetup) {
     save({{"Int_Game_Scene_Id", 13}, {"Int_Level_Kind_1_Diff", 2}, {"Bool_Game_Scene_Play_Kind_2_Tz", true}});
     relaunch();
-    expectSaved({{"Int_Game_Scene_BabyDds_Ys", 15}, {"Int_Game_Scene_Sichou_Tz", 76}, {"Int_Game_Scene_Sichou_Tv_Tz", 9}});
+    expectSaved(
+        {{"Int_Game_Scene_BabyDds_Ys", 15}, {"Int_Game_Scene_Sichou_Tz", 76}, {"Int_Game_Scene_Sichou_Tv_Tz", 9}});
     EXPECT_EQ(DataGameKitchenData.YsCoinBonus, 0);
     EXPECT_EQ(DataGameKitchenData.TzCoinBonus, 10);
     EXPECT_EQ(TzExpendMoney(), 800);

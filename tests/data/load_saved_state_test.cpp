@@ -25,10 +25,24 @@ protected:
     static std::vector<int> loadedIndices() {
         const auto& info = DataSceneInfo;
         const auto& data = DataServerData;
-        return {info.StorySceneId, info.StoryLevel, info.YsSceneId, info.TzLevel, toInt(info.TzChallengeKind),
-                toInt(info.YsHardGoalKind), info.TzHardRule, toInt(data.TzDifficulty), info.FixCatStep, info.Language,
-                info.DecoChoice[16], data.HomePet, data.HomePetSkin, data.YsPet, data.HeroOutfitWorn[2],
-                info.DishLevel[0][6], info.StationLevel[0][2], info.GoodsUpLevel[31][4]};
+        return {info.StorySceneId,
+                info.StoryLevel,
+                info.YsSceneId,
+                info.TzLevel,
+                toInt(info.TzChallengeKind),
+                toInt(info.YsHardGoalKind),
+                info.TzHardRule,
+                toInt(data.TzDifficulty),
+                info.FixCatStep,
+                info.Language,
+                info.DecoChoice[16],
+                data.HomePet,
+                data.HomePetSkin,
+                data.YsPet,
+                data.HeroOutfitWorn[2],
+                info.DishLevel[0][6],
+                info.StationLevel[0][2],
+                info.GoodsUpLevel[31][4]};
     }
 };
 

@@ -61,7 +61,8 @@ TEST_F(Progress, UpgradesStopAtTheirTopLevel) {
         SetKitsUpLevel(1);
         SetGoodsUpLevel(3);
     }
-    expectSaved({{"Int_Scene_2_Foods_ID_5_Lv", 1}, {"Int_Scene_2_Kits_ID_1_Lv", 2}, {"Int_Scene_2_GoodsUp_ID_3_Lv", 10}});
+    expectSaved(
+        {{"Int_Scene_2_Foods_ID_5_Lv", 1}, {"Int_Scene_2_Kits_ID_1_Lv", 2}, {"Int_Scene_2_GoodsUp_ID_3_Lv", 10}});
     EXPECT_EQ(GameControl::GetGoodsUpInfo(3), 30);
     DataSceneInfo.CurSceneId = 100;
     EXPECT_EQ(GameControl::GetGoodsUpInfo(3), 0);
@@ -176,12 +177,13 @@ TEST_F(Progress, TheActivityButtonShowsADotWhileThereIsSomethingToDo) {
     const struct {
         int chapters, boxesClaimed, money;
         bool dot;
-    } cases[] = {{0, 0, 9, false}, {0, 0, 10, true}, {2, 0, 0, true},  {3, 1, 34, false},
+    } cases[] = {{0, 0, 9, false}, {0, 0, 10, true},  {2, 0, 0, true},  {3, 1, 34, false},
                  {8, 3, 0, true},  {9, 4, 99, false}, {10, 4, 0, true}, {10, 5, 9999, false}};
     for (const auto& [chapters, boxesClaimed, money, dot] : cases) {
         DataServerData.ActivityProgress = chapters;
         DataSceneInfo.ActivityMoney = money;
-        for (int box = 0; box < 5; ++box) save({{fmt::format("Bool_Game_Activity_6_Award_{}", box), box < boxesClaimed}});
+        for (int box = 0; box < 5; ++box)
+            save({{fmt::format("Bool_Game_Activity_6_Award_{}", box), box < boxesClaimed}});
         EXPECT_EQ(BoolActRedEnd(), dot) << chapters << " chapters";
     }
 }

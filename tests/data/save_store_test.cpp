@@ -35,10 +35,8 @@ TEST_F(SaveStore, IndicesThatDoNotFitTheKeyAreLoggedAndRefused) {
         int a, b, c;
         const char* line;
     } cases[] = {
-        {"Plain", 3, -1, -1, "Plain ==== 0"},
-        {"One_%d", -1, -1, -1, "One_%d ==== 1"},
-        {"Gap_%d", -1, 4, -1, "Gap_%d ==== 1"},
-        {"Two_%d_%d", 2, -1, -1, "Two_%d_%d ==== 2"},
+        {"Plain", 3, -1, -1, "Plain ==== 0"},     {"One_%d", -1, -1, -1, "One_%d ==== 1"},
+        {"Gap_%d", -1, 4, -1, "Gap_%d ==== 1"},   {"Two_%d_%d", 2, -1, -1, "Two_%d_%d ==== 2"},
         {"%d%d%d%d", 1, 2, 3, "%d%d%d%d ==== 4"},
     };
     for (const auto& [format, a, b, c, line] : cases) {

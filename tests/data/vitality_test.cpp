@@ -26,7 +26,7 @@ TEST_F(Vitality, GrowsBackWhileTheGameIsClosed) {
         int points, countdown, away;
         std::pair<int, int> after;
     } cases[] = {
-        {7, 300, 100, {7, 200}},   {7, 100, 100, {8, 360}},       {2, 100, 1000, {5, 180}},
+        {7, 300, 100, {7, 200}},   {7, 100, 100, {8, 360}},        {2, 100, 1000, {5, 180}},
         {7, 100, 1000, {10, 360}}, {0, 360, 9'000'000, {10, 360}},
     };
     for (const auto& [points, countdown, away, after] : cases) {
