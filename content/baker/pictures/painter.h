@@ -1,0 +1,66 @@
+// Turns a picture's layers, and the shapes and illustrations that they name, into one SVG document.
+#pragma once
+
+#include <set>
+
+#include "content/baker/pictures/illustrations.h"
+#include "content/baker/pictures/shapes.h"
+
+namespace baker {
+
+struct Picture {
+    Line origin;
+    Extent size;
+    Scope scope;
+    std::vector<Statement> layers;
+};
+
+// All that a drawing can name.
+struct Studio {
+    ShapeLibrary shapes;
+    Illustrations illustrations;
+    std::map<std::string, Picture> pictures;
+
+    // By a path inside the folder or from the pack's root.
+    const Picture& picture(const std::string& folder, const std::string& path) const;
+};
+
+class Painter {
+public:
+    static std::string svgOf(const Picture& picture, Studio& studio);
+
+private:
+    // The box being drawn into, with y down from its upper left corner.
+    struct Frame {
+        Extent size;
+        double pixelsAcross = 1, pixelsDown = 1;  // Of the picture, for each unit of the box.
+        bool bare = false;                        // Only a vessel's contents are wanted.
+        int depth = 0;
+
+        double pixels() const;
+        double line() const;
+    };
+    struct Layer;
+
+    explicit Painter(Studio& studio) : studio_(studio) {}
+
+    // Layers: painter.cpp.
+    void drawLayers(std::string_view text, const Scope& scope, const Frame& frame);
+    void drawLayer(const Layer& layer, const Scope& scope, const Frame& frame);
+    void drawSubject(const Layer& layer, const Scope& scope, Frame frame);
+    void drawIllustration(const Layer& layer, const Frame& frame);
+    Frame openFitted(const Layer& layer, Frame frame, Extent design, bool stretch);
+    std::string newId() { return "id" + std::to_string(++ids_); }
+
+    // Statements of shapes: statements.cpp.
+    void drawBody(const std::vector<Statement>& body, Scope scope, const Frame& frame);
+    void runAll(const std::vector<Statement>& statements, Scope& scope, const Frame& frame);
+    void run(const Statement& statement, Scope& scope, const Frame& frame);
+
+    Studio& studio_;
+    std::string svg_;
+    std::set<std::string> illustrations_;
+    int ids_ = 0;
+};
+
+}  // namespace baker

@@ -1,0 +1,61 @@
+#include "content/baker/pictures/pictures.h"
+
+#include <cmath>
+
+#include "content/baker/pictures/raster.h"
+
+namespace baker {
+namespace {
+
+constexpr double kLargestSide = 4096;
+
+// "120x80", or the path of an earlier picture whose canvas is shared.
+Extent sizeOf(const std::string& word, const Scope& scope, const Studio& studio) {
+    if (word.ends_with(".png")) return studio.picture(scope.folder, word).size;
+    const auto size = extentOf(word);
+    if (!size || std::max(size->width, size->height) > kLargestSide) {
+        throw Mistake("expected a size such as 120x80, not \"" + word + "\"");
+    }
+    return {std::ceil(size->width), std::ceil(size->height)};
+}
+
+void addPictures(const Entry& entry, Studio& studio) {
+    if (entry.head.size() != 2) entry.line.fail("expected \"PATH WIDTHxHEIGHT = drawing\"");
+    for (const Member& member : membersOf(entry, entry.head[0])) {
+        const Extent size = blaming(entry.line, [&] { return sizeOf(expanded(entry.head[1], member.scope), member.scope, studio); });
+        const auto [other, added] = studio.pictures.emplace(member.path, Picture{entry.line, size, member.scope, layersOf(entry)});
+        if (!added) entry.line.fail(member.path + " is already made at " + other->second.origin.place());
+    }
+}
+
+// "verbatim PATH": the indented lines below are the file.
+void addVerbatim(const Entry& entry, Plan& plan) {
+    if (entry.head.size() != 2) entry.line.fail("expected \"verbatim PATH\"");
+    std::string text;
+    for (const Line& line : entry.more) text += line.text + "\n";
+    plan.addBytes(pathIn(entry.folder, entry.head[1]), entry.line, text);
+}
+
+}  // namespace
+
+std::filesystem::path illustrationsFile() { return OMBRIX_ILLUSTRATIONS; }
+
+void planPictures(const Sources& sources, Plan& plan) {
+    Studio studio{ShapeLibrary(sources), Illustrations(illustrationsFile())};
+    for (const Source& source : sources.withExtension(".pictures")) {
+        for (const Entry& entry : entriesOf(source)) {
+            if (entry.head[0] == "def" || entry.head[0] == "shape") studio.shapes.add(entry);
+            else if (entry.head[0] == "verbatim") addVerbatim(entry, plan);
+            else addPictures(entry, studio);
+        }
+    }
+    for (const auto& [path, picture] : studio.pictures) {
+        std::string svg = Painter::svgOf(picture, studio);
+        const Fingerprint fingerprint = Fingerprint().add(svg);
+        plan.add({path, picture.origin, fingerprint, [svg = std::move(svg), size = picture.size] {
+                      return renderPng(svg, static_cast<int>(size.width), static_cast<int>(size.height));
+                  }});
+    }
+}
+
+}  // namespace baker
