@@ -4,7 +4,7 @@ GAME_PACKAGES=(
     g++ cmake ninja-build pkg-config ccache mold ca-certificates
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
     libfreetype-dev rapidjson-dev libpugixml-dev libcurl4-openssl-dev libmd-dev libfmt-dev libcli11-dev
-    librsvg2-dev libcairo2-dev libmp3lame-dev fonts-lxgw-wenkai fonts-yanone-kaffeesatz
+    librsvg2-dev libcairo2-dev libpng-dev libmp3lame-dev fonts-lxgw-wenkai fonts-yanone-kaffeesatz
 )
 CHECK_PACKAGES=(libgtest-dev libgmock-dev libcpp-httplib-dev xvfb xauth xdotool clang-format git)
 

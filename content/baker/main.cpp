@@ -3,9 +3,11 @@
 
 #include <charconv>
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "content/baker/pack.h"
+#include "content/baker/pictures/sheet.h"
 
 namespace {
 
@@ -15,7 +17,9 @@ struct Options {
 };
 
 Options parseOptions(const std::vector<std::string>& arguments) {
-    const std::invalid_argument usage("usage: ombrix-bake [--jobs N] CONTENT_FOLDER ASSETS_FOLDER");
+    const std::invalid_argument usage(
+        "usage: ombrix-bake [--jobs N] CONTENT_FOLDER ASSETS_FOLDER\n"
+        "       ombrix-bake --sheet OUT.png PATH_PREFIX|shapes [CONTENT_FOLDER]");
     Options options;
     for (size_t at = 0; at < arguments.size(); ++at) {
         if (arguments[at] == "--jobs" && at + 1 < arguments.size()) {
@@ -40,10 +44,19 @@ void showProgress(int done, int total) {
     std::fflush(stdout);
 }
 
+void writeSheet(const std::string& file, const std::string& prefix, const std::string& content) {
+    const std::string png = baker::contactSheet(baker::Sources(content), prefix);
+    if (!(std::ofstream(file, std::ios::binary) << png << std::flush)) throw std::runtime_error("cannot write " + file);
+}
+
 }  // namespace
 
 int main(int count, char** arguments) {
     try {
+        if ((count == 4 || count == 5) && std::string_view(arguments[1]) == "--sheet") {
+            writeSheet(arguments[2], arguments[3], count == 5 ? arguments[4] : "content");
+            return 0;
+        }
         const auto start = std::chrono::steady_clock::now();
         const Options options = parseOptions({arguments + 1, arguments + count});
         const baker::Plan plan = baker::planPack(baker::Sources(options.folders[0]));

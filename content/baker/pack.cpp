@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "content/baker/animations/animations.h"
+#include "content/baker/pictures/pictures.h"
 #include "content/baker/particles.h"
 #include "content/baker/sounds.h"
 #include "content/baker/tables.h"
@@ -17,6 +19,8 @@ struct Kind {
 
 // In the order of planning: a kind may check that the assets it names are made by an earlier one.
 constexpr Kind kKinds[] = {
+    {"pictures/raster", planPictures},
+    {"animations", planAnimations},
     {"particles", planParticles}, {"texts", planTexts},  {"texts", planFonts},
     {"tables", planTables},       {"sound", planSounds},
 };

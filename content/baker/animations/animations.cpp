@@ -73,8 +73,8 @@ std::vector<Span> separateSpans(const Script& script) {
 // Where two clips with layers share a frame, it shows the later one. Past the last clip, that clip stays.
 void showOnlyDuring(AnimatedNode& node, Span span, const Script& script) {
     const bool handsOver = span.first < span.last && std::ranges::any_of(script.rows, [&](const Row& row) {
-        return row.span && row.span->first == span.last && !trimmed(row.layers).empty();
-    });
+                               return row.span && row.span->first == span.last && !trimmed(row.layers).empty();
+                           });
     auto& keys = node.keys["visible"];
     keys.emplace(span.first, node.fields["visible"] == "false" ? "0" : "1");
     keys.emplace(0, "0");
@@ -86,7 +86,8 @@ std::string jsonOf(const Entry& entry, const Scope& scope, const Plan& plan) {
     Script script = scriptOf(entry, scope);
     AnimatedNode root;
     for (const Row& row : script.rows) {
-        const Stage stage{plan, scope, row.span ? std::vector{*row.span} : separateSpans(script), row.span ? row.span->first : 0};
+        const Stage stage{plan, scope, row.span ? std::vector{*row.span} : separateSpans(script),
+                          row.span ? row.span->first : 0};
         for (AnimatedNode& node : blaming(row.line, [&] { return animatedLayers(row.layers, stage); })) {
             if (row.span) showOnlyDuring(node, *row.span, script);
             root.children.push_back(std::move(node));
@@ -94,7 +95,8 @@ std::string jsonOf(const Entry& entry, const Scope& scope, const Plan& plan) {
     }
     if (script.clips.empty()) script.clips.emplace(kUsualClip, Span{0, script.frames - 1});
     std::vector<std::string> clips;
-    for (const auto& [name, span] : script.clips) clips.push_back(fmt::format("{}:[{},{}]", jsonString(name), span.first, span.last));
+    for (const auto& [name, span] : script.clips)
+        clips.push_back(fmt::format("{}:[{},{}]", jsonString(name), span.first, span.last));
     return fmt::format("{{\"frames\":{},\"clips\":{{{}}},\"root\":{}}}\n", script.frames, listed(clips), root.json());
 }
 
@@ -111,7 +113,8 @@ void planAnimations(const Sources& sources, Plan& plan) {
             }
             for (Member& member : membersOf(entry, entry.head[0])) {
                 member.scope.folder = pictures;
-                plan.addBytes(member.path, entry.line, blaming(entry.line, [&] { return jsonOf(entry, member.scope, plan); }));
+                plan.addBytes(member.path, entry.line,
+                              blaming(entry.line, [&] { return jsonOf(entry, member.scope, plan); }));
             }
         }
     }

@@ -1,4 +1,5 @@
-// Animations: each entry of a *.animations file becomes a node file, or a family of them. content/PICTURES.md tells how.
+// Animations: each entry of a *.animations file becomes a node file, or a family of them. content/PICTURES.md tells
+// how.
 #pragma once
 
 #include "content/baker/bake.h"

@@ -22,11 +22,16 @@ public:
     AnimatedNode read(const std::vector<std::string>& words) {
         for (size_t i = words[0] == "node" ? 1 : 0; i < words.size(); ++i) {
             const auto [key, value] = keyAndValue(words[i]);
-            if (words[i].starts_with('(')) node_.children = animatedLayers(unwrapped(words[i]), stage_);
-            else if (i == 0) readPictures(words[0]);
-            else if (key.starts_with('@')) frame_ = stage_.firstFrame + static_cast<int>(number(key.substr(1)));
-            else if (!motionNamed(key).empty()) motions_.emplace_back(motionNamed(key), value.empty() ? 1 : number(value));
-            else if (!setKeyable(key, value)) setFixed(key, value);
+            if (words[i].starts_with('('))
+                node_.children = animatedLayers(unwrapped(words[i]), stage_);
+            else if (i == 0)
+                readPictures(words[0]);
+            else if (key.starts_with('@'))
+                frame_ = stage_.firstFrame + static_cast<int>(number(key.substr(1)));
+            else if (!motionNamed(key).empty())
+                motions_.emplace_back(motionNamed(key), value.empty() ? 1 : number(value));
+            else if (!setKeyable(key, value))
+                setFixed(key, value);
         }
         for (const Span& span : stage_.spans) {
             for (const auto& [poses, amount] : motions_) addMotion(poses, amount, span);
@@ -98,13 +103,20 @@ private:
     }
 
     void setFixed(const std::string& key, const std::string& value) {
-        if (key == "anchor") node_.fields[key] = "[" + std::apply(pairText, pair(value)) + "]";
-        else if (key == "tag" || key == "z") node_.fields[key] = std::to_string(std::lround(number(value)));
-        else if (key == "name") node_.fields[key] = jsonString(unwrapped(value));
-        else if (key == "add") node_.fields["blend"] = jsonString("add");
-        else if (key == "times") cycles_ = std::clamp(static_cast<int>(number(value)), 1, 1000);
-        else if (key == "phase") phase_ = number(value) - std::floor(number(value));
-        else throw Mistake(fmt::format("there is no setting or motion \"{}\"", key));
+        if (key == "anchor")
+            node_.fields[key] = "[" + std::apply(pairText, pair(value)) + "]";
+        else if (key == "tag" || key == "z")
+            node_.fields[key] = std::to_string(std::lround(number(value)));
+        else if (key == "name")
+            node_.fields[key] = jsonString(unwrapped(value));
+        else if (key == "add")
+            node_.fields["blend"] = jsonString("add");
+        else if (key == "times")
+            cycles_ = std::clamp(static_cast<int>(number(value)), 1, 1000);
+        else if (key == "phase")
+            phase_ = number(value) - std::floor(number(value));
+        else
+            throw Mistake(fmt::format("there is no setting or motion \"{}\"", key));
     }
 
     static Pose poseAt(const std::vector<Pose>& poses, double time) {
@@ -126,7 +138,8 @@ private:
             for (const Pose& pose : poses) {
                 // A cycle that starts again leaves its last pose one frame early, so that both get a key.
                 const int early = pose.time == 1 && (phase_ > 0 || cycle < cycles_ - 1) ? 1 : 0;
-                const int frame = span.first + static_cast<int>(std::lround((cycle + pose.time - phase_) * period)) - early;
+                const int frame =
+                    span.first + static_cast<int>(std::lround((cycle + pose.time - phase_) * period)) - early;
                 if (frame > span.first && frame < span.last) times[frame] = pose.time;
             }
         }
@@ -156,7 +169,8 @@ private:
     void addFlipBook(Span span) {
         const int pages = static_cast<int>(pictures_.size()) * cycles_;
         for (int page = 0; page < pages; ++page) {
-            node_.keys["picture"][span.first + page * (span.last - span.first + 1) / pages] = pictures_[page % pictures_.size()];
+            node_.keys["picture"][span.first + page * (span.last - span.first + 1) / pages] =
+                pictures_[page % pictures_.size()];
         }
     }
 

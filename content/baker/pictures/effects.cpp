@@ -56,8 +56,11 @@ std::vector<Copy> pile(int places) {
 
 }  // namespace
 
-std::optional<std::string> filterSteps(const std::string& key, const std::string& value, const Scope& scope, double line) {
-    const auto colour = [&](const char* usual) { return colourOf(value.empty() ? usual : evaluate(value, scope).str()); };
+std::optional<std::string> filterSteps(const std::string& key, const std::string& value, const Scope& scope,
+                                       double line) {
+    const auto colour = [&](const char* usual) {
+        return colourOf(value.empty() ? usual : evaluate(value, scope).str());
+    };
     if (key == "ripe") return "";
     if (key == "raw") return toned(colourOf("#8c7468"), {1.12, 1.08, 1.04}, 0.36);
     if (key == "burnt") return toned(colourOf("#0e0806"), colourOf("#54402f"), 0.07);
@@ -83,7 +86,8 @@ std::vector<Copy> copiesOf(const std::string& arrangement, int count, int places
             const double width = 1 / (1 + (places - 1) * 0.7);
             copies.push_back({(i - (places - 1) / 2.0) * width * 0.7, 0, width, 1});
         } else if (arrangement == "ring") {
-            const double angle = 2 * std::numbers::pi * i / places, side = std::min(0.5, 1.25 / std::sqrt(places + 3.0));
+            const double angle = 2 * std::numbers::pi * i / places,
+                         side = std::min(0.5, 1.25 / std::sqrt(places + 3.0));
             copies.push_back({std::sin(angle) * (1 - side) / 2, -std::cos(angle) * (1 - side) / 2, side, side});
         } else if (arrangement == "scatter") {
             constexpr double kGoldenAngle = 2.39996;

@@ -7,7 +7,8 @@ namespace baker {
 
 // The filter steps for a word such as "burnt" or "tint=red"; nothing if the word names no effect.
 // `line` is the width of an outline in the layer's units.
-std::optional<std::string> filterSteps(const std::string& key, const std::string& value, const Scope& scope, double line);
+std::optional<std::string> filterSteps(const std::string& key, const std::string& value, const Scope& scope,
+                                       double line);
 
 // One copy of a repeated layer, in shares of the layer's box from its centre, y down.
 struct Copy {

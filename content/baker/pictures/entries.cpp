@@ -1,14 +1,15 @@
 #include "content/baker/pictures/entries.h"
 
+#include <fmt/core.h>
+
 namespace baker {
 namespace {
 
 std::vector<std::string> valuesOf(const Line& line, const std::string& list) {
-    const size_t digits = list.starts_with('0') ? list.find_first_not_of("0123456789") : 0;
+    const size_t digits = list.starts_with("00") || list.starts_with("01") ? 2 : 0;
     std::vector<std::string> values;
-    for (FamilyMember& member : expandFamily(line, "{" + list + "}")) {
-        if (digits != list.npos && member.name.size() < digits) member.name.insert(0, digits - member.name.size(), '0');
-        values.push_back(member.name);
+    for (const FamilyMember& member : expandFamily(line, fmt::format("{{{}}}", list))) {
+        values.push_back(fmt::format("{:0>{}}", member.name, digits));
     }
     return values;
 }
@@ -26,7 +27,9 @@ void addMembers(const Line& line, std::string_view pattern, Member member, std::
     }
     if (list.empty()) {
         list = name;
-        name = !member.scope.values.contains("n") ? "n" : !member.scope.values.contains("m") ? "m" : "k";
+        name = std::string(1, !member.scope.values.contains("n")   ? 'n'
+                              : !member.scope.values.contains("m") ? 'm'
+                                                                   : 'k');
     }
     size_t place = 0;
     for (const std::string& value : valuesOf(line, list)) {
@@ -45,9 +48,12 @@ std::pair<std::vector<std::string>, std::string> headAndBody(std::string_view te
     std::string body;
     bool inBody = false;
     for (const std::string& word : wordsOf(text)) {
-        if (inBody) body += word + " ";
-        else if (word == "=") inBody = true;
-        else head.push_back(word);
+        if (inBody)
+            body += word + " ";
+        else if (word == "=")
+            inBody = true;
+        else
+            head.push_back(word);
     }
     return {head, body};
 }

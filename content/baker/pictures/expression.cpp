@@ -57,7 +57,8 @@ Value call(std::string_view name, const Arguments& a) {
     if (name == "fade") return paint(faded(c(), a.numberOr(1, 0.5)));
     if (name == "soft") return paint("down", {lighter(c(), 0.22), c(), darker(c(), 0.15)});
     if (name == "ball") return paint("ball", {lighter(c(), 0.45), c(), darker(c(), 0.22)});
-    if (name == "tube") return paint("across", {darker(c(), 0.08), lighter(c(), 0.3), c(), darker(c(), 0.1), darker(c(), 0.26)});
+    if (name == "tube")
+        return paint("across", {darker(c(), 0.08), lighter(c(), 0.3), c(), darker(c(), 0.1), darker(c(), 0.26)});
     if (name == "glow") return paint("round", {c(), faded(c(), 0.8), faded(c(), 0.35), faded(c(), 0)});
     throw Mistake(fmt::format("there is no function \"{}\"", name));
 }
@@ -130,18 +131,25 @@ private:
 
     Value sum() {
         for (Value value = product();;) {
-            if (take("+")) value = Value::of(value.asNumber() + product().asNumber());
-            else if (take("-")) value = Value::of(value.asNumber() - product().asNumber());
-            else return value;
+            if (take("+"))
+                value = Value::of(value.asNumber() + product().asNumber());
+            else if (take("-"))
+                value = Value::of(value.asNumber() - product().asNumber());
+            else
+                return value;
         }
     }
 
     Value product() {
         for (Value value = single();;) {
-            if (take("*")) value = Value::of(value.asNumber() * single().asNumber());
-            else if (take("/")) value = Value::of(value.asNumber() / divisor());
-            else if (take("%")) value = Value::of(std::fmod(value.asNumber(), divisor()));
-            else return value;
+            if (take("*"))
+                value = Value::of(value.asNumber() * single().asNumber());
+            else if (take("/"))
+                value = Value::of(value.asNumber() / divisor());
+            else if (take("%"))
+                value = Value::of(std::fmod(value.asNumber(), divisor()));
+            else
+                return value;
         }
     }
 

@@ -12,9 +12,9 @@ struct Scope;
 
 struct Value {
     std::optional<double> number;
-    std::string text;                   // As written; empty for a computed number.
-    std::optional<size_t> place;        // Its place in its family or list of choices.
-    const Scope* drawingOf = nullptr;   // For a drawing passed as a parameter: where it was written.
+    std::string text;                  // As written; empty for a computed number.
+    std::optional<size_t> place;       // Its place in its family or list of choices.
+    const Scope* drawingOf = nullptr;  // For a drawing passed as a parameter: where it was written.
 
     static Value of(double number) { return {.number = number}; }
     // A number if the word reads as one.

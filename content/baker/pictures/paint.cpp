@@ -42,16 +42,16 @@ std::string Rgba::hex() const {
 
 std::optional<std::string_view> paletteColour(std::string_view name) {
     static const std::map<std::string_view, std::string_view> kPalette = {
-        {"wood", "#8a5a33"},  {"pine", "#c8945a"},   {"paper", "#fbeed2"},  {"lacquer", "#b5372b"},
-        {"jade", "#4f9a78"},  {"gold", "#f0b840"},   {"ink", "#46281a"},    {"white", "#ffffff"},
-        {"black", "#241c1a"}, {"grey", "#a09a94"},   {"red", "#dc4632"},    {"orange", "#f08a2c"},
-        {"yellow", "#fad54a"}, {"green", "#62b446"}, {"teal", "#3a9ea0"},   {"blue", "#4a86c8"},
-        {"navy", "#34487c"},  {"purple", "#8c5cae"}, {"pink", "#f096aa"},   {"brown", "#7a4526"},
-        {"cream", "#fff6e0"}, {"china", "#f2f6fa"},  {"bamboo", "#e0bc72"}, {"clay", "#c46e48"},
-        {"iron", "#56535a"},  {"steel", "#bcc4cc"},  {"copper", "#cf8440"}, {"stone", "#aaa59a"},
-        {"dough", "#f8e8c4"}, {"crust", "#e2a04c"},  {"meat", "#b0553a"},   {"chili", "#d8381e"},
-        {"soy", "#5e2e14"},   {"tea", "#c98a34"},    {"water", "#a8dcf0"},  {"leaf", "#4c9a3c"},
-        {"peach", "#fbd8b4"}, {"sky", "#a4d8ee"},    {"none", "none"},
+        {"wood", "#8a5a33"},   {"pine", "#c8945a"},   {"paper", "#fbeed2"},  {"lacquer", "#b5372b"},
+        {"jade", "#4f9a78"},   {"gold", "#f0b840"},   {"ink", "#46281a"},    {"white", "#ffffff"},
+        {"black", "#241c1a"},  {"grey", "#a09a94"},   {"red", "#dc4632"},    {"orange", "#f08a2c"},
+        {"yellow", "#fad54a"}, {"green", "#62b446"},  {"teal", "#3a9ea0"},   {"blue", "#4a86c8"},
+        {"navy", "#34487c"},   {"purple", "#8c5cae"}, {"pink", "#f096aa"},   {"brown", "#7a4526"},
+        {"cream", "#fff6e0"},  {"china", "#f2f6fa"},  {"bamboo", "#e0bc72"}, {"clay", "#c46e48"},
+        {"iron", "#56535a"},   {"steel", "#bcc4cc"},  {"copper", "#cf8440"}, {"stone", "#aaa59a"},
+        {"dough", "#f8e8c4"},  {"crust", "#e2a04c"},  {"meat", "#b0553a"},   {"chili", "#d8381e"},
+        {"soy", "#5e2e14"},    {"tea", "#c98a34"},    {"water", "#a8dcf0"},  {"leaf", "#4c9a3c"},
+        {"peach", "#fbd8b4"},  {"sky", "#a4d8ee"},    {"none", "none"},
     };
     const auto found = kPalette.find(name);
     return found == kPalette.end() ? std::nullopt : std::optional(found->second);

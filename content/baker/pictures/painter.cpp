@@ -27,7 +27,8 @@ std::vector<double> lengthsOf(const std::string& text, size_t count, Extent whol
     if (pieces.size() == 1 && count == 2) pieces.push_back(pieces[0]);
     if (pieces.size() != count) throw Mistake(fmt::format("expected {} numbers in \"{}\"", count, text));
     std::vector<double> lengths;
-    for (size_t i = 0; i < count; ++i) lengths.push_back(lengthOf(pieces[i], i % 2 ? whole.height : whole.width, scope));
+    for (size_t i = 0; i < count; ++i)
+        lengths.push_back(lengthOf(pieces[i], i % 2 ? whole.height : whole.width, scope));
     return lengths;
 }
 
@@ -98,17 +99,22 @@ struct Painter::Layer {
 
     bool setSimple(const std::string& key, const std::string& value, const Scope& scope) {
         constexpr std::pair<std::string_view, bool Layer::*> kSwitches[] = {
-            {"if", &Layer::shown},    {"flip", &Layer::flipped}, {"flipy", &Layer::upended}, {"shadow", &Layer::shadow},
-            {"plain", &Layer::plain}, {"bare", &Layer::bare},    {"stretch", &Layer::stretch}};
+            {"if", &Layer::shown},       {"flip", &Layer::flipped}, {"flipy", &Layer::upended},
+            {"shadow", &Layer::shadow},  {"plain", &Layer::plain},  {"bare", &Layer::bare},
+            {"stretch", &Layer::stretch}};
         for (const auto& [name, member] : kSwitches) {
             if (key != name) continue;
             this->*member = value.empty() || evaluate(value, scope).isTrue();
             return true;
         }
-        if (key == "rotate") turn = numberOf(value, scope);
-        else if (key == "opacity") opacity = lengthOf(value, 1, scope);
-        else if (key == "of") places = static_cast<int>(numberOf(value, scope));
-        else return false;
+        if (key == "rotate")
+            turn = numberOf(value, scope);
+        else if (key == "opacity")
+            opacity = lengthOf(value, 1, scope);
+        else if (key == "of")
+            places = static_cast<int>(numberOf(value, scope));
+        else
+            return false;
         return true;
     }
 };
@@ -155,12 +161,16 @@ void Painter::drawLayers(std::string_view text, const Scope& scope, const Frame&
 void Painter::drawLayer(const Layer& layer, const Scope& scope, const Frame& frame) {
     // Inside a stretched shape the units are made square again, so that a round fruit stays round in a wide bowl.
     const double pixels = frame.pixels(), across = pixels / frame.pixelsAcross, down = pixels / frame.pixelsDown;
-    Frame inner{{layer.size.width / across, layer.size.height / down}, pixels, pixels, frame.bare || layer.bare,
+    Frame inner{{layer.size.width / across, layer.size.height / down},
+                pixels,
+                pixels,
+                frame.bare || layer.bare,
                 frame.depth + 1};
     const auto [width, height] = inner.size;
-    svg_ += fmt::format(R"svg(<g transform="translate({} {}) scale({} {}) rotate({}) scale({} {})" opacity="{}">)svg",
-                        numberText(layer.x), numberText(layer.y), numberText(across), numberText(down),
-                        numberText(layer.turn), layer.flipped ? -1 : 1, layer.upended ? -1 : 1, numberText(layer.opacity));
+    svg_ +=
+        fmt::format(R"svg(<g transform="translate({} {}) scale({} {}) rotate({}) scale({} {})" opacity="{}">)svg",
+                    numberText(layer.x), numberText(layer.y), numberText(across), numberText(down),
+                    numberText(layer.turn), layer.flipped ? -1 : 1, layer.upended ? -1 : 1, numberText(layer.opacity));
 
     std::string steps;
     for (const auto& [key, value] : layer.effects) {
@@ -172,9 +182,10 @@ void Painter::drawLayer(const Layer& layer, const Scope& scope, const Frame& fra
         svg_ += "<g>";
     } else {
         const double reach = std::max(width, height) * 0.75 + inner.line() * 6;
-        svg_ += fmt::format(R"svg(<filter id="{0}" filterUnits="userSpaceOnUse" x="-{1}" y="-{1}" width="{2}" height="{2}" )svg"
-                            R"svg(color-interpolation-filters="sRGB">{3}</filter><g filter="url(#{0})">)svg",
-                            newId(), numberText(reach), numberText(reach * 2), steps);
+        svg_ += fmt::format(
+            R"svg(<filter id="{0}" filterUnits="userSpaceOnUse" x="-{1}" y="-{1}" width="{2}" height="{2}" )svg"
+            R"svg(color-interpolation-filters="sRGB">{3}</filter><g filter="url(#{0})">)svg",
+            newId(), numberText(reach), numberText(reach * 2), steps);
     }
     for (const Copy& copy : copiesOf(layer.arrangement, layer.count, layer.places ? layer.places : layer.count)) {
         inner.size = {width * copy.width, height * copy.height};

@@ -22,8 +22,10 @@ Extent sizeOf(const std::string& word, const Scope& scope, const Studio& studio)
 void addPictures(const Entry& entry, Studio& studio) {
     if (entry.head.size() != 2) entry.line.fail("expected \"PATH WIDTHxHEIGHT = drawing\"");
     for (const Member& member : membersOf(entry, entry.head[0])) {
-        const Extent size = blaming(entry.line, [&] { return sizeOf(expanded(entry.head[1], member.scope), member.scope, studio); });
-        const auto [other, added] = studio.pictures.emplace(member.path, Picture{entry.line, size, member.scope, layersOf(entry)});
+        const Extent size =
+            blaming(entry.line, [&] { return sizeOf(expanded(entry.head[1], member.scope), member.scope, studio); });
+        const auto [other, added] =
+            studio.pictures.emplace(member.path, Picture{entry.line, size, member.scope, layersOf(entry)});
         if (!added) entry.line.fail(member.path + " is already made at " + other->second.origin.place());
     }
 }
@@ -44,9 +46,12 @@ void planPictures(const Sources& sources, Plan& plan) {
     Studio studio{ShapeLibrary(sources), Illustrations(illustrationsFile())};
     for (const Source& source : sources.withExtension(".pictures")) {
         for (const Entry& entry : entriesOf(source)) {
-            if (entry.head[0] == "def" || entry.head[0] == "shape") studio.shapes.add(entry);
-            else if (entry.head[0] == "verbatim") addVerbatim(entry, plan);
-            else addPictures(entry, studio);
+            if (entry.head[0] == "def" || entry.head[0] == "shape")
+                studio.shapes.add(entry);
+            else if (entry.head[0] == "verbatim")
+                addVerbatim(entry, plan);
+            else
+                addPictures(entry, studio);
         }
     }
     for (const auto& [path, picture] : studio.pictures) {

@@ -55,7 +55,8 @@ std::string_view folderOf(std::string_view file) { return file.substr(0, file.rf
 std::optional<Extent> extentOf(std::string_view word) {
     const size_t cross = word.find('x');
     if (cross == word.npos) return std::nullopt;
-    const auto width = Value::ofWord(word.substr(0, cross)).number, height = Value::ofWord(word.substr(cross + 1)).number;
+    const auto width = Value::ofWord(word.substr(0, cross)).number,
+               height = Value::ofWord(word.substr(cross + 1)).number;
     if (!width || !height || *width <= 0 || *height <= 0) return std::nullopt;
     return Extent{*width, *height};
 }
@@ -81,9 +82,12 @@ void ShapeLibrary::add(const Entry& entry) {
     shape.local = entry.line.file.ends_with(".pictures");
     for (size_t i = 2; i < entry.head.size(); ++i) {
         const std::string& word = entry.head[i];
-        if (extentOf(word)) shape.design = extentOf(word);
-        else if (word == "stretch") shape.stretches = true;
-        else shape.parameters.push_back(blaming(entry.line, [&] { return parameterOf(word); }));
+        if (extentOf(word))
+            shape.design = extentOf(word);
+        else if (word == "stretch")
+            shape.stretches = true;
+        else
+            shape.parameters.push_back(blaming(entry.line, [&] { return parameterOf(word); }));
     }
     size_t at = 0;
     shape.body = composed ? layersOf(entry) : blockOf(entry.more, at);

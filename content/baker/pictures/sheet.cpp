@@ -45,7 +45,9 @@ std::vector<Exhibit> picturesUnder(const Sources& sources, const std::string& pr
 }
 
 Extent sizeOfPng(const std::string& png) {
-    const auto side = [&](size_t at) { return static_cast<unsigned char>(png[at]) * 256.0 + static_cast<unsigned char>(png[at + 1]); };
+    const auto side = [&](size_t at) {
+        return static_cast<unsigned char>(png[at]) * 256.0 + static_cast<unsigned char>(png[at + 1]);
+    };
     return {side(18), side(22)};
 }
 
@@ -65,24 +67,27 @@ std::string contactSheet(const Sources& sources, const std::string& prefix) {
     double x = kMargin, y = kMargin, rowHeight = 0;
     for (const auto& [name, png] : exhibits) {
         const Extent size = sizeOfPng(png);
-        const double scale = exhibits.size() == 1 ? std::min(1.0, (kSheetWidth - 2 * kMargin) / size.width)
-                                                  : std::min({1.0, kLargestCell.width / size.width, kLargestCell.height / size.height});
+        const double scale = exhibits.size() == 1
+                                 ? std::min(1.0, (kSheetWidth - 2 * kMargin) / size.width)
+                                 : std::min({1.0, kLargestCell.width / size.width, kLargestCell.height / size.height});
         const double width = size.width * scale, height = size.height * scale;
         const double cell = std::max({width, kLetterWidth * static_cast<double>(name.size()), 54.0});
         if (x + cell > kSheetWidth) x = kMargin, y += rowHeight + kMargin, rowHeight = 0;
-        svg += fmt::format(R"svg(<g transform="translate({0:.0f} {1:.0f})"><text y="12">{2}</text><text y="25" opacity=".6">{3}x{4}</text>)svg"
-                           R"svg(<rect y="{5}" width="{6}" height="{7}" fill="#cfa068"/>)svg",
-                           x, y, name, size.width, size.height, kCaptionHeight, width, height);
+        svg += fmt::format(
+            R"svg(<g transform="translate({0:.0f} {1:.0f})"><text y="12">{2}</text><text y="25" opacity=".6">{3}x{4}</text>)svg"
+            R"svg(<rect y="{5}" width="{6}" height="{7}" fill="#cfa068"/>)svg",
+            x, y, name, size.width, size.height, kCaptionHeight, width, height);
         svg += fmt::format(R"(<image y="{}" width="{}" height="{}" href="data:image/png;base64,{}"/></g>)",
                            kCaptionHeight, width, height, base64(png));
         x += cell + kMargin;
         rowHeight = std::max(rowHeight, height + kCaptionHeight);
     }
     const int height = static_cast<int>(y + rowHeight + kMargin);
-    return renderPng(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {0} {1}" font-family="LXGW WenKai" )"
-                                 R"(font-size="12"><rect width="{0}" height="{1}" fill="#dcb888"/>{2}</svg>)",
-                                 kSheetWidth, height, svg),
-                     static_cast<int>(kSheetWidth), height);
+    return renderPng(
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {0} {1}" font-family="LXGW WenKai" )"
+                    R"(font-size="12"><rect width="{0}" height="{1}" fill="#dcb888"/>{2}</svg>)",
+                    kSheetWidth, height, svg),
+        static_cast<int>(kSheetWidth), height);
 }
 
 }  // namespace baker

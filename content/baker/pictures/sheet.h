@@ -5,7 +5,7 @@
 
 namespace baker {
 
-// The PNG of all planned pictures whose path starts with the prefix, or of the shared shapes for "shapes".
+// The PNG of all pictures whose path starts with the prefix; for "shapes" or "shapes/food", of those shared shapes.
 std::string contactSheet(const Sources& sources, const std::string& prefix);
 
 }  // namespace baker

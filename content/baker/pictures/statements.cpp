@@ -43,9 +43,12 @@ std::string attributesOf(const Statement& statement, size_t first, const Scope& 
     std::string attributes;
     for (size_t i = first; i < statement.words.size(); ++i) {
         const auto [key, value] = keyAndValue(statement.words[i]);
-        if (key == "flat") attributes += R"( stroke="none")";
-        else if (value.empty()) throw Mistake(fmt::format("expected name=value, not \"{}\"", key));
-        else attributes += fmt::format(R"( {}="{}")", key, textOf(value, scope));
+        if (key == "flat")
+            attributes += R"( stroke="none")";
+        else if (value.empty())
+            throw Mistake(fmt::format("expected name=value, not \"{}\"", key));
+        else
+            attributes += fmt::format(R"( {}="{}")", key, textOf(value, scope));
     }
     return attributes;
 }
@@ -102,7 +105,8 @@ void Painter::run(const Statement& statement, Scope& scope, const Frame& frame) 
     } else if (verb == "let") {
         for (size_t i = 1; i < statement.words.size(); ++i) {
             const auto [name, expression] = keyAndValue(word(i));
-            scope.values[name] = expression.starts_with('"') ? Value{.text = textOf(expression, scope)} : evaluate(expression, scope);
+            scope.values[name] =
+                expression.starts_with('"') ? Value{.text = textOf(expression, scope)} : evaluate(expression, scope);
         }
     } else if (verb == "if") {
         runAll(evaluate(word(1), scope).isTrue() ? statement.body : statement.otherwise, scope, frame);
