@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "content/baker/animations/animations.h"
-#include "content/baker/pictures/pictures.h"
 #include "content/baker/particles.h"
+#include "content/baker/pictures/pictures.h"
 #include "content/baker/sounds.h"
 #include "content/baker/tables.h"
 #include "content/baker/texts.h"
@@ -21,8 +21,11 @@ struct Kind {
 constexpr Kind kKinds[] = {
     {"pictures/raster", planPictures},
     {"animations", planAnimations},
-    {"particles", planParticles}, {"texts", planTexts},  {"texts", planFonts},
-    {"tables", planTables},       {"sound", planSounds},
+    {"particles", planParticles},
+    {"texts", planTexts},
+    {"texts", planFonts},
+    {"tables", planTables},
+    {"sound", planSounds},
 };
 
 // A kind's assets are made anew when the code that makes them changes.
