@@ -1,14 +1,19 @@
 // Points, sizes, boxes and transforms, in design points with y pointing up.
 #pragma once
 
+#include <type_traits>
+
 namespace engine {
+
+template <class T>
+concept AnyNumber = std::is_arithmetic_v<T>;
 
 // A coordinate may be written as any number: `{x + 40, 120}` needs no casts.
 struct Point {
     float x = 0, y = 0;
 
     constexpr Point() = default;
-    constexpr Point(double x, double y) : x(static_cast<float>(x)), y(static_cast<float>(y)) {}
+    constexpr Point(AnyNumber auto x, AnyNumber auto y) : x(static_cast<float>(x)), y(static_cast<float>(y)) {}
 
     friend constexpr bool operator==(Point, Point) = default;
     friend constexpr Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
@@ -25,7 +30,8 @@ struct Size {
     float width = 0, height = 0;
 
     constexpr Size() = default;
-    constexpr Size(double width, double height) : width(static_cast<float>(width)), height(static_cast<float>(height)) {}
+    constexpr Size(AnyNumber auto width, AnyNumber auto height)
+        : width(static_cast<float>(width)), height(static_cast<float>(height)) {}
 
     friend constexpr bool operator==(Size, Size) = default;
     constexpr Point centre() const { return {width / 2, height / 2}; }
@@ -37,7 +43,7 @@ struct Scale {
 
     constexpr Scale() = default;
     constexpr Scale(double both) : Scale(both, both) {}
-    constexpr Scale(double x, double y) : x(static_cast<float>(x)), y(static_cast<float>(y)) {}
+    constexpr Scale(AnyNumber auto x, AnyNumber auto y) : x(static_cast<float>(x)), y(static_cast<float>(y)) {}
 
     friend constexpr bool operator==(Scale, Scale) = default;
 };
@@ -52,7 +58,9 @@ struct Rect {
     constexpr float top() const { return origin.y + size.height; }
     constexpr Point centre() const { return origin + size.centre(); }
     // The edges count as inside.
-    constexpr bool contains(Point p) const { return left() <= p.x && p.x <= right() && bottom() <= p.y && p.y <= top(); }
+    constexpr bool contains(Point p) const {
+        return left() <= p.x && p.x <= right() && bottom() <= p.y && p.y <= top();
+    }
     Rect intersection(const Rect& other) const;  // of no size when they are apart
 
     friend constexpr bool operator==(const Rect&, const Rect&) = default;

@@ -32,6 +32,8 @@ Surface::Surface(Kind kind, Size pixels, const std::string& title) {
     const bool offscreen = kind == Kind::Offscreen;
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");  // nobody would read the quit event
+    // Wayland cannot be there without this folder, and asking for it would print a complaint of its own.
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("There is no display", SDL_GetError());
     if (!offscreen && fellBackOnHiddenDriver()) fail("There is no display", "neither X11 nor Wayland answers");
