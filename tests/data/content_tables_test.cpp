@@ -1,5 +1,8 @@
 #include "data/content_tables.h"
 
+#include <span>
+#include <tuple>
+
 #include "data/progress.h"
 #include "tests/data/data_fixture.h"
 

@@ -1,4 +1,5 @@
 #include <climits>
+#include <span>
 
 #include "data/content_tables.h"
 #include "data/progress.h"
