@@ -1,0 +1,40 @@
+// Gets the next level of the campaign or of free play ready, in the global records, for the current `PlayMode`:
+//
+//     prepareLevel();          // when the entry panel opens
+//     drawChallengeKind();     // when it shows a challenge
+//     if (payEntryCost()) {    // at the start button
+//         InitBeginGameData();
+//         ... Screens::level() ...
+#pragma once
+
+#include "data/scene_info.h"
+
+namespace LevelPreparation {
+
+// Chooses restaurant and level, loads the tables, and settles goal, fail rule, limit, guests and orders.
+// Does nothing in a mode that has no levels.
+void prepareLevel();
+// The level that the mode is at, counted from 0.
+int levelNumber();
+// Sets `TzChallengeKind` for the prepared challenge. A level without a clock cannot be given less time.
+void drawChallengeKind();
+// The last step before every start: the pet that comes along, `CookSpeed` and `BurnFactor`.
+void InitBeginGameData();
+
+struct EntryCost {
+    int vitality = 0;
+    int coins = 0;
+};
+EntryCost entryCost();
+bool canPayEntryCost();
+bool payEntryCost();  // false, with nothing taken, if the player is short
+
+// True in a normal level whose orders, at the upgrades bought so far, are worth less than its coin goal.
+bool dishesTooCheapForGoal();
+
+// The rules behind `prepareLevel`.
+LevelRecord freePlayLevel(Mode mode, int level);  // at normal difficulty
+// Sets the level's guests, at most `kMaxGuests`, and spreads their dishes over them as evenly as can be.
+void planOrders(int guests, float dishesPerGuest);
+
+}  // namespace LevelPreparation
