@@ -1,4 +1,5 @@
 #include "engine/assets/assets.h"
+#include "engine/text/label.h"
 #include "tests/content/bakery.h"
 
 namespace {
@@ -37,6 +38,15 @@ TEST(BakedTexts, MistakesAreRefused) {
                    {"%d文", "%s文", "3: Coins takes different values"},
                    {"0..1", "0..2", "4: 2 texts for 3 keys"}});
     expectRefused("a.fonts", "name file package", {{"file", "Absent.ttf", "1: the font Absent.ttf is not installed"}});
+}
+
+TEST(BakedFonts, EnglishIsNarrowAndChineseTakesItsFullSquare) {
+    const TestRuntime runtime(TestRuntime::RealPack);
+    const auto width = [](std::string_view text, const std::string& font) {
+        return engine::make<engine::Label>(text, "GameFonts/" + font + ".ttf", 30.f)->size().width;
+    };
+    EXPECT_NEAR(width("Upgrade Kitchen", "fonts_kl"), 15 * 30 / 3, 25);
+    EXPECT_NEAR(width("廚房升級", "fonts_In_sea"), 4 * 30, 4);
 }
 
 // The guide's chapter, and nine of a single step.
