@@ -14,7 +14,7 @@ namespace GameControl {
 // A missing picture is replaced by a blank one.
 Sprite* CreateSprite(std::string_view path, Node* parent, int z, Point position, Scale scale = 1,
                      Point anchor = kCentre);
-// The same, but the parent may be null.
+// The same, but the parent may be null. Either takes the name of a sprite frame as well as that of a file.
 Sprite* CreateSpriteWith(std::string_view path, Node* parent, int z, Point position, Scale scale = 1,
                          Point anchor = kCentre);
 
