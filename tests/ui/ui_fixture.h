@@ -5,6 +5,7 @@
 
 #include "bridge/host.h"
 #include "data/records.h"
+#include "engine/assets/assets.h"
 #include "tests/support/test_runtime.h"
 #include "ui/toolkit.h"
 
@@ -22,7 +23,11 @@ protected:
         return 0;
     }
 
-    void finger(TouchPhase phase, Point at) { stage().touches().deliver(phase, 0, at); }
+    void finger(TouchPhase phase, Point at) {
+TouchRouter& touches = stage().touches();
+if (phase == TouchPhase::Began) return touches.down(0, at);
+phase == TouchPhase::Moved ? touches.move(0, at) : touches.up(0, at);
+}
     void tap(Point at) {
         finger(TouchPhase::Began, at);
         finger(TouchPhase::Ended, at);
