@@ -36,7 +36,9 @@ void CreateOpenWin(Node* panel, Node* button, bool sound, double wait, float but
     CreateOpenWinBtnTimeShow(button, wait, buttonScale);
 }
 
-void CreateOpenWinBtnTimeShow(Node* button, double wait, float scale) { springUpLater(button, wait, 0.6f, scale, 0.9, 0.6); }
+void CreateOpenWinBtnTimeShow(Node* button, double wait, float scale) {
+    springUpLater(button, wait, 0.6f, scale, 0.9, 0.6);
+}
 
 void CreateBtnShowSeq(Node* button, double wait, float scale) { springUpLater(button, wait, 0.6f, scale, 0.6, 0.8); }
 
@@ -137,7 +139,9 @@ Particles* ParticleUpGoods(std::string_view name, Node* parent, Point position) 
 
 Action getPopupWinSeq() { return scaleThrough(0.125, {1.1, 0.9, 1}); }
 
-Action getDisappearSeq() { return scaleThrough({{0.04, 1}, {0.08, 0.8}, {0.12, 0.9}, {0.2, 0.6}, {0.16, 1}, {0.24, 0}}); }
+Action getDisappearSeq() {
+    return scaleThrough({{0.04, 1}, {0.08, 0.8}, {0.12, 0.9}, {0.2, 0.6}, {0.16, 1}, {0.24, 0}});
+}
 
 Action getAppearSeq() { return scaleThrough({{0, 0}, {0.2, 1}, {0.2, 0.6}, {0.2, 0.9}, {0.12, 0.8}, {0.08, 1}}); }
 

@@ -17,7 +17,10 @@ TEST_F(Buttons, APressFollowsTheFingerAndOnlyAReleaseOnTheButtonActs) {
         TouchPhase phase;
         Point at;
         bool held;
-    } steps[] = {{TouchPhase::Began, kOn, true}, {TouchPhase::Moved, kOff, false}, {TouchPhase::Moved, kOn, true}, {TouchPhase::Ended, kOff, false}};
+    } steps[] = {{TouchPhase::Began, kOn, true},
+                 {TouchPhase::Moved, kOff, false},
+                 {TouchPhase::Moved, kOn, true},
+                 {TouchPhase::Ended, kOff, false}};
     for (const auto& step : steps) {
         finger(step.phase, step.at);
         EXPECT_EQ(button->color(), step.held ? kGrey : kWhite);

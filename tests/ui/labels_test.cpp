@@ -4,7 +4,9 @@ using namespace GameControl;
 using Labels = BareUiFixture;
 
 TEST_F(Labels, KeysAndTextsAreFilledFromTheLeadingIndices) {
-    writeTexts("Cn/Tale", {{"Step_3_7", "Knock"}, {"Count", "%d of %d"}, {"Rate", "%.1f%%"}, {"Open", "%s opens"}, {"Inn", "麵館"}});
+    writeTexts(
+        "Cn/Tale",
+        {{"Step_3_7", "Knock"}, {"Count", "%d of %d"}, {"Rate", "%.1f%%"}, {"Open", "%s opens"}, {"Inn", "麵館"}});
     EXPECT_EQ(GetLabelUtilsName("Tale", 20, "Step_%d_%d", 3, 7)->text(), "Knock");
     EXPECT_EQ(GetLabelUtilsName("Tale", 20, "Step_%d_%d", 3, 7)->key(), "Step_3_7");
     EXPECT_EQ(textOf("Tale", "Step_%d_%d", -1, 7).key, "null");

@@ -36,7 +36,8 @@ TEST_F(Pictures, TheBarsCoverWhatATallScreenShowsBeyondTheContent) {
 }
 
 TEST_F(Nodes, TheRooftopFollowsSeasonAndHour) {
-    const std::tuple<int, bool, const char*> cases[] = {{0, false, "3_B"}, {1, true, "0_N"}, {3, false, "0_B"}, {4, false, "1_B"}, {9, true, "2_N"}, {10, true, "3_N"}};
+    const std::tuple<int, bool, const char*> cases[] = {{0, false, "3_B"}, {1, true, "0_N"}, {3, false, "0_B"},
+                                                        {4, false, "1_B"}, {9, true, "2_N"}, {10, true, "3_N"}};
     for (const auto& [month, night, picture] : cases) {
         DataServerData.ClockMonth = month;
         DataServerData.NightFlag = night;

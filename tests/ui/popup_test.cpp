@@ -19,7 +19,9 @@ struct Note : Popup {
 
 class Popups : public UiFixture {
 protected:
-    Popups() { onTap(addColourButton(scene, BtnColor::Red, "Under", kBeneath), [this] { ++tapsBeneath; }); }
+    Popups() {
+        onTap(addColourButton(scene, BtnColor::Red, "Under", kBeneath), [this] { ++tapsBeneath; });
+    }
 
     static constexpr Point kBeneath{100, 100};
     int tapsBeneath = 0;

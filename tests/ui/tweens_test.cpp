@@ -6,8 +6,9 @@ using Tweens = BareUiFixture;
 
 TEST_F(Tweens, EntrancesComeToRestInFullViewAtTheirScale) {
     const std::pair<double, void (*)(Node*, float)> entrances[] = {
-        {29.0 / 60, ActNeedFoodShow}, {35.0 / 60, ActNodeSignStamp}, {0.9, ActNodePopupNoStopAct}, {0.22, CreateProBarRunShowNew},
-        {0.234, PutInVesselActNoPost}, {0.45, LevelClearShowAct}, {0.5, GoodsActRunShow}, {1.2, CreateBtnShowInitScale}};
+        {29.0 / 60, ActNeedFoodShow},   {35.0 / 60, ActNodeSignStamp}, {0.9, ActNodePopupNoStopAct},
+        {0.22, CreateProBarRunShowNew}, {0.234, PutInVesselActNoPost}, {0.45, LevelClearShowAct},
+        {0.5, GoodsActRunShow},         {1.2, CreateBtnShowInitScale}};
     for (const auto& [seconds, enter] : entrances) {
         SCOPED_TRACE(seconds);
         Node* node = scene->add(make());
@@ -35,11 +36,13 @@ TEST_F(Tweens, APileBouncedAgainInMidAirStillLandsInItsPlace) {
 
 TEST_F(Tweens, OnlyTaggedNodesGetAFadeOfTheirOwnWithAPopup) {
     Node* panel = scene->add(make());
-    Node *plain = panel->add(make()), *timer = plain->add(make()), *tree = plain->add(make()), *leaf = tree->add(make());
+    Node *plain = panel->add(make()), *timer = plain->add(make()), *tree = plain->add(make()),
+         *leaf = tree->add(make());
     timer->setTag(kFadingNodeTag);
     tree->setTag(kFadingTreeTag);
     CreateOpenShowLayerMain(panel);
-    EXPECT_EQ((std::array{plain->opacity(), timer->opacity(), tree->opacity(), leaf->opacity()}), (std::array{255, 0, 255, 0}));
+    EXPECT_EQ((std::array{plain->opacity(), timer->opacity(), tree->opacity(), leaf->opacity()}),
+              (std::array{255, 0, 255, 0}));
     wait(0.3);
     EXPECT_EQ(leaf->opacity(), 255);
 }

@@ -24,10 +24,10 @@ protected:
     }
 
     void finger(TouchPhase phase, Point at) {
-TouchRouter& touches = stage().touches();
-if (phase == TouchPhase::Began) return touches.down(0, at);
-phase == TouchPhase::Moved ? touches.move(0, at) : touches.up(0, at);
-}
+        TouchRouter& touches = stage().touches();
+        if (phase == TouchPhase::Began) return touches.down(0, at);
+        phase == TouchPhase::Moved ? touches.move(0, at) : touches.up(0, at);
+    }
     void tap(Point at) {
         finger(TouchPhase::Began, at);
         finger(TouchPhase::Ended, at);

@@ -22,7 +22,8 @@ Kind* firstChild(Node* holder) {
 
 Rect boxBeside(const Node* figure, const Node* part) {
     Transform transform = part->toParent();
-    for (const Node* node = part; node != figure; node = node->parent()) transform = node->parent()->toParent() * transform;
+    for (const Node* node = part; node != figure; node = node->parent())
+        transform = node->parent()->toParent() * transform;
     return transform.bounds({{}, part->size()});
 }
 
@@ -57,11 +58,15 @@ ArmatureAnimation getStudioArmatureAnim(Node* holder) {
     return [figure](const Timeline& timeline) { GameControl::StudioNodePlay(figure, timeline); };
 }
 
-ArmatureAnimation getStudioArmatureAnimFromParent(Node* parent, int tag) { return getStudioArmatureAnim(parent->childWithTag(tag)); }
+ArmatureAnimation getStudioArmatureAnimFromParent(Node* parent, int tag) {
+    return getStudioArmatureAnim(parent->childWithTag(tag));
+}
 
 int getStudioMovementPlayRate(float speed) { return static_cast<int>(speed * 60); }
 
-float getStudioMovementLength(int frames, float speed) { return static_cast<float>(frames) / getStudioMovementPlayRate(speed); }
+float getStudioMovementLength(int frames, float speed) {
+    return static_cast<float>(frames) / getStudioMovementPlayRate(speed);
+}
 
 bool isPointInStudioArmature(Point world, Node* holder) {
     NodeTree* figure = getStudioArmature(holder);
@@ -71,7 +76,9 @@ bool isPointInStudioArmature(Point world, Node* holder) {
     return Rect{holder->parent() ? holder->parent()->worldPoint(corner) : corner, size}.contains(world);
 }
 
-bool isPointInStudioArmature(Point world, Node* parent, int tag) { return isPointInStudioArmature(world, parent->childWithTag(tag)); }
+bool isPointInStudioArmature(Point world, Node* parent, int tag) {
+    return isPointInStudioArmature(world, parent->childWithTag(tag));
+}
 
 Rect getBoneBoundingBox(Node* armature, std::string_view bone) {
     Node* found = getNodeByNameRecursively(armature, bone);

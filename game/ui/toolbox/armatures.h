@@ -18,7 +18,7 @@ Sprite* getStudioSpriteFromParent(Node* parent, int tag);
 using ArmatureAnimation = std::function<void(const Timeline&)>;
 ArmatureAnimation getStudioArmatureAnim(Node* holder);
 ArmatureAnimation getStudioArmatureAnimFromParent(Node* parent, int tag);
-int getStudioMovementPlayRate(float speed);  // frames a second
+int getStudioMovementPlayRate(float speed);              // frames a second
 float getStudioMovementLength(int frames, float speed);  // seconds
 
 // The figure counts as centred on its holder.

@@ -37,14 +37,16 @@ AtlasLabel* addLabelAtlas(int number, std::string_view picture, Node* parent, Po
     return place(make<AtlasLabel>(std::to_string(number), picture, glyphCount), parent, position, {0, 0.5}, z);
 }
 
-AtlasLabel* addFormatNum(Node* parent, Point position, int number, std::string_view picture, Point anchor, int glyphCount) {
+AtlasLabel* addFormatNum(Node* parent, Point position, int number, std::string_view picture, Point anchor,
+                         int glyphCount) {
     if (number < 0 || picture.empty()) return nullptr;
     return place(make<AtlasLabel>(getFormatString4Num(number), picture, glyphCount), parent, position, anchor);
 }
 
-AtlasLabel* addTimeFormatNum(Node* parent, Point position, int hours, int minutes, int seconds, std::string_view picture,
-                             Point anchor, int glyphCount) {
-    return place(make<AtlasLabel>(getFormatString4Time(hours, minutes, seconds), picture, glyphCount), parent, position, anchor);
+AtlasLabel* addTimeFormatNum(Node* parent, Point position, int hours, int minutes, int seconds,
+                             std::string_view picture, Point anchor, int glyphCount) {
+    return place(make<AtlasLabel>(getFormatString4Time(hours, minutes, seconds), picture, glyphCount), parent, position,
+                 anchor);
 }
 
 void updateLabelAtlas(AtlasLabel* label, int number) { rewrite(label, std::to_string(number)); }

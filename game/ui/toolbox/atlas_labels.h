@@ -11,8 +11,8 @@ namespace Utils {
 inline constexpr int kDigitGlyphs = 10;
 inline constexpr int kDigitAndColonGlyphs = 11;
 
-std::string getFormatString4Num(int number);       // "1:234:567"
-std::string getFormatString4NumHB(int a, int b);   // "3:10"
+std::string getFormatString4Num(int number);      // "1:234:567"
+std::string getFormatString4NumHB(int a, int b);  // "3:10"
 // "01:05:09", without the hours if there are none, and without negative minutes or seconds.
 std::string getFormatString4Time(int hours, int minutes, int seconds);
 
@@ -22,8 +22,8 @@ AtlasLabel* addLabelAtlas(int number, std::string_view picture, Node* parent, Po
 // Null for a negative number, or without a picture.
 AtlasLabel* addFormatNum(Node* parent, Point position, int number, std::string_view picture, Point anchor = kCentre,
                          int glyphCount = kDigitAndColonGlyphs);
-AtlasLabel* addTimeFormatNum(Node* parent, Point position, int hours, int minutes, int seconds, std::string_view picture,
-                             Point anchor = kCentre, int glyphCount = kDigitAndColonGlyphs);
+AtlasLabel* addTimeFormatNum(Node* parent, Point position, int hours, int minutes, int seconds,
+                             std::string_view picture, Point anchor = kCentre, int glyphCount = kDigitAndColonGlyphs);
 
 // These do nothing for a null label.
 void updateLabelAtlas(AtlasLabel* label, int number);

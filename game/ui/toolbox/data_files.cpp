@@ -72,7 +72,8 @@ std::optional<SimulatedScreen> initResolutionPara4Simulation() {
         const int choice = number(kChoice);
         if (choice != kAsListed && choice != kTurned) continue;
 
-        SimulatedScreen screen{number(kWidth), number(kHeight), std::strtof(table.getData(row, kScale).c_str(), nullptr)};
+        SimulatedScreen screen{number(kWidth), number(kHeight),
+                               std::strtof(table.getData(row, kScale).c_str(), nullptr)};
         if (choice == kTurned) std::swap(screen.width, screen.height);
         if (screen.width > 0 && screen.height > 0 && screen.scale > 0 && screen.scale <= 1) return screen;
         break;

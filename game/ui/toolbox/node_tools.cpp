@@ -40,7 +40,9 @@ void playActionRecursively(Node* root, const Action& action) {
     for (Node* child : root->children()) playActionRecursively(child, action);
 }
 
-Button* getButton(Node* root, std::string_view name) { return dynamic_cast<Button*>(getNodeByNameRecursively(root, name)); }
+Button* getButton(Node* root, std::string_view name) {
+    return dynamic_cast<Button*>(getNodeByNameRecursively(root, name));
+}
 
 ProgressTimer* getStudioLoadingBar(Node* root, std::string_view name) {
     return dynamic_cast<ProgressTimer*>(getNodeByNameRecursively(root, name));

@@ -14,9 +14,13 @@ constexpr float kClimbPerSecond = 250;
 
 namespace Utils {
 
-bool isPointInSprite(Point world, const Node* sprite) { return Rect{sprite->worldPoint({}), sprite->size()}.contains(world); }
+bool isPointInSprite(Point world, const Node* sprite) {
+    return Rect{sprite->worldPoint({}), sprite->size()}.contains(world);
+}
 
-float getAngelBetween2Points(Point from, Point to) { return std::atan2(to.y - from.y, to.x - from.x) * kDegreesPerRadian; }
+float getAngelBetween2Points(Point from, Point to) {
+    return std::atan2(to.y - from.y, to.x - from.x) * kDegreesPerRadian;
+}
 
 Point getOffsetStartPos(float angle, float distance, Point from) {
     return from + Point(std::cos(angle / kDegreesPerRadian), std::sin(angle / kDegreesPerRadian)) * distance;

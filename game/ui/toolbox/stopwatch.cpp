@@ -19,6 +19,8 @@ std::int64_t logCurTime(std::string_view tag) {
     return now;
 }
 
-void logPeriodTimeEnd(std::int64_t start, std::string_view tag) { logSpan(tag, "Period Time: ", logCurTime(tag) - start); }
+void logPeriodTimeEnd(std::int64_t start, std::string_view tag) {
+    logSpan(tag, "Period Time: ", logCurTime(tag) - start);
+}
 
 }  // namespace Utils
