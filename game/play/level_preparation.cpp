@@ -1,0 +1,183 @@
+#include "play/level_preparation.h"
+
+#include <algorithm>
+
+#include "data/content_tables.h"
+#include "data/currency.h"
+#include "data/free_play.h"
+#include "data/progress.h"
+#include "data/queries.h"
+#include "data/records.h"
+#include "data/save_keys.h"
+#include "data/save_store.h"
+#include "data/vitality.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "play/orders/orders.h"
+
+namespace LevelPreparation {
+
+namespace {
+
+constexpr int kGentleRestaurants = 3;  // the first ones ask for less and give more time
+constexpr int kRaisedFreePlaySeconds = 100;
+constexpr int kFirstDoubleRule = toInt(FailOn::AngerOrBurning);
+constexpr int kMostMoneyModeGuests = 30;  // more is a fault of the content, though it can be played
+
+Mode mode() { return DataSceneInfo.PlayMode; }
+Difficulty difficulty() { return freePlayState(mode()).difficulty; }
+bool inGentleRestaurant() { return DataSceneInfo.CurSceneId < kGentleRestaurants; }
+
+void chooseRestaurant() {
+    auto& info = DataSceneInfo;
+    if (isFreePlay(mode())) {
+        info.CurSceneId = freePlayState(mode()).restaurant;
+    } else if (mode() == Mode::HardCampaign) {
+        info.CurSceneId = GameControl::GetIntWithin(SaveKey::kHardRestaurant, {0, kCampaignRestaurants});
+        info.HardLevel = GameControl::GetIntWithin(SaveKey::kHardLevel, {0, kHardLevels - 1});
+    } else {
+        info.CurSceneId = info.StorySceneId;
+    }
+    DataLevelRead::ReadSceneData();
+    DataLevelRead::ClearFoodsInfo();
+}
+
+int tableRow() { return std::clamp(levelNumber(), 0, kMaxLevels - 1); }
+
+LevelRecord chosenLevel() {
+    if (!isFreePlay(mode())) return DataSceneInfo.LevelTable[tableRow()];
+    if (difficulty() == Difficulty::Normal) return freePlayLevel(mode(), levelNumber());
+    const FreePlayState state = freePlayState(mode());
+    const auto rule =
+        difficulty() == Difficulty::Top ? FailOn::Anything : static_cast<FailOn>(kFirstDoubleRule + state.hardRule);
+    return {state.hardGoal, rule, kRaisedFreePlaySeconds};
+}
+
+// Plans for as many guests as fit into the time. A period that is not above 0 is mended in its table.
+int guestsWithin(int seconds, float& period, float gap) {
+    if (!(period > 0)) period = 1;
+    return static_cast<int>(static_cast<float>(seconds) / (period + gap));
+}
+
+void planCampaignOrders() {
+    auto& info = DataSceneInfo;
+    const int guests =
+        info.TimedLevel ? guestsWithin(info.LevelLimit, info.GuestPeriod[tableRow()], 0.5f) : info.LevelLimit;
+    planOrders(guests, info.DishesPerGuest[tableRow()]);
+}
+
+void planFreePlayOrders() {
+    auto& info = DataSceneInfo;
+    const int restaurant = std::min(info.CurSceneId, kCampaignRestaurants - 1);
+    const int limit = info.LevelLimit;
+    if (!info.TimedLevel) {
+        planOrders(limit, info.YsTableB[restaurant].DishesUntimed);
+    } else if (difficulty() == Difficulty::Normal) {
+        planOrders(guestsWithin(limit - 8, info.YsTableA[restaurant].Period, 0.5f), info.YsTableB[restaurant].Dishes);
+    } else if (difficulty() == Difficulty::Hard) {
+        planOrders(guestsWithin(limit - 8, info.YsHardPeriod[restaurant], 0.6f), info.YsHardDishes[restaurant]);
+    } else {
+        DataLevelRead::ReadLevelComDataYsEm(restaurant);
+        planOrders(guestsWithin(limit - 6, info.YsTopPeriod, 0.6f), info.YsTopDishes);
+    }
+    if (mode() == Mode::Money && GoodsData.OrderSizeCount > kMostMoneyModeGuests) engine::logLine("error");
+}
+
+// Of what all orders are worth at the best prices.
+float coinGoalShare() {
+    if (mode() == Mode::Campaign) return static_cast<float>(DataSceneInfo.CoinTargetPercent[tableRow()]) / 100;
+    return isFreePlay(mode()) && difficulty() == Difficulty::Normal ? 0.95f : 0.98f;
+}
+
+int dishesSpared() {
+    if (mode() != Mode::Campaign) return 0;
+    if (inGentleRestaurant()) return 2;
+    return DataSceneInfo.CurSceneId == 6 && levelNumber() == 15 ? 1 : 0;
+}
+
+int goalTarget() {
+    switch (DataSceneInfo.GoalKind) {
+        case Goal::Coins:
+            GameFoodMenuMoveCom::InitLvMaxNeedMenuPrice(true);
+            return static_cast<int>(coinGoalShare() * static_cast<float>(orderedDishesWorth()));
+        case Goal::Dishes: return static_cast<int>(orderedDishes().size()) - dishesSpared();
+        case Goal::Hearts: return GoodsData.OrderSizeCount - (mode() == Mode::Campaign && inGentleRestaurant() ? 1 : 0);
+    }
+    return 0;
+}
+
+}  // namespace
+
+void prepareLevel() {
+    if (mode() == Mode::StoryReplay || mode() == Mode::Catalogue) return;
+    auto& info = DataSceneInfo;
+    chooseRestaurant();
+
+    const LevelRecord level = chosenLevel();
+    info.GoalKind = level.GoalKind;
+    info.FailRule = level.FailRule;
+    info.LevelLimit = level.Limit;
+    info.TimedLevel = DataLevelRead::GetBoolPeopleNum();
+
+    isFreePlay(mode()) ? planFreePlayOrders() : planCampaignOrders();
+    GameFoodMenuMoveCom::MenuNeedClear(info.CurSceneId);
+    info.GoalTarget = goalTarget();
+    if (info.TimedLevel) info.LevelLimit += inGentleRestaurant() ? 5 : 3;  // time to spare: no guest is planned for it
+}
+
+int levelNumber() {
+    if (isFreePlay(mode())) return freePlayState(mode()).level;
+    return mode() == Mode::HardCampaign ? DataSceneInfo.HardLevel : DataSceneInfo.StoryLevel;
+}
+
+void drawChallengeKind() {
+    constexpr int kLast = toInt(Handicap::LessTime);
+    int kind = GameControl::GetIntWithin(SaveKey::kTzHandicap, {0, kLast});
+    if (kind == kLast && !DataSceneInfo.TimedLevel) kind = engine::dice().below(kLast);
+    DataSceneInfo.TzChallengeKind = static_cast<Handicap>(kind);
+}
+
+EntryCost entryCost() {
+    return {.vitality = mode() == Mode::Money ? 1 : 0,
+            .coins = mode() == Mode::Challenge ? DataLevelRead::TzExpendMoney() : 0};
+}
+
+bool canPayEntryCost() {
+    const auto [vitality, coins] = entryCost();
+    return (vitality == 0 || DataSceneInfo.Vitality >= vitality) && (coins == 0 || DataSceneInfo.Coins >= coins);
+}
+
+bool payEntryCost() {
+    if (!canPayEntryCost()) return false;
+    const auto [vitality, coins] = entryCost();
+    if (vitality > 0) DataLevelRead::VitAddNumData(-vitality);
+    if (coins > 0) DataLevelRead::SetMoneyValue(-coins);
+    return true;
+}
+
+bool dishesTooCheapForGoal() {
+    if (mode() != Mode::Campaign || DataSceneInfo.GoalKind != Goal::Coins) return false;
+    GameFoodMenuMoveCom::InitLvMaxNeedMenuPrice(false);
+    return orderedDishesWorth() < DataSceneInfo.GoalTarget;
+}
+
+// Each goal with each single fail rule, first counted and then timed.
+LevelRecord freePlayLevel(Mode mode, int level) {
+    const bool timed = level >= kFreePlayLevels / 2;
+    const int guests = mode == Mode::Money ? 21 : 23;
+    const int seconds = mode == Mode::Money ? 90 : 100;
+    return {static_cast<Goal>(level / 3 % 3), static_cast<FailOn>(level % 3 + 1), timed ? seconds : guests};
+}
+
+void planOrders(int guests, float dishesPerGuest) {
+    guests = std::clamp(guests, 0, kMaxGuests);
+    const int dishes = static_cast<int>(dishesPerGuest * static_cast<float>(guests));
+    guests = std::max(guests, 1);
+    GoodsData.OrderCount = dishes;
+    GoodsData.OrderSizeCount = guests;
+    GoodsData.OrderSizes = {};
+    for (int guest = 0; guest < guests; ++guest)
+        GoodsData.OrderSizes[guest] = dishes / guests + (guest < dishes % guests ? 1 : 0);
+}
+
+}  // namespace LevelPreparation
