@@ -26,8 +26,8 @@ struct Bakery {
 };
 
 // The example that the content folder's guide gives for a kind of source, so that the guide stays true.
-inline std::string documentedExample(const std::string& kind) {
-    const std::string guide = baker::readFile(sourceFolder() / "content/README.md");
+inline std::string documentedExample(const std::string& kind, const std::string& file = "README.md") {
+    const std::string guide = baker::readFile(sourceFolder() / "content" / file);
     const size_t start = guide.find('\n', guide.find("```" + kind + "\n")) + 1;
     return guide.substr(start, guide.find("```", start) - start);
 }

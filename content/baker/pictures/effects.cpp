@@ -41,7 +41,7 @@ std::vector<Copy> pile(int places) {
     int rows = 0;
     for (int held = 0; held < places; ++rows) held += front - rows;
 
-    constexpr double kAcross = 0.62, kUp = 0.3;
+    constexpr double kAcross = 0.54, kUp = 0.25;
     const double width = 1 / (1 + (front - 1) * kAcross), height = 1 / (1 + (rows - 1) * kUp);
     std::vector<Copy> copies;
     for (int row = 0; row < rows; ++row) {
@@ -63,7 +63,7 @@ std::optional<std::string> filterSteps(const std::string& key, const std::string
     };
     if (key == "ripe") return "";
     if (key == "raw") return toned(colourOf("#8c7468"), {1.12, 1.08, 1.04}, 0.36);
-    if (key == "burnt") return toned(colourOf("#0e0806"), colourOf("#54402f"), 0.07);
+    if (key == "burnt") return toned(colourOf("#0e0806"), colourOf("#6c5038"), 0.07);
     if (key == "grey") return toned(colourOf("#222"), colourOf("#e4e4e4"), 0);
     if (key == "dim") return toned({}, {}, value.empty() ? 0.8 : numberOf(value, scope));
     if (key == "solid") return toned(colour("ink"), colour("ink"), 0);

@@ -2,8 +2,24 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace baker {
 namespace {
+
+// What the first, second and third braces of a path are called unless they have a name.
+const std::string kUsualNames[] = {"n", "m", "k"};
+
+// Accepts "$1" and "${1+1}" as the pack's other sources spell them.
+std::string withNamedBraces(std::string text) {
+    int number = 0;
+    for (const std::string& name : kUsualNames) {
+        if (text.find('$') == text.npos) break;
+        text = replacedAll(text, fmt::format("${}", ++number), fmt::format("{{{}}}", name));
+        text = replacedAll(text, fmt::format("${{{}", number), fmt::format("{{{}", name));
+    }
+    return text;
+}
 
 std::vector<std::string> valuesOf(const Line& line, const std::string& list) {
     const size_t digits = list.starts_with("00") || list.starts_with("01") ? 2 : 0;
@@ -27,9 +43,9 @@ void addMembers(const Line& line, std::string_view pattern, Member member, std::
     }
     if (list.empty()) {
         list = name;
-        name = std::string(1, !member.scope.values.contains("n")   ? 'n'
-                              : !member.scope.values.contains("m") ? 'm'
-                                                                   : 'k');
+        const auto* unused = std::ranges::find_if(kUsualNames, [&](const std::string& usual) { return !member.scope.values.contains(usual); });
+        if (unused == std::end(kUsualNames)) throw Mistake("a fourth pair of braces needs a name");
+        name = *unused;
     }
     size_t place = 0;
     for (const std::string& value : valuesOf(line, list)) {
@@ -62,8 +78,7 @@ std::vector<Entry> entriesOf(const Source& source) {
     std::vector<Entry> entries;
     std::string folder;
     for (Line line : source.lines) {
-        line.text = std::string(withoutComment(line.text));
-        if (line.text.empty()) continue;
+        line.text = withNamedBraces(std::string(withoutComment(line.text)));
         if (line.indented) {
             if (entries.empty()) line.fail("an indented line must follow the line that it continues");
             entries.back().more.push_back(line);

@@ -59,6 +59,7 @@ Value call(std::string_view name, const Arguments& a) {
     if (name == "ball") return paint("ball", {lighter(c(), 0.45), c(), darker(c(), 0.22)});
     if (name == "tube")
         return paint("across", {darker(c(), 0.08), lighter(c(), 0.3), c(), darker(c(), 0.1), darker(c(), 0.26)});
+    if (name == "cast") return paint("round", {c(), c(), faded(c(), 0.95), faded(c(), 0.7), faded(c(), 0)});
     if (name == "glow") return paint("round", {c(), faded(c(), 0.8), faded(c(), 0.35), faded(c(), 0)});
     throw Mistake(fmt::format("there is no function \"{}\"", name));
 }

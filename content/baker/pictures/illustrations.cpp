@@ -35,6 +35,7 @@ std::string Illustrations::body(const std::string& name) const {
 }
 
 const std::string& Illustrations::definition(const std::string& name) {
+    const std::scoped_lock lock(mutex_);
     if (json_.empty()) index();
     std::string& definition = definitions_[name];
     if (definition.empty()) {

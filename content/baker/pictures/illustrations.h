@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,7 @@ public:
     // The file is read when the first illustration is asked for.
     explicit Illustrations(std::filesystem::path file) : file_(std::move(file)) {}
 
-    // An SVG group with the id "noto-NAME", whose inner ids clash with no other illustration's.
+    // An SVG group with the id "noto-NAME", whose inner ids clash with no other illustration's. Safe on any thread.
     const std::string& definition(const std::string& name);
 
 private:
@@ -23,6 +24,7 @@ private:
     std::string body(const std::string& name) const;
 
     std::filesystem::path file_;
+    std::mutex mutex_;
     std::string json_;
     std::map<std::string_view, size_t> offsets_;
     std::map<std::string, std::string> definitions_;

@@ -34,7 +34,12 @@ std::vector<double> lengthsOf(const std::string& text, size_t count, Extent whol
 
 Value valueFor(const Parameter& parameter, const std::string& text, const Scope& scope) {
     switch (parameter.kind) {
-        case Parameter::Kind::Computed: return text.empty() ? Value::of(1) : evaluate(text, scope);
+        case Parameter::Kind::Computed: {
+            // A number passed on chooses by its value, no longer by its place in a family.
+            Value value = text.empty() ? Value::of(1) : evaluate(text, scope);
+            if (value.number) value.place.reset();
+            return value;
+        }
         case Parameter::Kind::Text: return {.text = unwrapped(text)};
         case Parameter::Kind::Drawing: return {.text = unwrapped(text), .drawingOf = &scope};
         case Parameter::Kind::Choice: break;
@@ -209,7 +214,7 @@ Painter::Frame Painter::openFitted(const Layer& layer, Frame frame, Extent desig
         const double depth = std::min(design.width, design.height) * 0.15;
         svg_ += fmt::format(R"(<ellipse cx="{0}" cy="{1}" rx="{0}" ry="{2}" stroke="none" fill="{3}"/>)",
                             numberText(design.width / 2), numberText(design.height - depth * 0.9), numberText(depth),
-                            evaluate("glow(#2a140880)", {}).str());
+                            evaluate("cast(#2a140850)", {}).str());
     }
     frame.size = design, frame.pixelsAcross *= across, frame.pixelsDown *= down;
     return frame;

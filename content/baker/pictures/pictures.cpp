@@ -1,6 +1,7 @@
 #include "content/baker/pictures/pictures.h"
 
 #include <cmath>
+#include <future>
 
 #include "content/baker/pictures/raster.h"
 
@@ -8,6 +9,7 @@ namespace baker {
 namespace {
 
 constexpr double kLargestSide = 4096;
+constexpr size_t kPlanningThreads = 4;
 
 // "120x80", or the path of an earlier picture whose canvas is shared.
 Extent sizeOf(const std::string& word, const Scope& scope, const Studio& studio) {
@@ -38,6 +40,21 @@ void addVerbatim(const Entry& entry, Plan& plan) {
     plan.addBytes(pathIn(entry.folder, entry.head[1]), entry.line, text);
 }
 
+// One thread's share of the pictures. Even an unchanged pack needs every picture's SVG, for its fingerprint.
+std::vector<Job> jobsOf(Studio& studio, size_t share) {
+    std::vector<Job> jobs;
+    size_t index = 0;
+    for (const auto& [path, picture] : studio.pictures) {
+        if (index++ % kPlanningThreads != share) continue;
+        std::string svg = Painter::svgOf(picture, studio);
+        const Fingerprint fingerprint = Fingerprint().add(svg);
+        jobs.push_back({path, picture.origin, fingerprint, [svg = std::move(svg), size = picture.size] {
+                            return renderPng(svg, static_cast<int>(size.width), static_cast<int>(size.height));
+                        }});
+    }
+    return jobs;
+}
+
 }  // namespace
 
 std::filesystem::path illustrationsFile() { return OMBRIX_ILLUSTRATIONS; }
@@ -54,12 +71,12 @@ void planPictures(const Sources& sources, Plan& plan) {
                 addPictures(entry, studio);
         }
     }
-    for (const auto& [path, picture] : studio.pictures) {
-        std::string svg = Painter::svgOf(picture, studio);
-        const Fingerprint fingerprint = Fingerprint().add(svg);
-        plan.add({path, picture.origin, fingerprint, [svg = std::move(svg), size = picture.size] {
-                      return renderPng(svg, static_cast<int>(size.width), static_cast<int>(size.height));
-                  }});
+    std::vector<std::future<std::vector<Job>>> shares;
+    for (size_t share = 0; share < kPlanningThreads; ++share) {
+        shares.push_back(std::async(std::launch::async, jobsOf, std::ref(studio), share));
+    }
+    for (auto& share : shares) {
+        for (Job& job : share.get()) plan.add(std::move(job));
     }
 }
 

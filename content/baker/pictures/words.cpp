@@ -56,8 +56,7 @@ std::string unwrapped(std::string_view word) {
 }
 
 std::string_view withoutComment(std::string_view line) {
-    line = stripped(line);
-    return line.starts_with('#') ? "" : stripped(line.substr(0, line.find(" # ")));
+    return stripped(line.substr(0, line.find(" # ")));
 }
 
 std::string replacedAll(std::string_view text, std::string_view from, std::string_view to) {

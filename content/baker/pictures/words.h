@@ -23,7 +23,7 @@ std::pair<std::string, std::string> keyAndValue(std::string_view word);
 std::string unwrapped(std::string_view word);
 // The position of the bracket that closes the one at `open`.
 size_t closingBracket(std::string_view text, size_t open);
-// A line without its indent and its comment, which starts at a "#" that is not part of a colour.
+// A line without the comment at its end, which starts at a "#" between spaces.
 std::string_view withoutComment(std::string_view line);
 std::string replacedAll(std::string_view text, std::string_view from, std::string_view to);
 

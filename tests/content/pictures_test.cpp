@@ -1,0 +1,120 @@
+#include <SDL_image.h>
+
+#include <array>
+
+#include "content/baker/pictures/sheet.h"
+#include "tests/content/bakery.h"
+
+namespace {
+
+using Pixel = std::array<int, 4>;
+
+// A baked picture as the engine's loader sees it.
+class Baked {
+public:
+    Baked(const Bakery& bakery, const std::string& name)
+        : surface_(IMG_Load((bakery.assets() / name).c_str()), SDL_FreeSurface) {
+        if (!surface_) throw std::runtime_error("cannot load " + name);
+    }
+
+    std::pair<int, int> size() const { return {surface_->w, surface_->h}; }
+    // With y up.
+    Pixel at(int x, int y) const {
+        const auto* bytes = static_cast<const uint8_t*>(surface_->pixels) + (surface_->h - 1 - y) * surface_->pitch + x * 4;
+        return {bytes[0], bytes[1], bytes[2], bytes[3]};
+    }
+
+private:
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface_;
+};
+
+void addSharedShapes(const Bakery& bakery) {
+    std::filesystem::copy(sourceFolder() / "content/shapes", bakery.content.path() / "shapes");
+}
+
+TEST(BakedPictures, LayersLieWhereTheyArePlacedWithStraightAlpha) {
+    Bakery bakery;
+    addSharedShapes(bakery);
+    bakery.content.write("a.pictures", R"(folder Art
+P_{09..10}.png 40x{n*2+2} = fill c={n: #ff0000 | #00ff00} size=10 at=5,5
+    fill c=#ffffff80 box=75%,0,25%,5
+)");
+    bakery.bake();
+
+    const Baked first(bakery, "Art/P_09.png"), second(bakery, "Art/P_10.png");
+    EXPECT_EQ(first.size(), std::pair(40, 20));
+    EXPECT_EQ(second.size(), std::pair(40, 22));
+    EXPECT_EQ(first.at(2, 2), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(second.at(2, 2), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(first.at(35, 18), (Pixel{255, 255, 255, 128}));
+    EXPECT_EQ(first.at(2, 18)[3], 0);
+}
+
+TEST(BakedPictures, ABareVesselIsAnOverlayOfItsContents) {
+    Bakery bakery;
+    addSharedShapes(bakery);
+    bakery.content.write("a.pictures", "Full.png 120x100 = bowl soup=red\nSoup.png Full.png = bowl soup=red bare");
+    bakery.bake();
+
+    const Baked full(bakery, "Full.png"), soup(bakery, "Soup.png");
+    EXPECT_EQ(soup.at(60, 55), full.at(60, 55));
+    EXPECT_EQ(full.at(60, 20)[3], 255);
+    EXPECT_EQ(soup.at(60, 20)[3], 0);
+}
+
+TEST(BakedPictures, AnIllustrationIsPalerRawAndDarkerBurnt) {
+    Bakery bakery;
+    bakery.content.write("a.pictures", "{raw,ripe,burnt}.png 32x32 = noto:tangerine $1");
+    bakery.bake();
+
+    const auto brightness = [&](const std::string& name) {
+        const Pixel pixel = Baked(bakery, name).at(16, 12);
+        return pixel[0] + pixel[1] + pixel[2];
+    };
+    EXPECT_GT(brightness("raw.png"), brightness("ripe.png") + 50);
+    EXPECT_LT(brightness("burnt.png"), brightness("ripe.png") - 150);
+}
+
+TEST(BakedPictures, EditingAShapeRebakesOnlyThePicturesThatUseIt) {
+    Bakery bakery;
+    const std::string dot = "shape dot\n  oval 4 4 3 3 red\n";
+    bakery.content.write("a.shapes", dot + "shape box\n  rect 0 0 w h 0 red");
+    bakery.content.write("a.pictures", "Dot.png 8x8 = dot\nBox.png 8x8 = box\nBoth.png 8x8 = Box.png; dot");
+    EXPECT_EQ(bakery.bake().baked, 3);
+
+    bakery.content.write("a.shapes", dot + "shape box\n  rect 0 0 w h 0 blue");
+    EXPECT_EQ(bakery.bake().baked, 2);
+}
+
+TEST(BakedPictures, AVerbatimFileKeepsItsDirectivesAndBraces) {
+    Bakery bakery;
+    bakery.content.write("a.pictures", "verbatim grey.fsh\n  #ifdef GL_ES\n  void main() {\n  }");
+    bakery.bake();
+    EXPECT_EQ(bakery.asset("grey.fsh"), "#ifdef GL_ES\nvoid main() {\n}\n");
+}
+
+TEST(BakedPictures, TheGuidesExamplesAndEverySharedShapeCanBeDrawn) {
+    Bakery bakery;
+    addSharedShapes(bakery);
+    bakery.content.write("a.shapes", documentedExample("shapes", "PICTURES.md"));
+    bakery.content.write("a.pictures", documentedExample("pictures", "PICTURES.md") + "P.png 90x60 = pancake kind=spotted");
+    EXPECT_EQ(bakery.fault(), "no fault");
+    EXPECT_THAT(baker::contactSheet(baker::Sources(bakery.content.path()), "shapes"), testing::StartsWith("\x89PNG"));
+}
+
+TEST(BakedPictures, MistakesAreRefused) {
+    expectRefused("a.pictures", "shape dot c=red kind=a|b\n  oval 4 4 3 3 c\nA_{0..1}.png 8x8 = none\n  dot c=blue",
+                  {{"dot c=blue", "spot", "4: there is no shape \"spot\""},
+                   {"dot c=blue", "noto:unheard-of", "4: there is no illustration"},
+                   {"c=blue", "colour=blue", "4: \"dot\" has no setting \"colour\""},
+                   {"c=blue", "c=bleu", "4: \"bleu\" is no parameter or colour"},
+                   {"c=blue", "kind=c", "4: kind cannot be \"c\""},
+                   {"c=blue", "c={n: blue}", "4: {n: blue} has no choice for 1"},
+                   {"dot c=blue", "(dot", "4: no closing )"},
+                   {"dot c=blue", "A_0.png", "4: the drawing contains itself"},
+                   {"3 3 c", "3 3", "4: in a.pictures:2: \"oval\" lacks an argument"},
+                   {"8x8", "8x0", "3: expected a size"},
+                   {"0..1", "0,0", "3: A_0.png is already made"}});
+}
+
+}  // namespace
