@@ -1,4 +1,5 @@
 #include "engine/assets/node_file.h"
+#include "engine/scene/stage.h"
 #include "tests/content/bakery.h"
 
 namespace {
@@ -9,10 +10,12 @@ struct BakedAnimations : testing::Test, Bakery {
         content.write("a.pictures", "{A,B}.png 8x8 = none");
         content.write("a.animations", "N.csb " + rest);
         bake();
-        root = engine::stage().scene()->add<engine::NodeTree>("N.csb");
+        engine::stage().replaceScene(engine::make<engine::Scene>());
+        runtime.step();
+        root = engine::stage().scene()->add(engine::make<engine::NodeTree>("N.csb"));
     }
     void play(std::string_view clip) { engine::Timeline{.clip = clip}.play(*root, "N.csb"); }
-    engine::Node& part(int tag) { return *root->childByTag(tag); }
+    engine::Node& part(int tag) { return *root->childWithTag(tag); }
 
     engine::Handle<engine::Node> root;
 };

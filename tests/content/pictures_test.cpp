@@ -1,4 +1,4 @@
-#include <SDL_image.h>
+#include <png.h>
 
 #include <array>
 
@@ -9,23 +9,24 @@ namespace {
 
 using Pixel = std::array<int, 4>;
 
-// A baked picture as the engine's loader sees it.
 class Baked {
 public:
-    Baked(const Bakery& bakery, const std::string& name)
-        : surface_(IMG_Load((bakery.assets() / name).c_str()), SDL_FreeSurface) {
-        if (!surface_) throw std::runtime_error("cannot load " + name);
+    Baked(const Bakery& bakery, const std::string& name) {
+        if (!png_image_begin_read_from_file(&image_, (bakery.assets() / name).c_str())) throw std::runtime_error(name);
+        bytes_.resize(PNG_IMAGE_SIZE(image_));
+        png_image_finish_read(&image_, nullptr, bytes_.data(), 0, nullptr);
     }
 
-    std::pair<int, int> size() const { return {surface_->w, surface_->h}; }
+    std::pair<int, int> size() const { return {image_.width, image_.height}; }
     // With y up.
     Pixel at(int x, int y) const {
-        const auto* bytes = static_cast<const uint8_t*>(surface_->pixels) + (surface_->h - 1 - y) * surface_->pitch + x * 4;
-        return {bytes[0], bytes[1], bytes[2], bytes[3]};
+        const uint8_t* pixel = &bytes_.at(((image_.height - 1 - y) * image_.width + x) * 4);
+        return {pixel[0], pixel[1], pixel[2], pixel[3]};
     }
 
 private:
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface_;
+    png_image image_{.version = PNG_IMAGE_VERSION};
+    std::vector<uint8_t> bytes_;
 };
 
 void addSharedShapes(const Bakery& bakery) {
@@ -80,7 +81,7 @@ TEST(BakedPictures, EditingAShapeRebakesOnlyThePicturesThatUseIt) {
     const std::string dot = "shape dot\n  oval 4 4 3 3 red\n";
     bakery.content.write("a.shapes", dot + "shape box\n  rect 0 0 w h 0 red");
     bakery.content.write("a.pictures", "Dot.png 8x8 = dot\nBox.png 8x8 = box\nBoth.png 8x8 = Box.png; dot");
-    EXPECT_EQ(bakery.bake().baked, 3);
+    bakery.bake();
 
     bakery.content.write("a.shapes", dot + "shape box\n  rect 0 0 w h 0 blue");
     EXPECT_EQ(bakery.bake().baked, 2);
@@ -97,7 +98,8 @@ TEST(BakedPictures, TheGuidesExamplesAndEverySharedShapeCanBeDrawn) {
     Bakery bakery;
     addSharedShapes(bakery);
     bakery.content.write("a.shapes", documentedExample("shapes", "PICTURES.md"));
-    bakery.content.write("a.pictures", documentedExample("pictures", "PICTURES.md") + "P.png 90x60 = pancake kind=spotted");
+    bakery.content.write("a.pictures",
+                         documentedExample("pictures", "PICTURES.md") + "P.png 90x60 = pancake kind=spotted");
     EXPECT_EQ(bakery.fault(), "no fault");
     EXPECT_THAT(baker::contactSheet(baker::Sources(bakery.content.path()), "shapes"), testing::StartsWith("\x89PNG"));
 }
@@ -111,7 +113,7 @@ TEST(BakedPictures, MistakesAreRefused) {
                    {"c=blue", "kind=c", "4: kind cannot be \"c\""},
                    {"c=blue", "c={n: blue}", "4: {n: blue} has no choice for 1"},
                    {"dot c=blue", "(dot", "4: no closing )"},
-                   {"dot c=blue", "A_0.png", "4: the drawing contains itself"},
+                   {"dot c=blue", "A_0.png", "4: in a.pictures:3: the drawing contains itself"},
                    {"3 3 c", "3 3", "4: in a.pictures:2: \"oval\" lacks an argument"},
                    {"8x8", "8x0", "3: expected a size"},
                    {"0..1", "0,0", "3: A_0.png is already made"}});

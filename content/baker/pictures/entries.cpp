@@ -22,7 +22,7 @@ std::string withNamedBraces(std::string text) {
 }
 
 std::vector<std::string> valuesOf(const Line& line, const std::string& list) {
-    const size_t digits = list.starts_with("00") || list.starts_with("01") ? 2 : 0;
+    const size_t digits = list.starts_with('0') && list.find_first_not_of("0123456789") == 2 ? 2 : 0;
     std::vector<std::string> values;
     for (const FamilyMember& member : expandFamily(line, fmt::format("{{{}}}", list))) {
         values.push_back(fmt::format("{:0>{}}", member.name, digits));
@@ -43,7 +43,8 @@ void addMembers(const Line& line, std::string_view pattern, Member member, std::
     }
     if (list.empty()) {
         list = name;
-        const auto* unused = std::ranges::find_if(kUsualNames, [&](const std::string& usual) { return !member.scope.values.contains(usual); });
+        const auto* unused = std::ranges::find_if(
+            kUsualNames, [&](const std::string& usual) { return !member.scope.values.contains(usual); });
         if (unused == std::end(kUsualNames)) throw Mistake("a fourth pair of braces needs a name");
         name = *unused;
     }

@@ -55,9 +55,7 @@ std::string unwrapped(std::string_view word) {
     return std::string(wrapped ? word.substr(1, word.size() - 2) : word);
 }
 
-std::string_view withoutComment(std::string_view line) {
-    return stripped(line.substr(0, line.find(" # ")));
-}
+std::string_view withoutComment(std::string_view line) { return stripped(line.substr(0, line.find(" # "))); }
 
 std::string replacedAll(std::string_view text, std::string_view from, std::string_view to) {
     std::string result;
