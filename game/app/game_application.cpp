@@ -11,6 +11,7 @@
 #include "engine/store/store.h"
 #include "ui/full_screen.h"
 #include "ui/screens.h"
+#include "ui/texts.h"
 #include "ui/utils.h"
 #include "ui/wait_overlay.h"
 
@@ -37,6 +38,7 @@ GameApplication::GameApplication(ServerAddresses addresses) {
     resetGlobalRecords();
     Servers = std::move(addresses);
     chooseDesignSize();
+    setFallbackFont(fmt::format("GameFonts/{}.ttf", kFontInSea));
     Utils::initRandomSeed();
 }
 

@@ -1,5 +1,7 @@
 #include "bridge/http_request.h"
 
+#include <fmt/core.h>
+
 #include <cstdlib>
 
 #include "bridge/ad_and_analysis.h"
@@ -9,7 +11,7 @@
 #include "data/save_image.h"
 #include "data/save_keys.h"
 #include "data/save_store.h"
-#include "engine/base/log.h"
+#include "engine/scene/stage.h"
 
 ServerAddresses Servers;
 
@@ -29,6 +31,12 @@ void post(const std::string& url, std::string body, Http::Handler onAnswer = {})
                  .headers = {"Content-Type: application/json; charset=utf-8"},
                  .body = std::move(body)},
                 std::move(onAnswer));
+}
+
+// A node that was removed, or whose scene is fading out, is still there for a while.
+bool inRunningScene(const Node* node) {
+    while (node && node != stage().scene()) node = node->parent();
+    return node != nullptr;
 }
 
 int localCounter() { return GameControl::GetIntDataInfoValue(SaveKey::kProgressCounter); }
@@ -65,7 +73,7 @@ void HttpRequestFunc::send(std::string_view idElement, std::string_view payload,
     post(GameControl::GetHttpGameDataPath(),
          std::string(payload) + element("ChannelName", GameControl::GetChannelName()) + element(idElement, id),
          [self = Handle<>(this), onAnswer = std::move(onAnswer)](const Answer& answer) {
-             if (self) onAnswer(answer);
+             if (inRunningScene(self)) onAnswer(answer);
          });
 }
 

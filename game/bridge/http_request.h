@@ -1,7 +1,8 @@
 // The client of the game's servers: the cloud save, the statistics and the remote info file.
 //
 // For the cloud save it is an invisible node, which its owner adds to itself. Each operation sends one request under
-// the user id `DataServerData.SaveId` and tells the owner exactly one outcome, unless the node has gone by then.
+// the user id `DataServerData.SaveId` and tells the owner exactly one outcome, unless it has left the running
+// scene by then.
 #pragma once
 
 #include <functional>

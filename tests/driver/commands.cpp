@@ -113,6 +113,7 @@ constexpr Command kCommands[] = {
     {"events", events},
     {"answer login|video HOW", answer},
     {"background S", [](Driver& game, Args args, Reply&) { game.background(duration(args)); }},
+    {"start", [](Driver& game, Args, Reply&) { game.start(); }},
     {"monkey N", monkey},
     {"missing", missing},
     {"shot FILE", [](Driver& game, Args args, Reply&) { game.shot(args.words[0]); }},

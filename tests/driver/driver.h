@@ -60,6 +60,8 @@ public:
 
     // Ends the run and begins another on the same save, in the way the first one began.
     Driver& restart();
+    // From anywhere in the start-up scene, through consent and the start button, to the first scene.
+    Driver& start();
     Driver& open(engine::Scene* scene);  // at once, without a fade
     template <class Popup>
     engine::Handle<Popup> add(Popup* popup, int z = 10) {
