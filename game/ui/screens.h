@@ -6,6 +6,7 @@ namespace engine {
 class Layer;
 class Scene;
 }  // namespace engine
+class SceneHome;
 
 namespace Screens {
 
@@ -22,6 +23,12 @@ engine::Scene* decoration();
 
 // The wait dialog of the automatic cloud save, already at work. Whatever comes of it, it continues start-up.
 engine::Layer* startUpCloudSave();
+
+// Popups over the home screen. The level entry is that of the current play mode, and appears after the delay, if any.
+engine::Layer* levelEntry(SceneHome* home, double delaySeconds);
+engine::Layer* dishCatalogue();
+engine::Layer* heroGallery();
+engine::Layer* storyList(bool delayed);
 
 // Popups over a level.
 engine::Layer* pausePopup();
