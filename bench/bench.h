@@ -6,4 +6,5 @@
 // How many times as long `measured` takes as `baseline`: the median of several rounds, in which they take turns.
 double costRatio(const std::function<void()>& measured, const std::function<void()>& baseline);
 
+double engineToBareFrame();
 double largeToSmallStoreWrite();

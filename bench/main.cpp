@@ -15,6 +15,7 @@ struct Benchmark {
 };
 
 constexpr Benchmark kBenchmarks[] = {
+    {"a frame of two backdrops and 200 moving sprites, against a bare GL draw", engineToBareFrame, 1.2},
     {"a write to a store of 10,000 keys, against one of 100", largeToSmallStoreWrite, 1.5},
 };
 

@@ -156,7 +156,7 @@ void DrawList::submit(Size window, TextureCache& textures) {
     for (const auto& [style, first, count] : batches_) {
         if (const GLuint program = programFor(style); program != inUse) glUseProgram(inUse = program);
         if (style.shader) setUniforms(inUse, *style.shader, textures);
-        if (style.texture) style.texture->bind();
+        if (style.texture) style.texture->bind(style.smooth);
         setBlending(style);
         setClip(style.clip, window);
         glDrawArrays(GL_TRIANGLES, first, count);

@@ -22,6 +22,12 @@ Rect inWholePixels(const Rect& box) {
 
 bool hasArea(const Rect& box) { return box.size.width > 0 && box.size.height > 0; }
 
+bool liesOnPixels(const Transform& squareToPixels, Size picture) {
+    const auto& [across, up, corner] = squareToPixels;
+    return across == Point{picture.width, 0} && up == Point{0, picture.height} &&
+           corner == Point{std::round(corner.x), std::round(corner.y)};
+}
+
 // From the unit square, y up, to a region whose rows are counted from the top.
 Transform ontoRows(const Rect& region) {
     return {{region.size.width, 0}, {0, -region.size.height}, {region.left(), region.top()}};
@@ -95,18 +101,19 @@ void Painter::picture(const Picture& picture, const Transform& placement, std::s
     const float zoom =
         std::max(toPixels.xAxis.length() / picture.size().width, toPixels.yAxis.length() / picture.size().height);
     const Transform toPlaces = onto({{}, picture.file->size}).inverse() * ontoRows(picture.region);
-    shape(&entry->forZoom(zoom), entry->opaque, placement, toPlaces, part, ink);
+    const bool smooth = shader_ || !liesOnPixels(toPixels, picture.size());
+    shape({.texture = &entry->forZoom(zoom), .opaque = entry->opaque, .smooth = smooth}, placement, toPlaces, part, ink);
 }
 
 void Painter::patch(const Texture& texture, const Rect& places, const Rect& box, Color tint) {
-    if (sees(box)) shape(&texture, false, onto(box), ontoRows(places), cornersOf(kUnitSquare), {tint});
+    if (sees(box)) shape({.texture = &texture}, onto(box), ontoRows(places), cornersOf(kUnitSquare), {tint});
 }
 
 void Painter::fill(const Rect& box, Color tint) {
-    if (sees(box)) shape(nullptr, true, onto(box), {}, cornersOf(kUnitSquare), {tint});
+    if (sees(box)) shape({.opaque = true}, onto(box), {}, cornersOf(kUnitSquare), {tint});
 }
 
-void Painter::shape(const Texture* texture, bool opaque, const Transform& placement, const Transform& toPlaces,
+void Painter::shape(DrawStyle style, const Transform& placement, const Transform& toPlaces,
                     std::span<const Point> corners, Ink ink) {
     Color tint = current_.tint * ink.tint;
     if (tint.a == 0) return;
@@ -119,9 +126,12 @@ void Painter::shape(const Texture* texture, bool opaque, const Transform& placem
         vertices[i] = {toPixels.apply(corners[i]), toPlaces.apply(corners[i]), tint};
     }
 
-    opaque = opaque && tint.a == 255 && ink.blend == Blend::Normal && !shader_;
-    if (opaque && fillsViewport(vertices)) list_.clear();  // it hides all that came before
-    list_.add({texture, shader_, ink.blend, opaque, current_.clip}, vertices);
+    style.shader = shader_;
+    style.blend = ink.blend;
+    style.clip = current_.clip;
+    style.opaque &= tint.a == 255 && ink.blend == Blend::Normal && !shader_;
+    if (style.opaque && fillsViewport(vertices)) list_.clear();  // it hides all that came before
+    list_.add(style, vertices);
 }
 
 bool Painter::fillsViewport(std::span<const Vertex> vertices) const {

@@ -35,7 +35,7 @@ Surface::Surface(Kind kind, Size pixels, const std::string& title) {
     // Wayland cannot be there without this folder, and asking for it would print a complaint of its own.
     if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("There is no display", SDL_GetError());
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("There is no display", SDL_GetError());
     if (!offscreen && fellBackOnHiddenDriver()) fail("There is no display", "neither X11 nor Wayland answers");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -55,11 +55,10 @@ Surface::Surface(Kind kind, Size pixels, const std::string& title) {
 
 Surface::~Surface() { close(); }
 
+// SDL's video stays on to the end of the process: stopping it unloads the GL driver, which leaks each time.
 void Surface::close() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
 Size Surface::pixelSize() const {

@@ -34,8 +34,6 @@ void upload(const PictureFile& file, TextureCache::Entry& entry) {
 Texture::Texture(const Bitmap& bitmap) {
     glGenTextures(1, &id_);
     bind();
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -50,7 +48,11 @@ void Texture::write(int left, int top, const Bitmap& patch) {
                     patch.pixels.data());
 }
 
-void Texture::bind() const { glBindTexture(GL_TEXTURE_2D, id_); }
+void Texture::bind(bool smooth) const {
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+}
 
 const Texture& TextureCache::Entry::forZoom(float pixelsPerTexel) const {
     std::size_t level = 0;

@@ -18,7 +18,7 @@ public:
     ~Texture();
 
     void write(int left, int top, const Bitmap& patch);
-    void bind() const;
+    void bind(bool smooth = true) const;
 
 private:
     unsigned id_ = 0;

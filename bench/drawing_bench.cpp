@@ -1,0 +1,107 @@
+// A whole frame of the engine against the least that GL needs for the same quads. The pictures have no transparent
+// margin and the upper backdrop is translucent, so the engine has to fill every pixel that the bare draw does.
+#include <GLES2/gl2.h>
+
+#include <array>
+
+#include "bench/bench.h"
+#include "engine/engine.h"
+#include "engine/render/renderer.h"
+#include "engine/render/surface.h"
+#include "engine/render/texture.h"
+#include "tests/support/test_runtime.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr Size kScreen = Runtime::kDefaultWindow;
+constexpr int kFramesARound = 20;
+constexpr int kSprites = 200, kSpriteSide = 128;
+
+Bitmap pattern(int width, int height) {
+    Bitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) bitmap.at(x, y) = {std::uint8_t(x), std::uint8_t(y), std::uint8_t(x ^ y)};
+    }
+    return bitmap;
+}
+
+GLuint bareProgram() {
+    const std::pair<GLenum, const char*> stages[] = {
+        {GL_VERTEX_SHADER, "attribute vec4 corner; varying vec2 place;"
+                           "void main() { gl_Position = vec4(corner.xy, 0.0, 1.0); place = corner.zw; }"},
+        {GL_FRAGMENT_SHADER, "precision highp float; uniform sampler2D picture; varying vec2 place;"
+                             "void main() { gl_FragColor = texture2D(picture, place); }"},
+    };
+    const GLuint program = glCreateProgram();
+    for (const auto& [kind, source] : stages) {
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+    }
+    glBindAttribLocation(program, 0, "corner");
+    glLinkProgram(program);
+    return program;
+}
+
+void drawBare(const Texture& texture, std::span<Node* const> nodes) {
+    constexpr std::array<Point, 6> kQuad{{{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}};
+    std::vector<float> corners;
+    for (const Node* node : nodes) {
+        const Rect box = node->box();
+        for (const Point corner : kQuad) {
+            corners.insert(corners.end(), {(box.left() + corner.x * box.size.width) * 2 / kScreen.width - 1,
+                                           (box.bottom() + corner.y * box.size.height) * 2 / kScreen.height - 1,
+                                           corner.x, 1 - corner.y});
+        }
+    }
+    texture.bind();
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 0, corners.data());
+    glDrawArrays(GL_TRIANGLES, 0, nodes.size() * kQuad.size());
+}
+
+}  // namespace
+
+double engineToBareFrame() {
+    TestRuntime runtime;
+    Surface surface(Surface::Kind::Offscreen, kScreen);
+    Renderer renderer(surface);
+    const Bitmap backdrop = pattern(kScreen.width, kScreen.height), dish = pattern(kSpriteSide, kSpriteSide);
+    backdrop.savePng(runtime.ownAssets.path() / "backdrop.png");
+    dish.savePng(runtime.ownAssets.path() / "dish.png");
+
+    auto* scene = make<Scene>();
+    stage().replaceScene(scene);
+    for (const int opacity : {255, 200}) scene->add(make<Sprite>("backdrop.png"), 0, kScreen.centre())->setOpacity(opacity);
+    for (int i = 0; i < kSprites; ++i) {
+        Node* sprite = scene->add(make<Sprite>("dish.png"), 0, Point(100 + i % 20 * 66, 100 + i / 20 * 54));
+        sprite->setOpacity(200);
+        sprite->run(forever(sequence(moveBy(0.7, {60, 30}), moveBy(0.7, {-60, -30}))));
+    }
+
+    const std::vector<Node*> nodes = scene->children();
+    const Texture backdropTexture(backdrop), dishTexture(dish);
+    const GLuint program = bareProgram();
+    const auto engineFrame = [&] {
+        runtime.step();
+        renderer.draw(stage());
+        glFinish();
+    };
+    const auto bareFrame = [&] {
+        glUseProgram(program);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glClear(GL_COLOR_BUFFER_BIT);
+        drawBare(backdropTexture, std::span(nodes).first(2));
+        drawBare(dishTexture, std::span(nodes).subspan(2));
+        glFinish();
+    };
+    const auto roundOf = [](auto drawFrame) {
+        return [drawFrame] {
+            for (int frame = 0; frame < kFramesARound; ++frame) drawFrame();
+        };
+    };
+    return costRatio(roundOf(engineFrame), roundOf(bareFrame));
+}
