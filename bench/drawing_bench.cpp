@@ -29,10 +29,12 @@ Bitmap pattern(int width, int height) {
 
 GLuint bareProgram() {
     const std::pair<GLenum, const char*> stages[] = {
-        {GL_VERTEX_SHADER, "attribute vec4 corner; varying vec2 place;"
-                           "void main() { gl_Position = vec4(corner.xy, 0.0, 1.0); place = corner.zw; }"},
-        {GL_FRAGMENT_SHADER, "precision highp float; uniform sampler2D picture; varying vec2 place;"
-                             "void main() { gl_FragColor = texture2D(picture, place); }"},
+        {GL_VERTEX_SHADER,
+         "attribute vec4 corner; varying vec2 place;"
+         "void main() { gl_Position = vec4(corner.xy, 0.0, 1.0); place = corner.zw; }"},
+        {GL_FRAGMENT_SHADER,
+         "precision highp float; uniform sampler2D picture; varying vec2 place;"
+         "void main() { gl_FragColor = texture2D(picture, place); }"},
     };
     const GLuint program = glCreateProgram();
     for (const auto& [kind, source] : stages) {
@@ -74,7 +76,8 @@ double engineToBareFrame() {
 
     auto* scene = make<Scene>();
     stage().replaceScene(scene);
-    for (const int opacity : {255, 200}) scene->add(make<Sprite>("backdrop.png"), 0, kScreen.centre())->setOpacity(opacity);
+    for (const int opacity : {255, 200})
+        scene->add(make<Sprite>("backdrop.png"), 0, kScreen.centre())->setOpacity(opacity);
     for (int i = 0; i < kSprites; ++i) {
         Node* sprite = scene->add(make<Sprite>("dish.png"), 0, Point(100 + i % 20 * 66, 100 + i / 20 * 54));
         sprite->setOpacity(200);

@@ -27,7 +27,7 @@ struct DrawStyle {
     const Shader* shader = nullptr;
     Blend blend = Blend::Normal;
     bool opaque = false;  // nothing shows through, so blending can be spared
-    bool smooth = true;  // can be spared where each texel lies on one pixel
+    bool smooth = true;   // can be spared where each texel lies on one pixel
     Rect clip;
 
     friend bool operator==(const DrawStyle&, const DrawStyle&) = default;

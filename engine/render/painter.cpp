@@ -102,7 +102,8 @@ void Painter::picture(const Picture& picture, const Transform& placement, std::s
         std::max(toPixels.xAxis.length() / picture.size().width, toPixels.yAxis.length() / picture.size().height);
     const Transform toPlaces = onto({{}, picture.file->size}).inverse() * ontoRows(picture.region);
     const bool smooth = shader_ || !liesOnPixels(toPixels, picture.size());
-    shape({.texture = &entry->forZoom(zoom), .opaque = entry->opaque, .smooth = smooth}, placement, toPlaces, part, ink);
+    shape({.texture = &entry->forZoom(zoom), .opaque = entry->opaque, .smooth = smooth}, placement, toPlaces, part,
+          ink);
 }
 
 void Painter::patch(const Texture& texture, const Rect& places, const Rect& box, Color tint) {

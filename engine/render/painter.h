@@ -48,8 +48,8 @@ private:
     void visit(const Node& node, const Setting& inherited);
     bool sees(const Transform& toPixels, const Rect& box) const;
     const TextureCache::Entry* texturesInView(const Picture& picture, const Transform& placement);
-    void shape(DrawStyle style, const Transform& placement, const Transform& toPlaces,
-               std::span<const Point> corners, Ink ink);
+    void shape(DrawStyle style, const Transform& placement, const Transform& toPlaces, std::span<const Point> corners,
+               Ink ink);
     bool fillsViewport(std::span<const Vertex> vertices) const;
 
     TextureCache textures_;

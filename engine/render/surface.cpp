@@ -35,7 +35,8 @@ Surface::Surface(Kind kind, Size pixels, const std::string& title) {
     // Wayland cannot be there without this folder, and asking for it would print a complaint of its own.
     if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("There is no display", SDL_GetError());
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        fail("There is no display", SDL_GetError());
     if (!offscreen && fellBackOnHiddenDriver()) fail("There is no display", "neither X11 nor Wayland answers");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -45,6 +46,8 @@ Surface::Surface(Kind kind, Size pixels, const std::string& title) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
 
+    // The GL driver leaks each time it is unloaded, so it stays, with SDL's video, to the end of the process.
+    if (offscreen) SDL_GL_LoadLibrary(nullptr);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pixels.width,
                                pixels.height, windowFlags(kind));
     if (!window_) fail("The window cannot be opened", SDL_GetError());
@@ -55,7 +58,6 @@ Surface::Surface(Kind kind, Size pixels, const std::string& title) {
 
 Surface::~Surface() { close(); }
 
-// SDL's video stays on to the end of the process: stopping it unloads the GL driver, which leaks each time.
 void Surface::close() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);

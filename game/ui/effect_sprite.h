@@ -1,4 +1,5 @@
-// A sprite drawn through a main effect, with further copies of it behind or in front, each through an effect of its own.
+// A sprite drawn through a main effect, with further copies of it behind or in front, each through an effect of its
+// own.
 #pragma once
 
 #include <cstdint>

@@ -14,7 +14,8 @@ TEST(BakedAssets, TheEngineShowsOneOfEachKind) {
     std::filesystem::copy(sourceFolder() / "content/shapes", content.path() / "shapes");
     content.write("a.pictures", "Dot.png 40x40 = fill c=#ffffff80 size=20 at=20,20\n");
     content.write("a.animations", "Slide.csb = Dot.png color=#ff0000 @0 at=20,20 @30 at=80,20\n");
-    content.write("a.particles", "puff texture=Dot.png duration=0.1 count=1 speed=0 startSize=40 startColor=#0000ffff\n");
+    content.write("a.particles",
+                  "puff texture=Dot.png duration=0.1 count=1 speed=0 startSize=40 startColor=#0000ffff\n");
     content.write("a.texts", "[MainInfo]\nSoup | Soup | 湯\n");
     content.write("a.fonts", "plain LXGWWenKai-Bold.ttf fonts-lxgw-wenkai\n");
     baker::bake(baker::planPack(baker::Sources(content.path())), easel.ownAssets.path(), 2);

@@ -10,7 +10,8 @@ constexpr Color kGreyOfRed{76, 76, 76};
 
 struct Effects : testing::Test, Easel {
     Effects() {
-        for (const char* shader : {"Shaders/reset.fsh", "Shaders/example_greyScale.fsh", "Shaders/example_Blur.fsh", "Shaders3D/Normal.frag"}) {
+        for (const char* shader : {"Shaders/reset.fsh", "Shaders/example_greyScale.fsh", "Shaders/example_Blur.fsh",
+                                   "Shaders3D/Normal.frag"}) {
             borrowFromPack(shader);
         }
         writePicture("flag.png", {80, 80}, {kRed, kBlue});

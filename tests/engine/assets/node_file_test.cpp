@@ -90,9 +90,15 @@ TEST_F(Timelines, ABadFileGivesAnEmptyNodeAndALogLine) {
     for (int i = 0; i < 50000; ++i) deep += R"({"children":[)";
     for (int i = 0; i < 50000; ++i) deep += "]}";
     const std::string faults[] = {
-        "", "[]", std::string(kFile.substr(0, 90)), deep + "}",
-        R"({"frames": 1e30})", R"({"clips": {"a": [1]}})", R"({"root": {"children": [{}, 7]}})",
-        R"({"root": {"children": [{"position": "here"}]}})", R"({"root": {"children": [{"keys": {"picture": [[0]]}}]}})",
+        "",
+        "[]",
+        std::string(kFile.substr(0, 90)),
+        deep + "}",
+        R"({"frames": 1e30})",
+        R"({"clips": {"a": [1]}})",
+        R"({"root": {"children": [{}, 7]}})",
+        R"({"root": {"children": [{"position": "here"}]}})",
+        R"({"root": {"children": [{"keys": {"picture": [[0]]}}]}})",
     };
     for (const std::string& fault : faults) {
         const std::string name = fmt::format("bad{}.csb", &fault - faults);

@@ -15,9 +15,16 @@ struct Swarms : testing::Test, Easel {
 
 TEST_F(Swarms, ABurstFliesFallsAndRemovesItselfWithoutTouchingTheDice) {
     writePicture("spark.png", {4, 4}, {kWhite});
-    const Handle<Particles> burst = emit({20, 80}, {{"texture", "spark.png"}, {"duration", "0"}, {"count", "5"},
-        {"life", "2"}, {"angle", "0"}, {"speed", "60"}, {"gravityY", "-80"}, {"startSize", "10"},
-        {"startColor", "#ff0000ff"}, {"endColor", "#0000ffff"}});
+    const Handle<Particles> burst = emit({20, 80}, {{"texture", "spark.png"},
+                                                    {"duration", "0"},
+                                                    {"count", "5"},
+                                                    {"life", "2"},
+                                                    {"angle", "0"},
+                                                    {"speed", "60"},
+                                                    {"gravityY", "-80"},
+                                                    {"startSize", "10"},
+                                                    {"startColor", "#ff0000ff"},
+                                                    {"endColor", "#0000ffff"}});
     burst->removeWhenDone();
     dice.script({77});
 

@@ -6,8 +6,8 @@ using namespace engine;
 
 constexpr std::string_view kLatin = "GameFonts/fonts_kl.ttf", kChinese = "GameFonts/fonts_In_sea.ttf";
 
-struct Labels : testing::Test, Easel {
-    Labels() {
+struct Lettering : testing::Test, Easel {
+    Lettering() {
         borrowFromPack(kLatin);
         borrowFromPack(kChinese);
     }
@@ -20,7 +20,7 @@ struct Labels : testing::Test, Easel {
     }
 };
 
-TEST_F(Labels, LinesBreakAtSpacesAndAnywhereWhenAWordDoesNotFit) {
+TEST_F(Lettering, LinesBreakAtSpacesAndAnywhereWhenAWordDoesNotFit) {
     const struct {
         std::string_view text;
         float width;
@@ -39,12 +39,17 @@ TEST_F(Labels, LinesBreakAtSpacesAndAnywhereWhenAWordDoesNotFit) {
     EXPECT_EQ(measure(""), Size{});
 }
 
-TEST_F(Labels, AreCountedInCharactersEvenWhenTheBytesAreBroken) {
+TEST_F(Lettering, IsCountedInCharactersEvenWhenTheBytesAreBroken) {
     EXPECT_EQ(make<Label>("a湯\né", kChinese, 20)->letterCount(), 4);
-    EXPECT_EQ(make<Label>("\xff" "a\xe6\xb9" "b\x80\xe6", kChinese, 20)->letterCount(), 6);
+    EXPECT_EQ(make<Label>("\xff"
+                          "a\xe6\xb9"
+                          "b\x80\xe6",
+                          kChinese, 20)
+                  ->letterCount(),
+              6);
 }
 
-TEST_F(Labels, ShrinkNoMoreThanTheyMustToFit) {
+TEST_F(Lettering, ShrinksNoMoreThanItMustToFit) {
     auto* label = make<Label>("Two bowls of noodles and a jar of rice wine", kLatin, 30);
     const Size natural = label->size();
     label->fitWithin({1000, 100});
@@ -56,14 +61,14 @@ TEST_F(Labels, ShrinkNoMoreThanTheyMustToFit) {
     EXPECT_THAT(label->size().height, testing::AllOf(testing::Gt(40), testing::Le(60)));
 }
 
-TEST_F(Labels, BorrowMissingLettersFromTheFallbackFont) {
+TEST_F(Lettering, BorrowsMissingLettersFromTheFallbackFont) {
     EXPECT_EQ(make<Label>("湯", kLatin, 40)->size().width, 0);
     setFallbackFont(kChinese);
     EXPECT_EQ(put<Label>({100, 50}, "湯", kLatin, 40)->size().width, 40);
     EXPECT_GT(count(kWhite, {{80, 25}, {40, 50}}), 100);
 }
 
-TEST_F(Labels, DrawShadowOutlineAndFaceLetterByLetter) {
+TEST_F(Lettering, DrawsShadowOutlineAndFaceLetterByLetter) {
     auto* label = put<Label>({100, 60}, "一一", kChinese, 80);
     label->setTextColor(kRed);
     label->setOutline(kGreen, 3);
@@ -77,7 +82,7 @@ TEST_F(Labels, DrawShadowOutlineAndFaceLetterByLetter) {
     EXPECT_GT(count(kRed, left), 150);
 }
 
-TEST_F(Labels, AreAsSharpInAnEnlargedWindowAsAtALargerSize) {
+TEST_F(Lettering, IsAsSharpInAnEnlargedWindowAsAtALargerSize) {
     Node* large = put<Label>({100, 50}, "Soup", kLatin, 80);
     const int solid = count(kWhite);
     large->removeFromParent();
@@ -86,7 +91,7 @@ TEST_F(Labels, AreAsSharpInAnEnlargedWindowAsAtALargerSize) {
     EXPECT_NEAR(count(kWhite), solid, solid / 50);
 }
 
-TEST_F(Labels, OfABadFontAreEmptyAndReported) {
+TEST_F(Lettering, OfABadFontIsEmptyAndReported) {
     writeAsset("words.ttf", "no font");
     for (const char* name : {"absent.ttf", "words.ttf"}) {
         EXPECT_EQ(put<Label>({100, 50}, "Soup", name, 40)->size(), Size{});
