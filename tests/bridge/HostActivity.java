@@ -36,10 +36,11 @@ public class HostActivity {
         waitSeconds(6);
         Touch(0, 0, 780, 570);
         Touch(2, 0, 780, 570);
+        GetLoginChannelString("\u4f60\u597d");  // its hint makes a sound a second later
+        waitSeconds(0.5);
         GetLoginChannelId(1);
 
         SaveUseIdString("player-7");
-        GetLoginChannelString("\u4f60\u597d");
         GetScreenTimeId(2);
         HippoVideoSucc();
         SetHippoIntertShow();

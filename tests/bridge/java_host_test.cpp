@@ -25,8 +25,8 @@ TEST(JavaHost, HearsTheGamesMessagesAndIsHeard) {
                        "-XX:TieredStopAtLevel=1", sourceFolder() / "tests/bridge/HostActivity.java",
                        buildFolder() / "libombrix.so", save.path(), packFolder()});
     ASSERT_EQ(java.wait(), 0) << java.output();
-    EXPECT_THAT(java.output(), ContainsRegex("message 3 Null.*volume 100.*message 99 Null.*sound 1 1 0.*"
-                                             "message 2 [a-z]{26}.*message 5 Null"));
+    EXPECT_THAT(java.output(), ContainsRegex("message 3 Null.*volume 100.*message 99 Null.*"
+                                             "message 2 [a-z]{26}.*message 5 Null.*sound 1 4 0"));
     EXPECT_THAT(java.output(), Not(HasSubstr("WARNING in native method")));
 
     const engine::Store store(save.path());
