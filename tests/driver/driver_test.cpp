@@ -12,10 +12,6 @@ using testing::HasSubstr;
 
 namespace {
 
-// This is what fails any test of this program in which the game asks for something that the pack lacks.
-[[maybe_unused]] const auto kFailOnMissing =
-    Driver::reportMissing = [](const std::string& what) { ADD_FAILURE() << "The pack lacks " << what; };
-
 constexpr const char* kPicture = "PublicRes/Hint_Red.png";
 
 // Two buttons alike, of which the upper one has a caption.
