@@ -1,0 +1,117 @@
+// The one frame that every restaurant's kitchen is written on.
+//
+// From a `KitchenPlan` it builds the kitchen, routes touches, serves, trashes and rescues. A restaurant says what a tap
+// on a pile or an appliance does, mostly in the verbs below, and overrides a hook where it is out of the ordinary.
+#pragma once
+
+#include <span>
+
+#include "play/kitchen/game_scene_common.h"
+#include "play/kitchen/lesson.h"
+
+// One step from dish to dish, made by a tap on a pile.
+struct Topping {
+    int pile;
+    int from, to;
+    Piece piece;
+};
+
+// Something that goes into a dish which is then looked up in its station's `dishes`.
+struct Ingredient {
+    int id;
+    Piece piece;              // numbered by the id
+    std::vector<int> after;   // what must be there already
+    std::vector<int> unless;  // what must not, besides itself
+};
+
+class KitchenFrame : public GameSceneCommon {
+public:
+    void init(SceneGame& host);
+
+    void AllFoodCancelled(Point lifted) override;
+    void OverUsePropId(Rescue rescue) override;
+    void GameTeachSceneNextStep() override;
+    void anyTouch(TouchPhase phase, const Touch& touch) override;
+
+    GoodsInfoStruct& item(ItemId id);
+    Slot* find(Spot spot);  // null where nothing is built
+    std::span<GoodsInfoStruct> items(EnumKindType kind);
+    Lesson* runningLesson() const;
+
+    // The dish that the slot would hand to a guest, or `kNone`; and whether quick taps would empty it.
+    virtual int ClickPeoplGoods(const Slot& slot) const;
+    virtual bool trashable(const Slot& slot) const;
+
+protected:
+    explicit KitchenFrame(const KitchenPlan& plan) : plan_(plan) {}  // which outlives the kitchen
+
+    // What a restaurant says.
+    virtual KitchenRules rules() const { return {}; }
+    virtual void TableFoodsClickFunc(int pile) = 0;
+    virtual void TableKitsClickFunc(int station, Slot& slot) = 0;
+    virtual void TableOtherClickFunc(int /*item*/, Slot&) {}
+
+    // Hooks.
+    virtual void InitGoodsPostData() {}     // changes the layout before anything is built
+    virtual void CreateTableGoodsInit() {}  // adds to what the plan has built
+    virtual void furnish(Slot&) {}          // adds to a holder, when it is built and whenever it has been cleared
+    virtual void lessonStarted() {}
+    virtual bool countsInLesson(const Slot&) const { return true; }  // false keeps a tap from a lesson, and undone
+    virtual bool OtherTouchFunc(Point /*touch*/) { return false; }   // `Reach::Own`; true if it used the touch
+    virtual void CountVesMenuSum(Slot& slot);                        // after each ingredient: looks up the dish
+    virtual Node* flyingPicture(const Slot& slot, int dish);
+    virtual void TrashDeleteGoods(Slot& slot);  // empties it, whether it was served, trashed or moved on
+    virtual void cookAgain(Slot& slot, int food) { KitsClickCooking(slot, food); }  // for the scorch rescue
+
+    // Verbs. Each answers with the slot that took the food, or null; only then is the sound played.
+    Slot* cookInFirstFreeSlot(ItemId station, int food, Sound sound);
+    Slot* addTopping(ItemId station, int pile, std::span<const Topping> toppings, Sound sound = Sound::TakeFood);
+    Slot* addIngredient(ItemId station, const Ingredient& ingredient, Sound sound = Sound::TakeFood);
+    // To the first vacant place. A station whose dish is on a `VesselInHolder` is given one; else its holder is shown.
+    Slot* setOutBowl(ItemId station, const Piece& bowl = {});
+    // Moves ripe food to the first vessel that holds `onto`, as `dish`. With none, the first vessel shakes.
+    Slot* KitOvenAddVes(Slot& from, ItemId station, const Piece& piece, int dish, int onto = kNone);
+    // The same for a vessel that the caller has chosen, or null, and where the dish is looked up.
+    Slot* moveInto(Slot& from, Slot* vessel, const Ingredient& ingredient, Spot shakeIfNone);
+    // Uses up a portion if `use` finds a taker for it. An empty stock that has a bubble is refilled instead.
+    Slot* drawFromStock(ItemId stock, const std::function<Slot*()>& use, const Cues& refill = {});
+
+    Node* lay(Slot& slot, const Piece& piece, int number = 0);  // on its dish, which bounces
+    void mixIn(Slot& slot, const Ingredient& ingredient);
+    void bounce(Slot& slot);
+    void shake(Spot spot);
+    void grey(Node* node);  // until the touch ends
+    void flyToGuest(Node* dish, Pose from, Point target);
+    Node* addTouchArea(Point at, Scale size);
+    int wanted(int dish) const;  // portions that the seated guests are waiting for
+    static bool available(int food);
+
+private:
+    void buildPile(int food);
+    void buildAppliance(int station);
+    void buildOtherItem(int index);
+    void buildHolder(Slot& slot, Point touchAt, Scale touchSize);
+    void buildVessel(Slot& slot);
+    void refurnish(Slot& slot);
+    void showNews(GoodsInfoStruct& item);
+    void buildSurroundings(GoodsInfoStruct& item);
+    void buildOrnament(const Ornament& ornament);
+
+    void routeTouch(Point touch);
+    bool offer(const TouchStep& step, Point touch);
+    using Act = bool (KitchenFrame::*)(Slot&, const TouchStep&, Point);
+    bool scan(EnumKindType kind, Act act, const TouchStep& step, Point touch);
+    bool tap(Slot& slot, const TouchStep& step, Point touch);
+    bool serve(Slot& slot, const TouchStep& step, Point touch);
+    void PeopleMoveFoodGoods(Point target, Slot& slot, int dish);
+    void TrashClickDelete(Point touch);
+    Lesson* askedLesson(const TouchStep& step) const;
+
+    const KitchenPlan& plan_;
+    KitchenRules rules_;
+    Lesson* lesson_ = nullptr;
+    std::array<GoodsInfoStruct, kMaxFoods> piles_;
+    std::array<GoodsInfoStruct, kMaxStations> appliances_;
+    std::array<GoodsInfoStruct, kMaxOtherItems> others_;
+    std::vector<Handle<>> greyed_;
+};

@@ -1,0 +1,177 @@
+// A kitchen as a table: what its stations are, and in which order a touch is offered to them.
+// The frame builds, serves, trashes and rescues from this alone. Every field has the commonest value as its default.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "data/sizes.h"
+#include "play/kitchen/piece.h"
+#include "play/kitchen/spot.h"
+
+inline constexpr int kNone = -1;  // no food, dish or station
+
+// How raw food arrives in its slot.
+enum class EnumActType { Bounce = 0, QuickFade = 1, None = 2, SlowFade = 3, Grow = 4 };
+
+// When white smoke rises. Burnt food gives black smoke, except with `Never`.
+enum class EnumSmokeType { AtStart = 0, WhenRipe = 1, AtStartAndRipe = 2, Never = 3, OnlyBurnt = 4 };
+
+// What leaves the counter when a slot is emptied.
+enum class EnumDeleteType {
+    HolderContents = 0,
+    VesselContents = 1,
+    Vessel = 2,
+    HolderContentsThenHide = 3,
+    Nothing = 4,
+    HideAnimation = 5,
+    VesselContentsThenHide = 6,
+};
+
+// How a station cooks food that ripens and then burns.
+struct Cooking {
+    EnumActType entry = EnumActType::Bounce;
+    EnumSmokeType smoke = EnumSmokeType::WhenRipe;
+    Point smokeOffset{0, 10};
+    std::optional<Point> at;  // the food on its holder, if not at the layout's vessel position
+    bool chops = false;       // the food is squashed and the slot's animation loops until it is ripe
+
+    // For `KitsClickCookingCustom`, which shows the dish itself once it is done.
+    Piece ripeDish{"Kitchens/Menu_Id_%d_Ripe.png"};
+    Piece burntDish{"Kitchens/Menu_Id_%d_Bad.png"};
+};
+
+// Portions that are made together and taken one by one: ladles in a pot, cut fruit in a bowl, bread on a tray.
+struct Stock {
+    Piece picture;                // one picture, whose name holds the count,
+    std::vector<Piece> portions;  // or one for each portion, which also bounds the count
+    int fullPicture = 0;          // the number in the name while the stock is full, if that is not its capacity
+    bool showsEmpty = false;      // there is a picture for 0
+    Piece bowl;                   // holds the pictures, and is away while there are none
+    std::optional<Spot> shownOn;  // whose holder they lie on, if not the station's own
+    bool startsFull = false;
+    std::optional<Pose> bubble;  // the refill bubble that bobs while it is empty
+    Piece icon;                  // in the bubble
+};
+
+// The dish that a set of ingredients makes, in whatever order they were added.
+struct Composition {
+    int dish;
+    std::vector<int> of;
+};
+
+// A place that the code fixes, where the layout has none.
+struct Place {
+    Pose pose;
+    Point touchAt;
+    Scale touchSize;  // of 100 x 100
+};
+
+enum class Shape {
+    Row,     // every slot has a holder picture and a touch area
+    Single,  // one machine on slot 0; the slots are its vessels or portions
+    Unseen,  // has no holders: a row of vessels, or a station that only lends its times and its capacity
+};
+
+// What carries a slot's dish.
+enum class DishOn {
+    Holder,          // layers on the holder
+    VesselInHolder,  // a bowl that stands on the holder, touched through the holder's area
+    Vessel,          // a plate or cup at the layout's vessel place, with a touch area of its own
+    Animation,       // the same, but it is the slot's animation
+};
+
+enum class Serves { Never, AnyDish, WhenRipe, UnlessCooking };
+enum class Gives { Dish, Holder, Nothing };  // what gives under the finger that serves
+
+enum class Trash {
+    Never,
+    Burnt,
+    BurntOrStaged,  // or left after the first of two stages
+    Dish,           // whatever has a food id
+    Anything,       // also a bare bowl or half a dish
+};
+
+enum class Badge {
+    FirstSlot,  // "New!" in the level that unlocks the station
+    EverySlot,
+    Upgrades,         // as the first, and on every slot when the station has grown
+    UpgradesAtTouch,  // the same, but on the touch areas
+    Never,
+};
+
+// An appliance, or some other item such as a tray or a board.
+struct Station {
+    int needs = kNone;  // the food without which it is not built; a station that is not built has no slots
+    Shape shape = Shape::Row;
+    int mostSlots = kStationSlots;
+    std::string_view picture = "Kitchens/Kitchens_ID_%d.png";  // of a holder, by the station's number
+    std::vector<Place> places;                                 // an other item stands here,
+    int atVesselOf = kNone;                                    // or at the first vessel place of this station
+    bool hidden = false;  // a row's holders and any standing vessels, until something is put there
+    bool greys = true;    // under a finger
+    Piece animation;  // `SlotActNode`: on each holder, and put back when that is cleared; or on each vessel that stands
+                      // apart
+    Piece mainAnimation;  // `MainActNode`: on the first holder
+    float knife = 0;      // the scale of a chopping knife over each holder, hidden until it is used
+
+    std::optional<Cooking> cooks;  // the rescues clear up here, and emptying also ends the clock and the smoke
+    std::optional<Stock> stock;
+    std::vector<Composition> dishes;
+
+    DishOn dishOn = DishOn::Holder;
+    Piece vessel;  // stands there from the start; away from a holder only its file counts
+    Serves serves = Serves::Never;
+    Gives gives = Gives::Dish;
+    Point flightOffset;  // from where a dish rests to where its flight starts
+    Trash trash = Trash::Burnt;
+    EnumDeleteType clears = EnumDeleteType::HolderContents;
+
+    Badge badge = Badge::FirstSlot;
+    std::vector<Piece> bases;  // on the counter, by slot, for the slots that there are
+    std::vector<Piece> locks;  // and for those that there are not
+    bool locksOnlyIfBuilt = false;
+};
+
+// A picture on the counter that takes no touches.
+struct Ornament {
+    Piece piece;
+    int needs = kNone;
+    int layoutItem = kNone;  // stands where the layout has this other item, and is numbered by it
+};
+
+struct KitchenPlan {
+    std::vector<Station> stations;  // in the order of the restaurant's table
+    std::vector<Station> others;
+    std::vector<Ornament> ornaments;
+    bool scorchRescueCooksAgain = true;  // food that was ripe; otherwise it goes with the burnt
+};
+
+enum class Reach { Piles, Appliances, Others, ServeAppliances, ServeOthers, Trash, Own };
+
+enum class InLesson {
+    Free,   // as at any other time
+    Asked,  // only if the lesson agrees, which then moves on
+    Barred,
+};
+
+// One thing that a touch is offered to.
+struct TouchStep {
+    Reach reach;
+    InLesson inLesson = InLesson::Free;
+    bool onlyIfUnused = false;  // left out once an earlier step has tapped or served
+    bool endsTouch = false;     // once it has tapped or served, nothing follows
+    bool everyHit = false;      // otherwise the first pile is taken, or the first slot of each item
+};
+
+struct KitchenRules {
+    std::vector<TouchStep> touchOrder = {
+        {Reach::Piles, InLesson::Asked},
+        {Reach::Appliances, InLesson::Asked},
+        {Reach::Others},
+        {Reach::ServeAppliances},
+        {Reach::ServeOthers},
+        {Reach::Trash, InLesson::Barred},
+    };
+    bool lessonHearsEvents = true;  // false where only taps move a lesson on
+};

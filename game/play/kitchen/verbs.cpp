@@ -1,0 +1,129 @@
+// What taps do in most kitchens: cook in the first free slot, move on to a vessel, add a topping, draw from a stock.
+#include "play/kitchen/kitchen_frame.h"
+#include "play/scene_game.h"
+#include "ui/tweens.h"
+
+namespace {
+
+Slot* withSound(Slot* taker, Sound sound) {
+    if (taker && sound != Sound::None) ZpAudio::playEffect(sound);
+    return taker;
+}
+
+bool takes(const Slot& slot, const Ingredient& ingredient) {
+    const auto there = [&slot](int id) { return slot.has(id); };
+    return !slot.has(ingredient.id) && std::ranges::all_of(ingredient.after, there) &&
+           std::ranges::none_of(ingredient.unless, there);
+}
+
+// A bowl that the player sets out has to be there before anything can go into it.
+bool standsReady(const Slot& slot) {
+    const Node* dish = slot.dishNode();
+    return dish && (dish->visible() || !slot.item->plan->hidden);
+}
+
+}  // namespace
+
+Slot* KitchenFrame::cookInFirstFreeSlot(ItemId station, int food, Sound sound) {
+    Slot* free = item(station).firstVacant();
+    if (free) KitsClickCooking(*free, food);
+    return withSound(free, sound);
+}
+
+Slot* KitchenFrame::addTopping(ItemId station, int pile, std::span<const Topping> toppings, Sound sound) {
+    for (Slot& slot : item(station).slots) {
+        for (const Topping& topping : toppings) {
+            if (topping.pile != pile || topping.from != slot.SlotFoodId || slot.is(SlotState::Cooking)) continue;
+            slot.SlotFoodId = topping.to;
+            lay(slot, topping.piece, pile);
+            return withSound(&slot, sound);
+        }
+    }
+    return nullptr;
+}
+
+Slot* KitchenFrame::addIngredient(ItemId station, const Ingredient& ingredient, Sound sound) {
+    Slot* taker = item(station).first(
+        [&](const Slot& slot) { return standsReady(slot) && !slot.is(SlotState::Cooking) && takes(slot, ingredient); });
+    if (taker) mixIn(*taker, ingredient);
+    return withSound(taker, sound);
+}
+
+Slot* KitchenFrame::setOutBowl(ItemId station, const Piece& bowl) {
+    Slot* place = item(station).firstVacant();
+    if (!place) return nullptr;
+    place->SlotFull = true;
+    if (!bowl.file.empty()) {
+        place->vesselHome = {bowl.at.value_or(place->vesselHome.at), bowl.scale, bowl.z};
+        place->SlotFoodSprite = put(place->SlotNode, bowl.file, place->vesselHome);
+    }
+    bounce(*place);
+    return withSound(place, Sound::TakeFood);
+}
+
+Slot* KitchenFrame::KitOvenAddVes(Slot& from, ItemId station, const Piece& piece, int dish, int onto) {
+    if (!from.is(SlotState::Ripe)) return nullptr;
+    Slot* vessel = item(station).firstHolding(onto);
+    if (!vessel) {
+        shake(station.spot);
+        return nullptr;
+    }
+    vessel->SlotFoodId = dish;
+    lay(*vessel, piece, dish);
+    TrashDeleteGoods(from);
+    return withSound(vessel, Sound::TakeFood);
+}
+
+Slot* KitchenFrame::moveInto(Slot& from, Slot* vessel, const Ingredient& ingredient, Spot shakeIfNone) {
+    if (!from.is(SlotState::Ripe)) return nullptr;
+    if (!vessel) {
+        shake(shakeIfNone);
+        return nullptr;
+    }
+    mixIn(*vessel, ingredient);
+    TrashDeleteGoods(from);
+    return withSound(vessel, Sound::TakeFood);
+}
+
+Slot* KitchenFrame::drawFromStock(ItemId stock, const std::function<Slot*()>& use, const Cues& refill) {
+    GoodsInfoStruct& source = item(stock);
+    if (source.StockSum < 1) {
+        if (source.RepairLogoNode) KitsRepairGoods(source, refill);
+        return nullptr;
+    }
+    Slot* taker = use();
+    if (taker) RepairReduceGoods(source);
+    return taker;
+}
+
+Node* KitchenFrame::lay(Slot& slot, const Piece& piece, int number) {
+    Node* layer = put(slot.dishNode(), piece, number);
+    bounce(slot);
+    return layer;
+}
+
+void KitchenFrame::mixIn(Slot& slot, const Ingredient& ingredient) {
+    slot.SlotAddId.push_back(ingredient.id);
+    lay(slot, ingredient.piece, ingredient.id);
+    CountVesMenuSum(slot);
+}
+
+void KitchenFrame::CountVesMenuSum(Slot& slot) {
+    slot.SlotFoodId = lookUpDish(slot.item->plan->dishes, slot.SlotAddId);
+}
+
+void KitchenFrame::bounce(Slot& slot) {
+    Node* dish = slot.dishNode();
+    if (!dish) return;
+    dish->show();
+    ZpAnimation::PutInVesselAct(dish, slot.dishHome().at, slot.dishHome().scale);
+}
+
+void KitchenFrame::shake(Spot spot) {
+    const Slot* slot = find(spot);
+    if (!slot) return;
+    if (Node* dish = slot->dishNode()) return FoodsPileShake(dish, slot->dishHome().at);
+    FoodsPileShake(slot->SlotNode, slot->home.at);
+}
+
+int KitchenFrame::wanted(int dish) const { return HostGame->BoolPeopleNeedFoodSumAll(dish); }
