@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "data/bonuses.h"
 #include "data/content_tables.h"
 #include "data/currency.h"
 #include "data/free_play.h"
+#include "data/outfits.h"
+#include "data/pet_skills.h"
 #include "data/progress.h"
 #include "data/queries.h"
 #include "data/records.h"
@@ -106,6 +109,19 @@ int goalTarget() {
     return 0;
 }
 
+// The factor that a challenge of this kind starts from; 1 in any other level.
+float handicap(Handicap kind, float usually, float atTop) {
+    if (mode() != Mode::Challenge || DataSceneInfo.TzChallengeKind != kind) return 1;
+    return difficulty() == Difficulty::Top ? atTop : usually;
+}
+
+// In percent, from the pets owned and the one that comes along. They help in free play only.
+float petBonus(PetSkill skill) {
+    if (!isFreePlay(mode())) return 0;
+    return GameControl::GetPetSkinInfo(toInt(skill)) +
+           static_cast<float>(PetInfoData::skillAmount(DataServerData.LevelPet, skill));
+}
+
 }  // namespace
 
 void prepareLevel() {
@@ -135,6 +151,23 @@ void drawChallengeKind() {
     int kind = GameControl::GetIntWithin(SaveKey::kTzHandicap, {0, kLast});
     if (kind == kLast && !DataSceneInfo.TimedLevel) kind = engine::dice().below(kLast);
     DataSceneInfo.TzChallengeKind = static_cast<Handicap>(kind);
+}
+
+void InitBeginGameData() {
+    constexpr int kSpeedGoods = 0, kBurnGoods = 1;
+    const bool freePlay = isFreePlay(mode());
+    DataServerData.LevelPet = freePlay ? freePlayState(mode()).pet : 0;
+
+    const int outfit = freePlay ? MainHeroClothInfoData::wornBonus(HeroBonus::CookSpeed) : 0;
+    const float faster =
+        petBonus(PetSkill::CookSpeed) + static_cast<float>(outfit) + GameControl::GetGoodsUpInfo(kSpeedGoods);
+    const float later = petBonus(PetSkill::SlowBurning) + GameControl::GetGoodsUpInfo(kBurnGoods);
+    DataSceneInfo.CookSpeed = handicap(Handicap::SlowCooking, 0.8f, 0.75f) + faster / 100;
+    DataSceneInfo.BurnFactor = handicap(Handicap::FastBurning, 0.8f, 0.7f) * ((later + 100) / 100);
+
+    if (freePlay) return;
+    DataServerData.LastMainMode = mode();
+    GameControl::SetIntDataInfoValue(SaveKey::kLastMainMode, toInt(mode()));
 }
 
 EntryCost entryCost() {

@@ -51,6 +51,7 @@ private:
     void walkIn();
     void MoveEndNeedShow();
     void RunPeopleMoveAct();
+    void standStill();
 
     void SetPeopleNormalMood();
     void ActNextRunPlay(Mood played);

@@ -53,9 +53,10 @@ private:
     void ShowNeedFoodCom(int dishes);
     void completeOrder();
     void dishLanded();
+    bool complete() const { return NeedMenuNode && NeedMenuNode->NeedSum == 0; }
 
     void AutoWaitTime();
-    void refill(float patience, double seconds);
+    void refillLater(float gain, double seconds);
     void raiseBar(float patience, double seconds);
     void SetProBarStateSprite();
     void SetProBarChangeState(BarColour colour);
@@ -65,7 +66,6 @@ private:
 
     SceneGame& HostGame;
     int PeopleIndex;
-    bool BoolProBarChange = true;  // until the order is complete
     bool BoolHeartShow = false;
     Handle<Sprite> HeartSprite;  // in levels whose goal is hearts
 };

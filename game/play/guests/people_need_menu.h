@@ -12,6 +12,7 @@
 class SceneGame;
 
 inline constexpr int kLargestOrder = 3;
+inline constexpr double kDishPopInterval = 0.15;  // the dishes of an order appear one after another
 
 class PeopleNeedMenu : public Layer {
 public:
@@ -25,8 +26,6 @@ public:
 
     // Ticks off the uppermost such dish, and returns its place on the play layer; (0, 0) if there is none.
     Point ShortFoodVec2Return(int dish);
-    // The guest's heart flies to the status bar.
-    void PlayMoveHeartNode();
 
     int NeedSum = 0;  // dishes still wanted
     std::array<int, kLargestOrder> FoodId{kNoDish, kNoDish, kNoDish};
@@ -39,7 +38,6 @@ private:
     void putCoverOn();
     void BtnClickMenuFunc();
     void CreateTrueLogoAct(int slot);
-    void MoveGetNeedLog(int slot);
 
     SceneGame& HostGame;
     int TableIndex;

@@ -1,0 +1,140 @@
+#include "play/level_preparation.h"
+
+#include <gtest/gtest.h>
+
+#include "data/records.h"
+#include "data/save_keys.h"
+#include "play/orders/orders.h"
+#include "tests/driver/driver.h"
+
+namespace {
+
+using namespace LevelPreparation;
+
+auto& info = DataSceneInfo;
+
+void prepare(Mode mode) {
+    info.PlayMode = mode;
+    prepareLevel();
+}
+
+float worth() { return static_cast<float>(orderedDishesWorth()); }
+
+TEST(LevelPreparation, DishesAreSpreadOverAtMostFortyGuests) {
+    auto game = Driver::loaded();
+    planOrders(10, 1.75f);
+    EXPECT_EQ(GoodsData.OrderCount, 17);
+    EXPECT_EQ(GoodsData.OrderSizes, (std::array<int, kMaxGuests>{2, 2, 2, 2, 2, 2, 2, 1, 1, 1}));
+
+    // A period of 0 counts as 1, which would bring 54 guests: dishes and goal must be those of the 40 who come.
+    info.YsLevel = 15;
+    info.YsTableA[0].Period = 0;
+    info.YsTableB[0].Dishes = 2;
+    prepare(Mode::Money);
+    EXPECT_EQ(info.YsTableA[0].Period, 1);
+    EXPECT_EQ(GoodsData.OrderSizeCount, 40);
+    EXPECT_EQ(GoodsData.OrderCount, 80);
+    EXPECT_EQ(info.GoalKind, Goal::Hearts);
+    EXPECT_EQ(info.GoalTarget, 40);
+}
+
+TEST(LevelPreparation, TheFirstRestaurantSparesALittleButNotOnItsHardLevels) {
+    auto game = Driver::loaded();
+    for (Mode mode : {Mode::Campaign, Mode::HardCampaign}) {
+        const bool hard = mode == Mode::HardCampaign;
+        for (int level = 0; level < 20; ++level) {
+            SCOPED_TRACE(level);
+            hard ? void(game.set(SaveKey::kHardLevel, level)) : void(info.StoryLevel = level);
+            prepare(mode);
+            const int limit = info.LevelTable[level].Limit;
+            const int guests =
+                limit > 29 ? static_cast<int>(static_cast<float>(limit) / (info.GuestPeriod[level] + 0.5f)) : limit;
+            const float share = hard ? 0.98f : static_cast<float>(info.CoinTargetPercent[level]) / 100;
+            const int goals[] = {static_cast<int>(share * worth()), GoodsData.OrderCount - (hard ? 0 : 2),
+                                 guests - (hard ? 0 : 1)};
+            EXPECT_EQ(GoodsData.OrderSizeCount, guests);
+            EXPECT_EQ(info.LevelLimit, limit > 29 ? limit + 5 : limit);
+            EXPECT_EQ(info.GoalTarget, goals[toInt(info.LevelTable[level].GoalKind)]);
+            EXPECT_GT(info.GoalTarget, 0);
+        }
+    }
+}
+
+TEST(LevelPreparation, FreePlayGoesByItsLevelNumberOrItsDifficulty) {
+    auto game = Driver::loaded();
+    info.YsLevel = 13;
+    info.YsTableA[0].Period = 3.5f;
+    prepare(Mode::Money);
+    EXPECT_EQ(info.GoalKind, Goal::Dishes);
+    EXPECT_EQ(info.FailRule, FailOn::Burning);
+    EXPECT_EQ(info.LevelLimit, 90 + 5);
+    EXPECT_EQ(GoodsData.OrderSizeCount, 20);
+
+    prepare(Mode::Challenge);
+    EXPECT_FALSE(info.TimedLevel);
+    EXPECT_EQ(GoodsData.OrderSizeCount, 23);
+    EXPECT_EQ(info.GoalTarget, static_cast<int>(0.95f * worth()));
+
+    DataServerData.TzDifficulty = Difficulty::Hard;
+    info.TzHardRule = 1;
+    info.YsHardPeriod[0] = 4.4f;
+    prepare(Mode::Challenge);
+    EXPECT_EQ(info.FailRule, FailOn::AngerOrTrash);
+    EXPECT_EQ(GoodsData.OrderSizeCount, 18);
+    EXPECT_EQ(info.GoalTarget, static_cast<int>(0.98f * worth()));
+
+    DataServerData.TzDifficulty = Difficulty::Top;
+    prepare(Mode::Challenge);
+    EXPECT_EQ(info.FailRule, FailOn::Anything);
+    EXPECT_EQ(info.LevelLimit, 100 + 5);
+}
+
+TEST(LevelPreparation, ACountedChallengeNeverGetsLessTime) {
+    auto game = Driver::loaded({.save = {{SaveKey::kTzHandicap, 3}}});
+    prepare(Mode::Challenge);
+    for (int opening = 0; opening < 3; ++opening) {
+        drawChallengeKind();
+        EXPECT_NE(info.TzChallengeKind, Handicap::LessTime);
+    }
+    info.TzLevel = 9;
+    prepare(Mode::Challenge);
+    drawChallengeKind();
+    EXPECT_EQ(info.TzChallengeKind, Handicap::LessTime);
+}
+
+TEST(LevelPreparation, GoodsHelpEverywhereButPetsAndOutfitsOnlyInFreePlay) {
+    auto game = Driver::loaded();
+    info.GoodsUpLevel[0] = {3, 5};
+    DataServerData.TzPet = 8;  // cooks 10 % faster
+    DataServerData.HeroOutfitWorn[2] = 1;
+    info.TzChallengeKind = Handicap::FastBurning;
+
+    prepare(Mode::HardCampaign);
+    InitBeginGameData();
+    EXPECT_FLOAT_EQ(info.CookSpeed, 1.06f);
+    EXPECT_FLOAT_EQ(info.BurnFactor, 1.1f);
+
+    prepare(Mode::Challenge);
+    InitBeginGameData();
+    EXPECT_FLOAT_EQ(info.CookSpeed, 1.21f);
+    EXPECT_FLOAT_EQ(info.BurnFactor, 0.88f);
+    EXPECT_EQ(game.savedInt(SaveKey::kLastMainMode), 5);
+}
+
+TEST(LevelPreparation, FreePlayIsPaidForInFullOrNotAtAll) {
+    auto game = Driver::loaded({.save = {{SaveKey::kCoins, 799}}});
+    info.PlayMode = Mode::Challenge;
+    DataServerData.TzDifficulty = Difficulty::Top;
+    EXPECT_FALSE(payEntryCost());
+    DataServerData.TzDifficulty = Difficulty::Hard;
+    EXPECT_TRUE(payEntryCost());
+    EXPECT_EQ(game.savedInt(SaveKey::kCoins), 299);
+
+    info.PlayMode = Mode::Money;
+    info.Vitality = 1;
+    EXPECT_TRUE(payEntryCost());
+    EXPECT_FALSE(payEntryCost());
+    EXPECT_EQ(info.Vitality, 0);
+}
+
+}  // namespace
