@@ -8,6 +8,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "tests/driver/autoplayer.h"
 #include "tests/driver/driver.h"
 #include "tests/driver/monkey.h"
 
@@ -90,6 +91,13 @@ void monkey(Driver& game, Args args, Reply& reply) {
     reply.add("quit", game.hasQuit());
 }
 
+void playLevel(Driver& game, Args, Reply& reply) {
+    const PlayResult result = Autoplayer(game).play();
+    reply.add("won", result.won);
+    reply.add("taps", result.taps);
+    reply.add("seconds", result.seconds);
+}
+
 void missing(Driver& game, Args, Reply& reply) {
     reply.add("files", game.missing().files);
     reply.add("keys", game.missing().keys);
@@ -115,6 +123,7 @@ constexpr Command kCommands[] = {
     {"background S", [](Driver& game, Args args, Reply&) { game.background(duration(args)); }},
     {"start", [](Driver& game, Args, Reply&) { game.start(); }},
     {"monkey N", monkey},
+    {"play", playLevel},
     {"missing", missing},
     {"shot FILE", [](Driver& game, Args args, Reply&) { game.shot(args.words[0]); }},
 };

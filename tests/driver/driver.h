@@ -26,6 +26,8 @@
 #include "tests/driver/recording_host.h"
 #include "tests/driver/sight.h"
 
+struct Spot;
+
 struct DriverError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -84,6 +86,7 @@ public:
     // Touches, at points of the visible screen.
     Driver& tap(engine::Point point);       // lasts one frame
     Driver& tap(const engine::Node* node);  // in the middle of what is on the screen of it
+    Driver& tap(const Spot& spot);          // of the running kitchen: pile(0), slot(0, 1), other(2)
     Driver& press(std::string_view name);   // waits out a fade, then taps button(name)
     Driver& drag(engine::Point from, engine::Point to, double seconds = 0.3);
     Driver& down(int finger, engine::Point point);

@@ -1,0 +1,47 @@
+// Plays the running level of any restaurant by its recipes, through touches, at most three a second. It follows
+// lessons, uncovers hidden orders, picks up coins and declines rescues.
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "tests/driver/driver.h"
+#include "tests/driver/planner.h"
+
+class SceneGame;
+
+struct PlayResult {
+    bool won = false;
+    int taps = 0;
+    double seconds = 0;
+};
+
+class Autoplayer {
+public:
+    explicit Autoplayer(Driver& game);  // throws DriverError unless a level is running
+
+    PlayResult play();  // to the result panel
+    // Stops early once `done`; false if the level ended first.
+    bool playUntil(const std::function<bool()>& done);
+    // Makes one thing and nothing else, and leaves it standing. Throws DriverError if that does not succeed.
+    Slot& make(const Thing& thing);
+
+    KitchenFrame& kitchen() const { return *kitchen_; }
+    const Recipes& recipes() const { return recipes_; }
+
+private:
+    bool over() const;
+    void takeTurn();
+    bool attendToGuests();
+    bool cook(const Wishes& wishes);
+    void perform(Point at, Chore::Gesture gesture = Chore::Gesture::Tap);
+    std::vector<int> counterState() const;
+
+    Driver& game_;
+    Handle<SceneGame> host_;
+    Handle<KitchenFrame> kitchen_;
+    Recipes recipes_;
+    int taps_ = 0;
+    std::deque<double> lastTaps_;
+    std::map<const Node*, double> uselessUntil_;  // touch areas whose last tap changed nothing
+};
