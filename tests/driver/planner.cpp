@@ -18,7 +18,8 @@ bool matches(const Slot& slot, const Thing& thing) {
     if (slot.is(SlotState::Burnt)) return false;
     switch (thing.kind) {
         case Kind::Food: return slot.SlotFoodId == thing.id && !slot.is(SlotState::Staged);
-        case Kind::Staged: return slot.SlotFoodId == thing.id && (slot.is(SlotState::Staged) || slot.is(SlotState::Cooking));
+        case Kind::Staged:
+            return slot.SlotFoodId == thing.id && (slot.is(SlotState::Staged) || slot.is(SlotState::Cooking));
         case Kind::Mix:
             if (thing.ingredients.empty()) return slot.SlotFull && slot.SlotAddId.empty() && slot.SlotFoodId == kNone;
             return std::ranges::is_permutation(slot.SlotAddId, thing.ingredients);
@@ -34,7 +35,8 @@ bool standsReady(const Slot& slot, const Thing& thing) { return matches(slot, th
 bool cooksUnnamed(const Slot& slot) { return slot.is(SlotState::Cooking) && slot.SlotFoodId == kNone; }
 
 bool inPlace(const Step& step) {
-    return std::ranges::any_of(step.from, [&](const Thing& t) { return t.item == step.makes.item && t.kind != Kind::Portion; });
+    return std::ranges::any_of(step.from,
+                               [&](const Thing& t) { return t.item == step.makes.item && t.kind != Kind::Portion; });
 }
 
 class Planner {
@@ -63,7 +65,7 @@ public:
 private:
     struct Progress {
         Outlook outlook = Outlook::Impossible;
-        int steps = 0;          // still to be taken
+        int steps = 0;         // still to be taken
         Slot* slot = nullptr;  // where it stands, if it is ready
 
         bool betterThan(const Progress& other) const {
@@ -153,14 +155,16 @@ private:
             if (slot) state_.claimed.insert(slot);
             return slot;
         };
-        if (Slot* slot = take([&](const Slot& s) { return standsReady(s, thing); })) return Progress{Outlook::Ready, 0, slot};
+        if (Slot* slot = take([&](const Slot& s) { return standsReady(s, thing); }))
+            return Progress{Outlook::Ready, 0, slot};
         if (take([&](const Slot& s) { return matches(s, thing); })) return Progress{Outlook::Coming};
         if (madeFromNothingHere(thing) && take(cooksUnnamed)) return Progress{Outlook::Coming};
         return std::nullopt;
     }
 
     bool madeFromNothingHere(const Thing& thing) const {
-        return std::ranges::any_of(recipes_.steps, [&](const Step& step) { return step.makes == thing && !inPlace(step); });
+        return std::ranges::any_of(recipes_.steps,
+                                   [&](const Step& step) { return step.makes == thing && !inPlace(step); });
     }
 
     Progress attempt(const Step& step, int depth) {
@@ -195,7 +199,8 @@ private:
         if (step.makes.kind == Kind::Portion && item.RepairLogoNode && item.StockSum > 0) return true;
         return std::ranges::any_of(step.waits, [this](ItemId id) {
             const GoodsInfoStruct& machine = kitchen_.item(id);
-            return machine.MainState == MachineState::Busy || (machine.built() && machine.slots[0].is(SlotState::Cooking));
+            return machine.MainState == MachineState::Busy ||
+                   (machine.built() && machine.slots[0].is(SlotState::Cooking));
         });
     }
 
@@ -230,7 +235,8 @@ private:
         for (Planned& planned : state_.chores) {
             if (!planned.changes || !planned.step->tap || planned.step->tap == planned.step->makes.item) continue;
             for (const Slot& earlier : std::span(planned.changes->item->slots).first(planned.changes->spot.slot))
-                if (state_.claimed.contains(&earlier) && wouldTake(earlier, *planned.step)) planned.chore.rank = Rank::Risky;
+                if (state_.claimed.contains(&earlier) && wouldTake(earlier, *planned.step))
+                    planned.chore.rank = Rank::Risky;
         }
     }
 
@@ -254,7 +260,9 @@ private:
     void saveUnwantedFood() {
         eachSlot([this](const Slot& slot) {
             if (!burns(*slot.item) || !slot.is(SlotState::Ripe) || state_.claimed.contains(&slot)) return;
-            const auto isThere = [&](const Thing& t) { return &kitchen_.item(t.item) == slot.item && matches(slot, t); };
+            const auto isThere = [&](const Thing& t) {
+                return &kitchen_.item(t.item) == slot.item && matches(slot, t);
+            };
             std::vector<const Step*> ways;
             for (const Step& step : recipes_.steps)
                 if (std::ranges::any_of(step.from, isThere)) ways.push_back(&step);

@@ -20,7 +20,9 @@ bool Thing::operator==(const Thing& other) const {
 
 Thing food(ItemId item, int id) { return {Thing::Kind::Food, item.spot, id}; }
 Thing staged(ItemId item, int id) { return {Thing::Kind::Staged, item.spot, id}; }
-Thing mix(ItemId item, std::vector<int> ingredients) { return {Thing::Kind::Mix, item.spot, kNone, std::move(ingredients)}; }
+Thing mix(ItemId item, std::vector<int> ingredients) {
+    return {Thing::Kind::Mix, item.spot, kNone, std::move(ingredients)};
+}
 Thing portion(ItemId stock) { return {Thing::Kind::Portion, stock.spot}; }
 Thing own(ItemId item, int id, std::function<bool(const Slot&)> test) {
     return {Thing::Kind::Own, item.spot, id, {}, std::move(test)};

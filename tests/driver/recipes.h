@@ -27,8 +27,8 @@ struct Thing {
     bool operator==(const Thing& other) const;
 };
 
-Thing food(ItemId item, int id);    // by its `SlotFoodId`, and not burnt
-Thing staged(ItemId item, int id);  // the same, waiting for the tap that starts its second stage
+Thing food(ItemId item, int id);                       // by its `SlotFoodId`, and not burnt
+Thing staged(ItemId item, int id);                     // the same, waiting for the tap that starts its second stage
 Thing mix(ItemId item, std::vector<int> ingredients);  // by its `SlotAddId`; none is a bowl that has been set out
 Thing portion(ItemId stock);
 Thing own(ItemId item, int id, std::function<bool(const Slot&)> test);  // for what only its kitchen knows; any id
