@@ -1,5 +1,6 @@
 #include "ui/popup.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "ui/full_screen.h"
@@ -15,7 +16,8 @@ Sprite* Popup::open(std::string_view panelPicture, PopupLook look) {
 void Popup::open(Node* panel, PopupLook look) {
     panel_ = panel->parent() ? panel : add(panel, look.z);
     scale_ = look.scale;
-    CreateShadowLayer(this, look.fadeDimmer);
+    // A popup that opens after a delay may have dimmed the screen at once.
+    if (std::ranges::count(children(), kDimmerZ, &Node::z) == 0) CreateShadowLayer(this, look.fadeDimmer);
     if (look.fadePanel) {
         ZpAnimation::CreateOpenShowLayerMain(panel, look.sound, look.scale);
     } else {

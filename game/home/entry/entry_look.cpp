@@ -1,0 +1,22 @@
+#include "home/entry/entry_look.h"
+
+#include "ui/toolkit.h"
+#include "ui/upright_label.h"
+
+using namespace GameControl;
+
+void addNamePlate(Node* panel, std::string_view picture, Point position, const Text& name, int fontSize) {
+    constexpr float kMargin = 30;
+    Sprite* plate = CreateSprite(picture, panel, kContentZ, position);
+    addUprightLabel(plate, name, plate->size().centre(), plate->size().height - 2 * kMargin,
+                    {.size = fontSize, .color = {255, 214, 83}, .outline = {{65, 27, 0}}, .lineHeight = 45});
+}
+
+void playUpgradeBurst(Node* parent, int z, Point position) {
+    constexpr double kBurstSeconds = 1;
+    Node* holder = parent->add(make<Node>(), z, position);
+    playOnce(ReturnStudioNode("GameAction/CommonAct/GoodsUpNode.csb", holder, 0, {}));
+    holder->run(sequence(delay(kBurstSeconds), removeSelf()));
+}
+
+void hintTooFewCoins(Node* popup) { NeedMoreValueBold(popup, "Need_More_Value", screenCentre()); }

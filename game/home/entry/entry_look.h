@@ -1,0 +1,18 @@
+// What the level entry and its popups share of their look.
+#pragma once
+
+#include "ui/labels.h"
+
+inline constexpr Color kEntryInk{170, 92, 18};
+
+inline constexpr std::string_view kEntryRule = "SceneHome/UI_Layer_Main/Goods_Info_Gang.png";
+inline constexpr std::string_view kEntryCoin = "SceneHome/UI_Layer_Main/Money_Logo.png";
+inline constexpr std::string_view kTopLevelSeal = "PublicRes/Max_Logo.png";
+
+inline constexpr double kEntryPopupDelay = 0.3;  // while the level entry makes way
+
+// The name plate on a popup's left edge.
+void addNamePlate(Node* panel, std::string_view picture, Point position, const Text& name, int fontSize);
+// The burst of light over something just upgraded.
+void playUpgradeBurst(Node* parent, int z, Point position);
+void hintTooFewCoins(Node* popup);

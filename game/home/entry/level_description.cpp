@@ -1,0 +1,123 @@
+#include "home/entry/level_description.h"
+
+#include <vector>
+
+#include "data/free_play.h"
+#include "data/progress.h"
+#include "data/records.h"
+#include "home/entry/entry_look.h"
+#include "play/kitchen.h"
+#include "play/level_preparation.h"
+#include "ui/pictures.h"
+
+using namespace GameControl;
+
+namespace {
+
+constexpr Size kLineRoom{330, 0};
+constexpr float kTitleY = 308;
+constexpr float kBodyY = 212;
+constexpr float kLineStep = 33;
+
+Mode mode() { return DataSceneInfo.PlayMode; }
+Text restaurantName() { return mainText("Scene_Name_Id_%d", DataSceneInfo.CurSceneId); }
+
+Text title(EntryState state) {
+    if (state == EntryState::CampaignOver) return mainText("Name_Thanks");
+    if (state == EntryState::HardLocked) return mainText("Level_UnLock");
+    if (state == EntryState::RestaurantDone) return mainText("Level_Info_End");
+    return mode() == Mode::Campaign && state == EntryState::Playable ? mainText("Level_Info_Target") : restaurantName();
+}
+
+void addHeading(Node* panel, const Text& heading, int size = 38) {
+    addLabel(panel, heading, {kEntryMiddle, 385},
+             {.size = size, .color = {254, 212, 0}, .outline = {{97, 37, 0}}, .fit = {270, 0}});
+}
+
+void addMessage(Node* panel, const Text& heading, std::string_view key) {
+    addHeading(panel, heading);
+    addLabel(panel, mainText(key), {kEntryMiddle, kBodyY},
+             {.size = 22, .color = kEntryInk, .lineHeight = 32, .align = Align::Centre, .fit = kLineRoom});
+}
+
+struct Line {
+    Text text;
+    std::string_view icon;
+    Color color = kEntryInk;
+};
+
+Line handicapLine() {
+    const Handicap handicap = DataSceneInfo.TzChallengeKind;
+    const bool top = DataServerData.TzDifficulty == Difficulty::Top;
+    const int seconds = top ? 5 : 3, percent = top ? 30 : 20;
+    return {mainText("Level_Info_Challenge_%d", toInt(handicap)).with(handicap == Handicap::LessTime ? seconds : percent),
+            "Handicap", {205, 45, 56}};
+}
+
+std::vector<Line> levelLines() {
+    constexpr std::string_view kGoalIcons[] = {"Coins", "Dishes", "Hearts"};
+    const auto& info = DataSceneInfo;
+    const int goal = toInt(info.GoalKind);
+    const bool hasRule = info.FailRule != FailOn::Nothing || isFreePlay(mode());
+
+    std::vector<Line> lines{{mainText("Level_Info_Win_%d", goal).with(info.GoalTarget), kGoalIcons[goal]}};
+    if (hasRule) lines.push_back({mainText("Level_Info_Fail_%d", toInt(info.FailRule)), "Rule"});
+    lines.push_back({mainText("Level_Info_NumTime_%d", info.TimedLevel).with(info.LevelLimit),
+                     info.TimedLevel ? "Seconds" : "Guests"});
+    if (mode() == Mode::HardCampaign && hasRule)
+        lines.push_back({mainText("Level_Info_Play_%d", info.PlayKind[info.HardLevel]), "Play"});
+    if (mode() == Mode::Challenge) lines.push_back(handicapLine());
+    return lines;
+}
+
+// A left-aligned list, centred as a whole.
+void addLevelLines(Node* panel) {
+    constexpr float kIconRoom = 38;
+    const std::vector<Line> lines = levelLines();
+    const int size = mode() == Mode::Challenge ? 20 : lines.size() > 2 ? 22 : 24;
+    const float step = lines.size() > 3 ? kLineStep : kLineStep + 8;
+
+    Node* list = panel->add(make<Node>(), kContentZ);
+    float width = 0, y = kBodyY + step * static_cast<float>(lines.size() - 1) / 2;
+    for (const Line& line : lines) {
+        CreateSprite(fill("SceneHome/UI_Layer_Main/Line_%s.png", line.icon), list, 0, {15, y});
+        const Label* label = addLabel(list, line.text, {kIconRoom, y},
+                                      {.size = size, .color = line.color, .anchor = {0, 0.5f}, .fit = kLineRoom});
+        width = std::max(width, label->box().right());
+        y -= step;
+    }
+    list->setX(kEntryMiddle - width / 2);
+}
+
+void addLevel(Node* panel) {
+    if (isFreePlay(mode())) {
+        addHeading(panel, mainText(mode() == Mode::Money ? "Level_Name_Money" : "Level_Name_Challenge"));
+    } else {
+        const int restaurant = DataSceneInfo.CurSceneId;
+        const int levels = mode() == Mode::HardCampaign ? kHardLevels : lastLevelOf(restaurant) + 1;
+        addHeading(panel, mainText("Level_Info_Id").with(restaurant + 1, LevelPreparation::levelNumber() + 1, levels), 30);
+    }
+    addLevelLines(panel);
+}
+
+}  // namespace
+
+EntryState entryState() {
+    const auto& info = DataSceneInfo;
+    if (!isCampaignRestaurant(info.CurSceneId)) return EntryState::CampaignOver;
+    if (mode() == Mode::Campaign && !info.StoryLevelOpen) return EntryState::RestaurantDone;
+    if (mode() == Mode::HardCampaign && info.CurSceneId >= info.StorySceneId) return EntryState::HardLocked;
+    return hasKitchen(info.CurSceneId) ? EntryState::Playable : EntryState::NoKitchen;
+}
+
+void addLevelDescription(Node* panel, EntryState state) {
+    for (const float side : {-1.f, 1.f}) CreateSprite(kEntryRule, panel, 1, {kEntryMiddle + side * 138, kTitleY}, 0.55f);
+    addLabel(panel, title(state), {kEntryMiddle, kTitleY}, {.size = 28, .color = {159, 86, 36}, .fit = {170, 0}});
+    switch (state) {
+        case EntryState::Playable: return addLevel(panel);
+        case EntryState::RestaurantDone: return addMessage(panel, mainText("Level_Name_Clear"), "Level_Clear_Section");
+        case EntryState::CampaignOver: return addMessage(panel, mainText("Name_Unfinished"), "Name_Unfinished_Info");
+        case EntryState::HardLocked: return addMessage(panel, restaurantName(), "Level_Clear_Kn_Section");
+        case EntryState::NoKitchen: return addMessage(panel, mainText("Level_Name_Closed"), "Level_Closed_Info");
+    }
+}
