@@ -19,10 +19,13 @@ int countChosen(const auto& flags) { return static_cast<int>(std::ranges::count(
 FreePlayChoices::FreePlayChoices(Mode mode) : mode(mode), difficulty(freePlayState(mode).difficulty) {
     const FreePlayState saved = freePlayState(mode);
     std::copy_n(saved.pool.begin(), DataSceneInfo.StorySceneId, pool.begin());
-    for (int kind = 0; kind < kFreePlayKinds; ++kind) playKinds[kind] = GetBoolDataInfoValue(saved.playKindKey, false, kind);
+    for (int kind = 0; kind < kFreePlayKinds; ++kind)
+        playKinds[kind] = GetBoolDataInfoValue(saved.playKindKey, false, kind);
 }
 
-void FreePlayChoices::toggleRestaurant(int restaurant) { pool[restaurant] = !pool[restaurant] || countChosen(pool) == 1; }
+void FreePlayChoices::toggleRestaurant(int restaurant) {
+    pool[restaurant] = !pool[restaurant] || countChosen(pool) == 1;
+}
 
 FreePlayOdds FreePlayChoices::odds() const {
     return freePlayOdds({difficulty, DataSceneInfo.StorySceneId, countChosen(pool), countChosen(playKinds)});
@@ -57,7 +60,9 @@ void FreePlayChoices::store() const {
 float BreakHongYuProp() {
     constexpr int kLuckyWhenOwned = 12, kLuckyWhenAlong = 15;
     int points = MainHeroClothInfoData::wornBonus(HeroBonus::JadeChance);
-    if (DataServerData.PetOwned[kLuckyWhenOwned]) points += PetInfoData::skillAmount(kLuckyWhenOwned, PetSkill::JadeChance);
-    if (DataServerData.YsPet == kLuckyWhenAlong) points += PetInfoData::skillAmount(kLuckyWhenAlong, PetSkill::JadeChance);
+    if (DataServerData.PetOwned[kLuckyWhenOwned])
+        points += PetInfoData::skillAmount(kLuckyWhenOwned, PetSkill::JadeChance);
+    if (DataServerData.YsPet == kLuckyWhenAlong)
+        points += PetInfoData::skillAmount(kLuckyWhenAlong, PetSkill::JadeChance);
     return static_cast<float>(points);
 }

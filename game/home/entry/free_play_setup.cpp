@@ -17,7 +17,8 @@ constexpr LabelStyle kRowNameStyle{.size = 28, .color = {160, 86, 38}, .fit = {1
 constexpr LabelStyle kProfitStyle{.size = 22, .color = {172, 88, 28}};
 
 constexpr std::string_view kDifficultyKeys[] = {"Diff_Name_Pt", "Diff_Name_Kn", "Diff_Name_Em"};
-constexpr std::string_view kPlayKindKeys[kFreePlayKinds] = {"Play_Name_Menu", "Play_Name_WenHao", "Play_Name_PickMoney"};
+constexpr std::string_view kPlayKindKeys[kFreePlayKinds] = {"Play_Name_Menu", "Play_Name_WenHao",
+                                                            "Play_Name_PickMoney"};
 
 std::string picture(std::string_view name) { return fill("SceneHome/UI_Layer_Main/LevelSetting/%s.png", name); }
 float columnX(int column) { return 270.f + 122 * column; }
@@ -88,7 +89,8 @@ void UI_Level_Setting::InitCreateUI() {
     dropLine_ = panel()->add(make<Node>(), kContentZ, {kMiddle, 166});
 
     const ColourButtonLook look{.scale = 0.8f, .fontSize = 42};
-    onTap(addColourButton(panel(), BtnColor::Green, mainText("Name_Lv_Save"), {563, 73}, look), [this] { ButtonTrueFunc(); });
+    onTap(addColourButton(panel(), BtnColor::Green, mainText("Name_Lv_Save"), {563, 73}, look),
+          [this] { ButtonTrueFunc(); });
     onTap(addColourButton(panel(), BtnColor::Yellow, mainText("Name_Cancel"), {381, 73}, look), [this] { handBack(); });
     showChoices();
 }
@@ -96,9 +98,10 @@ void UI_Level_Setting::InitCreateUI() {
 void UI_Level_Setting::DiffInfoFunc() {
     addLabel(panel(), mainText("Level_Setting_Diff"), {153, 511}, kRowNameStyle);
     for (const Difficulty difficulty : {Difficulty::Normal, Difficulty::Hard, Difficulty::Top}) {
-        addSwitch(panel(), mainText(kDifficultyKeys[toInt(difficulty)]), 30, {columnX(toInt(difficulty)), 512},
-                  [this, difficulty] { return choices_.difficulty == difficulty; },
-                  [this, difficulty] { choices_.difficulty = difficulty; });
+        addSwitch(
+            panel(), mainText(kDifficultyKeys[toInt(difficulty)]), 30, {columnX(toInt(difficulty)), 512},
+            [this, difficulty] { return choices_.difficulty == difficulty; },
+            [this, difficulty] { choices_.difficulty = difficulty; });
     }
     difficultyProfit_ = addLabel(panel(), "", {697, 511}, kProfitStyle);
     CreateSprite(picture("Gang"), panel(), 1, {kMiddle, 474});
@@ -107,9 +110,10 @@ void UI_Level_Setting::DiffInfoFunc() {
 void UI_Level_Setting::PlaySeleteKind() {
     addLabel(panel(), mainText("Level_Setting_Play"), {153, 434}, kRowNameStyle);
     for (int kind = 0; kind < kFreePlayKinds; ++kind) {
-        addSwitch(panel(), mainText(kPlayKindKeys[kind]), 30, {columnX(kind), 434},
-                  [this, kind] { return choices_.playKinds[kind]; },
-                  [this, kind] { choices_.playKinds[kind] = !choices_.playKinds[kind]; });
+        addSwitch(
+            panel(), mainText(kPlayKindKeys[kind]), 30, {columnX(kind), 434},
+            [this, kind] { return choices_.playKinds[kind]; },
+            [this, kind] { choices_.playKinds[kind] = !choices_.playKinds[kind]; });
     }
     playKindProfit_ = addLabel(panel(), "", {697, 433}, kProfitStyle);
     CreateSprite(picture("Gang"), panel(), 1, {kMiddle, 396});
@@ -121,13 +125,14 @@ void UI_Level_Setting::LevelSeleteInfoFunc() {
     for (int slot = 0; slot < kPoolSlots; ++slot) {
         const Point place = poolCell(slot + 1);
         if (slot >= DataSceneInfo.StorySceneId) {
-            addSwitchCaption(onTap(AddGeneralButton(picture("Btn_Gray"), grid, kContentZ, place), [] {}), mainText("Level_UnLock"),
+            addSwitchCaption(onTap(AddGeneralButton(picture("Btn_Gray"), grid, kContentZ, place), [] {}),
+                             mainText("Level_UnLock"),
                              {.size = 26, .color = {255, 250, 236}, .outline = {{114, 94, 82}}});
             continue;
         }
-        Button* button = addSwitch(grid, mainText("Scene_Name_Id_%d", slot), 24, place,
-                                   [this, slot] { return choices_.pool[slot]; },
-                                   [this, slot] { choices_.toggleRestaurant(slot); });
+        Button* button = addSwitch(
+            grid, mainText("Scene_Name_Id_%d", slot), 24, place, [this, slot] { return choices_.pool[slot]; },
+            [this, slot] { choices_.toggleRestaurant(slot); });
         if (LevelUpGoodsData::allAtTopLevel(slot)) CreateSprite(kTopLevelSeal, button, 5, {92, 48}, 0.75f);
     }
 }

@@ -14,7 +14,8 @@ namespace {
 
 constexpr Color kRowInk{165, 80, 31};
 constexpr Size kRowTextRoom{180, 0};
-constexpr LabelStyle kPriceStyle{.size = 16, .color = {255, 244, 234}, .outline = {{138, 71, 14}, 1}, .font = kFontInSea};
+constexpr LabelStyle kPriceStyle{
+    .size = 16, .color = {255, 244, 234}, .outline = {{138, 71, 14}, 1}, .font = kFontInSea};
 constexpr std::string_view kCoin = "SceneHome/UI/Logo_Money.png";
 constexpr float kCoinSize = 24;
 constexpr float kStampScale = 0.75f;
@@ -48,8 +49,8 @@ UI_Layer_UpGoods::UI_Layer_UpGoods(SceneHome* home) : home_(home) {
 void UI_Layer_UpGoods::InitCreateUI() {
     open(picture("UpLayer"), {.fadePanel = false});
     addCloseButton({547.5f, 445}, [this] { home_->GoToSettingFunc(); }, {.sound = Sound::None, .once = true});
-    addNamePlate(panel(), "SceneHome/UI/Name_Base_C.png", {26, 412}, mainText("Scene_Name_Id_%d", DataSceneInfo.CurSceneId),
-                 BoolLangueChineseFon() ? 38 : 40);
+    addNamePlate(panel(), "SceneHome/UI/Name_Base_C.png", {26, 412},
+                 mainText("Scene_Name_Id_%d", DataSceneInfo.CurSceneId), BoolLangueChineseFon() ? 38 : 40);
     for (int goods = 0; goods < kGoodsKinds; ++goods) addRow(goods);
     ZpAudio::playEffect(Sound::Button);
 }
@@ -61,7 +62,8 @@ void UI_Layer_UpGoods::addRow(int goods) {
     CreateSprite(picture(fill("Up_Logo_%d", goods)), frame, 1, {42, 40});
     CreateSprite(picture("Arrows"), frame, 5, {66, 20}, 0.7f);
     CreateSprite(picture("Up_Gang"), strip, 1, {208, 41});
-    addLabel(strip, mainText("Level_UpGoods_Name_%d", goods), {206, 59}, {.size = 22, .color = kRowInk, .fit = kRowTextRoom});
+    addLabel(strip, mainText("Level_UpGoods_Name_%d", goods), {206, 59},
+             {.size = 22, .color = kRowInk, .fit = kRowTextRoom});
     row.effect = addLabel(strip, "", {206, 23}, {.size = 16, .color = kRowInk});
     row.level = addLabel(strip, "", {44, 16},
                          {.size = 14, .color = {255, 242, 230}, .outline = {{163, 92, 29}}, .font = kFontInSea});

@@ -50,8 +50,10 @@ Line handicapLine() {
     const Handicap handicap = DataSceneInfo.TzChallengeKind;
     const bool top = DataServerData.TzDifficulty == Difficulty::Top;
     const int seconds = top ? 5 : 3, percent = top ? 30 : 20;
-    return {mainText("Level_Info_Challenge_%d", toInt(handicap)).with(handicap == Handicap::LessTime ? seconds : percent),
-            "Handicap", {205, 45, 56}};
+    return {
+        mainText("Level_Info_Challenge_%d", toInt(handicap)).with(handicap == Handicap::LessTime ? seconds : percent),
+        "Handicap",
+        {205, 45, 56}};
 }
 
 std::vector<Line> levelLines() {
@@ -95,7 +97,8 @@ void addLevel(Node* panel) {
     } else {
         const int restaurant = DataSceneInfo.CurSceneId;
         const int levels = mode() == Mode::HardCampaign ? kHardLevels : lastLevelOf(restaurant) + 1;
-        addHeading(panel, mainText("Level_Info_Id").with(restaurant + 1, LevelPreparation::levelNumber() + 1, levels), 30);
+        addHeading(panel, mainText("Level_Info_Id").with(restaurant + 1, LevelPreparation::levelNumber() + 1, levels),
+                   30);
     }
     addLevelLines(panel);
 }
@@ -111,7 +114,8 @@ EntryState entryState() {
 }
 
 void addLevelDescription(Node* panel, EntryState state) {
-    for (const float side : {-1.f, 1.f}) CreateSprite(kEntryRule, panel, 1, {kEntryMiddle + side * 138, kTitleY}, 0.55f);
+    for (const float side : {-1.f, 1.f})
+        CreateSprite(kEntryRule, panel, 1, {kEntryMiddle + side * 138, kTitleY}, 0.55f);
     addLabel(panel, title(state), {kEntryMiddle, kTitleY}, {.size = 28, .color = {159, 86, 36}, .fit = {170, 0}});
     switch (state) {
         case EntryState::Playable: return addLevel(panel);

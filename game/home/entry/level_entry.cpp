@@ -1,5 +1,7 @@
 #include "home/entry/level_entry.h"
 
+#include <utility>
+
 #include "data/free_play.h"
 #include "data/queries.h"
 #include "data/records.h"
@@ -118,9 +120,9 @@ void UI_Layer_Main::SetMainPtKnTabLayer(Mode wanted) {
 
 // The plum blossom of a restaurant whose hard mode is done; pale until then.
 void UI_Layer_Main::InitPassLevelMeiHua() {
-    passBadge_ = onTap(AddGeneralButton("SceneHome/UI_Layer_Main/Logo_Main_Kn.png", panel(), kContentZ, {}),
-                       [this] { NeedMoreValueBold(this, "Hint_PassLevel_Award", screenCentre()); },
-                       {.sound = Sound::Refused});
+    passBadge_ =
+        onTap(AddGeneralButton("SceneHome/UI_Layer_Main/Logo_Main_Kn.png", panel(), kContentZ, {}),
+              [this] { NeedMoreValueBold(this, "Hint_PassLevel_Award", screenCentre()); }, {.sound = Sound::Refused});
     passBadge_->setOpacity(GetIntDataInfoValue(SaveKey::kHardRestaurant) > DataSceneInfo.CurSceneId ? 255 : 128);
 }
 
@@ -135,7 +137,8 @@ void UI_Layer_Main::InitMainInfo() {
     const EntryState state = entryState();
     const bool upgradable = state == EntryState::Playable || state == EntryState::RestaurantDone;
     for (const UpgradeKind kind : {UpgradeKind::Dish, UpgradeKind::Station})
-        cards_[toInt(kind)] = info_->add(make<UpgradeCard>(kind, upgradable, [this, kind] { buyFromCard(kind); }), kCardZ);
+        cards_[toInt(kind)] =
+            info_->add(make<UpgradeCard>(kind, upgradable, [this, kind] { buyFromCard(kind); }), kCardZ);
     addLevelDescription(info_, state);
     SetMeiHuaPost(state);
     addButtons(state);

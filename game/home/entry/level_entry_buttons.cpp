@@ -1,4 +1,6 @@
 // The level entry's row of buttons, and what starting a level costs.
+#include <utility>
+
 #include "data/content_tables.h"
 #include "data/free_play.h"
 #include "data/goods_upgrades.h"
@@ -26,21 +28,25 @@ constexpr std::string_view kVitalityLogo = "SceneHome/UI_Layer_Main/Vit_Logo.png
 Mode mode() { return DataSceneInfo.PlayMode; }
 
 Button* addSquareButton(Node* parent, float x, std::string_view icon, std::string_view shade = "") {
-    Button* button = AddGeneralButtonCom(fill("PublicRes/Btn_State_0%s.png", shade), fill("PublicRes/Btn_State_1%s.png", shade),
-                                         parent, kContentZ, {x, kRowY}, kButtonScale);
-    CreateSprite(fill("PublicRes/State_%s%s.png", icon, shade), captionHolder(button), 0, button->size().centre() + Point{0, 3});
+    Button* button =
+        AddGeneralButtonCom(fill("PublicRes/Btn_State_0%s.png", shade), fill("PublicRes/Btn_State_1%s.png", shade),
+                            parent, kContentZ, {x, kRowY}, kButtonScale);
+    CreateSprite(fill("PublicRes/State_%s%s.png", icon, shade), captionHolder(button), 0,
+                 button->size().centre() + Point{0, 3});
     return button;
 }
 
 void addCost(Node* parent, int amount, Point position, int fontSize, Color color = kWhite) {
-    addLabel(parent, -amount, position, {.size = fontSize, .color = color, .outline = {ClorBtnGreen}, .font = kFontInSea});
+    addLabel(parent, -amount, position,
+             {.size = fontSize, .color = color, .outline = {ClorBtnGreen}, .font = kFontInSea});
 }
 
 }  // namespace
 
 void UI_Layer_Main::addButtons(EntryState state) {
     const auto addOnly = [this](BtnColor color, std::string_view key, Callback action) {
-        onTap(addColourButton(info_, color, mainText(key), kMiddleButton, {.scale = 0.9f}), std::move(action), {.once = true});
+        onTap(addColourButton(info_, color, mainText(key), kMiddleButton, {.scale = 0.9f}), std::move(action),
+              {.once = true});
     };
     switch (state) {
         case EntryState::RestaurantDone: return addOnly(BtnColor::Blue, "Name_Clear", [this] { BtnClearScane(); });
@@ -59,7 +65,8 @@ void UI_Layer_Main::addButtons(EntryState state) {
 }
 
 void UI_Layer_Main::addStartButton() {
-    startButton_ = CreateButtonColour(info_, BtnColor::Green, kMiddleButton, mode() == Mode::Campaign ? 1 : kButtonScale);
+    startButton_ =
+        CreateButtonColour(info_, BtnColor::Green, kMiddleButton, mode() == Mode::Campaign ? 1 : kButtonScale);
     Node* caption = captionHolder(startButton_);
     const TapOptions silent{.sound = Sound::None};
     if (mode() == Mode::Challenge) {
@@ -70,10 +77,12 @@ void UI_Layer_Main::addStartButton() {
         addCaption(startButton_, mainText("Level_Begin"), BtnColor::Green, 32, {52, 45});
         CreateSprite(kVitalityLogo, caption, 1, {102, 46}, 0.65f);
         addCost(caption, entryCost().vitality, {128, 44}, 22);
-        onTap(startButton_, [this] { BtnBeginYsFunc(); }, silent);
+        onTap(
+            startButton_, [this] { BtnBeginYsFunc(); }, silent);
     } else {
         addCaption(startButton_, mainText("Level_Begin"), BtnColor::Green, 40);
-        onTap(startButton_, [this] { BtnBeginMainFunc(); }, silent);
+        onTap(
+            startButton_, [this] { BtnBeginMainFunc(); }, silent);
     }
 }
 
@@ -127,7 +136,8 @@ void UI_Layer_Main::BtnBeginChallengeFunc() {
 
 void UI_Layer_Main::floatCost(std::string_view picture, Point position, int amount, int fontSize, Color color) {
     Sprite* sign = CreateSprite(picture, panel(), kBadgeZ, position);
-    addCost(sign, amount, {sign->size().width + static_cast<float>(fontSize), sign->size().height / 2}, fontSize, color);
+    addCost(sign, amount, {sign->size().width + static_cast<float>(fontSize), sign->size().height / 2}, fontSize,
+            color);
     LabelMoveHintTextVanish(sign);
 }
 

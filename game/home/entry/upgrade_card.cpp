@@ -19,10 +19,20 @@ struct CardLook {
 
 // In the order of UpgradeKind.
 constexpr CardLook kLooks[] = {
-    {195, "Level_Foods_Info", "SceneHome/UI_Layer_Main/FoodsInfo/Foods_Logo_%d_%d.png", {255, 235, 221},
-     197, "SceneHome/UI_Layer_Main/Max_Node_Left.png", "Level_Foods_Max_Info"},
-    {811, "Level_Kits_Info", "SceneHome/UI_Layer_Main/KitsInfo/Kits_Logo_%d_%d.png", {255, 244, 220},
-     811, "SceneHome/UI_Layer_Main/Max_Node.png", "Level_Kits_Max_Info"},
+    {195,
+     "Level_Foods_Info",
+     "SceneHome/UI_Layer_Main/FoodsInfo/Foods_Logo_%d_%d.png",
+     {255, 235, 221},
+     197,
+     "SceneHome/UI_Layer_Main/Max_Node_Left.png",
+     "Level_Foods_Max_Info"},
+    {811,
+     "Level_Kits_Info",
+     "SceneHome/UI_Layer_Main/KitsInfo/Kits_Logo_%d_%d.png",
+     {255, 244, 220},
+     811,
+     "SceneHome/UI_Layer_Main/Max_Node.png",
+     "Level_Kits_Max_Info"},
 };
 
 constexpr Size kLineRoom{168, 0};
@@ -53,7 +63,8 @@ void UpgradeCard::build() {
     if (!offer_) return addCouplet();
     const CardLook& look = lookOf(kind_);
     Sprite* card = CreateSprite("SceneHome/UI_Layer_Main/Goods_Info.png", this, 0, {look.x, 250});
-    addLabel(card, mainText(look.titleKey), {97, 368}, {.size = 32, .color = {255, 210, 120}, .outline = {{96, 40, 0}}});
+    addLabel(card, mainText(look.titleKey), {97, 368},
+             {.size = 32, .color = {255, 210, 120}, .outline = {{96, 40, 0}}});
     addOffer(card);
     if (offer_->available) return addBuyButton(card);
     addLabel(card, mainText("Level_Next_Info").with(offer_->unlockLevel), {99, 51},
@@ -92,7 +103,12 @@ void UpgradeCard::addBuyButton(Node* card) {
     Node* caption = captionHolder(buyButton_);
     CreateSprite(kEntryCoin, caption, 1, {41, 45});
     addLabel(caption, offer_->price, {85, 44},
-             {.size = 32, .color = {255, 241, 232}, .outline = {ClorBtnBlue}, .font = kFontInSea, .anchor = {0.3f, 0.5f}, .fit = {78, 0}});
+             {.size = 32,
+              .color = {255, 241, 232},
+              .outline = {ClorBtnBlue},
+              .font = kFontInSea,
+              .anchor = {0.3f, 0.5f},
+              .fit = {78, 0}});
     if (offer_->canBuy()) addRedDot(buyButton_, {146, 72});
 }
 
