@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kNeverStarted = 0;
 constexpr int kFirstVersion = 1;
-constexpr int kNewestNotice = 52;
 
 // Keys that only older formats wrote.
 constexpr SaveKey::Key kOldPrayerPetOwned = "Bool_Pray_Pet_%d_Clear";

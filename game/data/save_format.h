@@ -4,6 +4,7 @@
 namespace SaveFormat {
 
 inline constexpr int kCurrentVersion = 17;
+inline constexpr int kNewestNotice = 52;  // the number of the notes on what is new
 
 // Gives a new save its first values, takes the language from the save, and sets the what's-new and version flags.
 // The caller then asks for the remote info file.

@@ -29,6 +29,7 @@ engine::Layer* levelEntry(SceneHome* home, double delaySeconds);
 engine::Layer* dishCatalogue();
 engine::Layer* heroGallery();
 engine::Layer* storyList(bool delayed);
+engine::Layer* homeLesson(SceneHome* home, int lesson);  // null if there is no such lesson
 
 // Popups over a level.
 engine::Layer* pausePopup();

@@ -1,0 +1,28 @@
+// The counters at the top of the home screen: coins, and vitality with the clock that counts down to its next point.
+#pragma once
+
+#include "ui/stagecraft.h"
+
+// A number in the style of these counters.
+Label* addCounter(Node* bar, int value, Point position, int size, int outline = 2);
+// A place along the top of the content.
+Point statusBarPlace(float x, int aboveCentre);
+
+class HomeStatusBar : public Node {
+public:
+    HomeStatusBar();
+
+    void MoneyStateUpData();
+    void AddMoneyAct(int amount, bool sound);
+    // Shows the vitality, and keeps the clock running while it is not full.
+    void VitStateUpData();
+    void makeRoomForActivityBar();
+
+private:
+    void VitTimeAuto();
+    void showCountdown();
+
+    Handle<Node> coinBar_, vitalityBar_, clock_;
+    Handle<Label> coins_, vitality_, countdown_;
+    int shownVitality_ = 0;
+};
