@@ -93,6 +93,7 @@ void setBlending(const DrawStyle& style) {
         case Blend::Normal: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         case Blend::Add: return glBlendFunc(GL_ONE, GL_ONE);
         case Blend::Multiply: return glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+        case Blend::Brighten: return glBlendFunc(GL_DST_COLOR, GL_ONE);
     }
 }
 

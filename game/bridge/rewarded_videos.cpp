@@ -14,7 +14,6 @@ namespace {
 using namespace GameControl;
 using enum ADSVIDEO_TYPE_ENUM;
 
-constexpr int kVideosADay = 60;
 constexpr int kMostClicksADay = 10;
 constexpr int kMostUnpaidRequests = 2;
 constexpr int kWaitAfterPayout = 3;  // seconds, like the next three

@@ -2,6 +2,8 @@
 // The reward is paid by the screen that asked, which names itself in live_screens.h.
 #pragma once
 
+inline constexpr int kVideosADay = 60;
+
 // What a video is watched for.
 enum class ADSVIDEO_TYPE_ENUM {
     DoubleCoins = 0,

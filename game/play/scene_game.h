@@ -98,7 +98,8 @@ private:
     void closeKitchen(double seconds, Callback then);
     void OverBoolTimeEnd();
     void OverNoPropEnd();
-    void SetBoolGameOver(bool win);
+    void showResult(bool win);
+    bool freezeForRescue();  // false if a rescue is under way already
     void openOffer(Rescue kind);
     void OverGameAllFoodCancelled();
     void AdsOverSucceed();

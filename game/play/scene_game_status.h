@@ -51,6 +51,7 @@ private:
     void addButtons();
     void InitMenuFunc();
     void InitPetLogoNode();
+    void openPopup(Layer* (*popup)());
 
     void startCountdown();
     void AutoPeopleTimeLabel();
