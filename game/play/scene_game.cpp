@@ -8,6 +8,7 @@
 #include "data/calendar.h"
 #include "data/records.h"
 #include "data/save_keys.h"
+#include "engine/base/random.h"
 #include "play/guests/people_need_food.h"
 #include "play/orders/orders.h"
 #include "play/scene_game_status.h"

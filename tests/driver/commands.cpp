@@ -10,6 +10,7 @@
 
 #include "tests/driver/autoplayer.h"
 #include "tests/driver/driver.h"
+#include "tests/driver/levels.h"
 #include "tests/driver/monkey.h"
 
 using namespace engine;
@@ -122,6 +123,8 @@ constexpr Command kCommands[] = {
     {"answer login|video HOW", answer},
     {"background S", [](Driver& game, Args args, Reply&) { game.background(duration(args)); }},
     {"start", [](Driver& game, Args, Reply&) { game.start(); }},
+    {"open RESTAURANT LEVEL MODE UPGRADES", openLevel},
+    {"level", describeLevel},
     {"monkey N", monkey},
     {"play", playLevel},
     {"missing", missing},

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/game_application.h"
+#include "data/kinds.h"
 #include "engine/assets/assets.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
@@ -50,6 +51,18 @@ struct DriverOptions {
     std::filesystem::path assetFolder;  // the baked pack if empty
 };
 
+// A level to open, and the save that has reached it.
+struct LevelSetup {
+    int restaurant = 0;
+    int level = 0;  // from 0
+    Mode mode = Mode::Campaign;
+    int upgrades = 0;  // of every food and station, as far as the level has unlocked them: 0 to 2
+    std::vector<SavedValue> save;
+    int language = 0;
+    engine::Size size = engine::Runtime::kDefaultWindow;
+    std::uint32_t seed = 1;
+};
+
 class Driver {
 public:
     // At the first frame of the start-up scene.
@@ -57,6 +70,10 @@ public:
     // As if start-up had finished, on an empty scene: ready for open() or add().
     static Driver loaded(DriverOptions options = {});
 
+    // At the first frame of a level, prepared as the entry panel does it, but free of charge.
+    static Driver inLevel(const LevelSetup& setup);
+    // The same from wherever the game is; the setup's language, size and seed are not used.
+    Driver& openLevel(const LevelSetup& setup);
     Driver(Driver&&) noexcept;
     ~Driver();
 

@@ -104,10 +104,14 @@ struct NightRuns {
     int secondLevels;  // a third of them for each goal
     int tasks;         // the first so many count a win of the second run
 };
-constexpr NightRuns kNormalNight{SaveKey::kNightRestaurant, SaveKey::kNightLevel, SaveKey::kSecondRunRestaurant,
-                                 SaveKey::kSecondRunLevel, 54, 2};
-constexpr NightRuns kHardNight{SaveKey::kNightHardRestaurant, SaveKey::kNightHardLevel,
-                               SaveKey::kSecondRunHardRestaurant, SaveKey::kSecondRunHardLevel, 12, 3};
+constexpr NightRuns kNormalNight{
+    SaveKey::kNightRestaurant, SaveKey::kNightLevel, SaveKey::kSecondRunRestaurant, SaveKey::kSecondRunLevel, 54, 2};
+constexpr NightRuns kHardNight{SaveKey::kNightHardRestaurant,
+                               SaveKey::kNightHardLevel,
+                               SaveKey::kSecondRunHardRestaurant,
+                               SaveKey::kSecondRunHardLevel,
+                               12,
+                               3};
 
 int nightRestaurant(SaveKey::Key key) {
     return GetIntWithin(key, {kFirstNightRestaurant, kFirstNightRestaurant + kNightRestaurants});

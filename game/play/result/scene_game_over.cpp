@@ -174,8 +174,8 @@ void SceneGameOver::moveOn() {
 }
 
 void SceneGameOver::BtnAgainFunc() {
-    const auto [vitality, coins] =
-        inNightMarket() ? LevelPreparation::EntryCost{.vitality = inSecondRun() ? 1 : 0} : LevelPreparation::entryCost();
+    const auto [vitality, coins] = inNightMarket() ? LevelPreparation::EntryCost{.vitality = inSecondRun() ? 1 : 0}
+                                                   : LevelPreparation::entryCost();
     if (vitality > 0) {
         if (DataSceneInfo.Vitality < vitality) return NeedMoreValueBold(this, "Need_More_Vit", screenCentre());
         DataLevelRead::VitAddNumData(-vitality);
