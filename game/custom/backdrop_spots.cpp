@@ -58,7 +58,8 @@ void GuiShiTouchAct::Create_Touch_0_Act() {
     addCreature("YuNode", {1020, 70}, "ClickTouch/GuiShi/Scene_0_ID/Touch_Yu.png", 2);
     if (Class_GuiShi_Scene::GetMoonSeason() == Class_GuiShi_Scene::kWinter) return;
     addCreature("TianYuan", {520, 110}, "ClickTouch/GuiShi/Scene_0_ID/Touch_Tian.png", 4);
-    if (!DataServerData.NightFlag) addCreature("NiaoNode", {1090, 500}, "ClickTouch/GuiShi/Scene_0_ID/Touch_Niao.png", 5);
+    if (!DataServerData.NightFlag)
+        addCreature("NiaoNode", {1090, 500}, "ClickTouch/GuiShi/Scene_0_ID/Touch_Niao.png", 5);
 }
 
 void GuiShiTouchAct::Create_Touch_1_Act() {
@@ -100,7 +101,8 @@ void GuiShiTouchAct::addSeaLife() {
     };
     playLoop(addAnimation("Node_1_Dg", {780, 600}));
     constexpr std::array kBubbleSpeeds{0.8f, 0.5f, 0.7f};
-    for (int i = 0; i < 3; ++i) playLoop(addAnimation(fill("PaoPaoNode_%d", i), {300 + 470 * i, 260}), "animation0", kBubbleSpeeds[i]);
+    for (int i = 0; i < 3; ++i)
+        playLoop(addAnimation(fill("PaoPaoNode_%d", i), {300 + 470 * i, 260}), "animation0", kBubbleSpeeds[i]);
 
     if (!DataServerData.NightFlag) {
         addAnimation("Node_2_Wg", {1300, 600})->run(moveTo(800, {-200, 650}));
@@ -112,7 +114,8 @@ void GuiShiTouchAct::addSeaLife() {
     addPicture("Node_3_Res/gcx2", {330, 170});
     playLoop(addAnimation("Node_4_Ld", {1290, 260}));
     playLoop(addAnimation("Node_7_Xb", {630, 240}));
-    constexpr std::pair<Point, double> kJellyfish[] = {{{250, 520}, 0.6}, {{420, 440}, 0.8}, {{1130, 470}, 0.9}, {{1330, 500}, 0.7}, {{540, 590}, 0.5}};
+    constexpr std::pair<Point, double> kJellyfish[] = {
+        {{250, 520}, 0.6}, {{420, 440}, 0.8}, {{1130, 470}, 0.9}, {{1330, 500}, 0.7}, {{540, 590}, 0.5}};
     for (const auto& [position, scale] : kJellyfish) {
         Node* jellyfish = addAnimation("Node_6_Sm", position);
         jellyfish->setScale(scale);
@@ -161,7 +164,8 @@ void GuiShiTouchAct::addSpot(const Node* animation, Spot spot) {
             if (rested) rested();
         });
     };
-    onTap(AddGeneralButton(spot.picture, base_, 30, animation->position(), spot.scale), tapped, {.press = Press::None, .sound = Sound::None});
+    onTap(AddGeneralButton(spot.picture, base_, 30, animation->position(), spot.scale), tapped,
+          {.press = Press::None, .sound = Sound::None});
 }
 
 void GuiShiTouchAct::openBox(Point prizeAt) {
@@ -181,6 +185,7 @@ void GuiShiTouchAct::GetBoxAward(Point position) {
         DataLevelRead::SetMoneyValue(prize.amount);
         if (coinsWon_) coinsWon_(prize.amount);
     }
-    showPrize(base_, 10, position, fill("SceneHome/UI_Layer_Activity/PetPray/B_logo_%d.png", prize.icon), prize.currency ? 0.5f : 0.45f, prize.amount);
+    showPrize(base_, 10, position, fill("SceneHome/UI_Layer_Activity/PetPray/B_logo_%d.png", prize.icon),
+              prize.currency ? 0.5f : 0.45f, prize.amount);
     emptyBox();
 }

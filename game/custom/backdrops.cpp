@@ -23,26 +23,42 @@ constexpr Point kMiddle{780, 360}, kDog{1040, 190}, kCat{400, 200}, kAngler{1180
 constexpr Point kFarmhouse{430, 370}, kBarn{1090, 370};
 constexpr Point kTrees[] = {{130, 300}, {720, 380}, {1310, 370}, {1470, 290}};
 
-constexpr Scenery kFarmWinterNight[] = {{"Night_Dong", {880, 600}}, {"Dog_Night", kDog}, {"Cat_Night", kCat},
-    {"Night_Base", kMiddle, 20}, {"Night_House_1", kBarn, 21}, {"Night_House_0", kFarmhouse, 21}};
-constexpr Scenery kFarmWinterDay[] = {{"Dog_Day", kDog}, {"kun", kHen}, {"YuFu_Day_Dong", kAngler}, {"Day_Dong", {880, 600}}, {"Cat_Day", kCat}};
-constexpr Scenery kFarmNight[] = {{"Night", {880, 600}}, {"Dog_Night", kDog}, {"Shu_3", kTrees[3], 10}, {"Shu_1", kTrees[1], 10},
-    {"Shu_2", kTrees[2], 10}, {"Shu_0", kTrees[0], 10}, {"YuFu_Night", kAngler, 11}, {"Cat_Night", kCat, 12},
-    {"Night_Base", kMiddle, 20}, {"Night_House_1", kBarn, 21}, {"Night_House_0", kFarmhouse, 21}};
-constexpr Scenery kFarmDay[] = {{"Dog_Day", kDog}, {"Shu_3", kTrees[3], 10}, {"Shu_1", kTrees[1], 10}, {"Shu_2", kTrees[2], 10},
-    {"Shu_0", kTrees[0], 12}, {"kun", kHen}, {"YuFu_Day", kAngler, 15}, {"Day", {880, 600}}, {"Niao", {560, 590}, 3},
-    {"Cat_Day", kCat}, {"Niu", {860, 250}}};
+constexpr Scenery kFarmWinterNight[] = {{"Night_Dong", {880, 600}},   {"Dog_Night", kDog},
+                                        {"Cat_Night", kCat},          {"Night_Base", kMiddle, 20},
+                                        {"Night_House_1", kBarn, 21}, {"Night_House_0", kFarmhouse, 21}};
+constexpr Scenery kFarmWinterDay[] = {
+    {"Dog_Day", kDog}, {"kun", kHen}, {"YuFu_Day_Dong", kAngler}, {"Day_Dong", {880, 600}}, {"Cat_Day", kCat}};
+constexpr Scenery kFarmNight[] = {{"Night", {880, 600}},
+                                  {"Dog_Night", kDog},
+                                  {"Shu_3", kTrees[3], 10},
+                                  {"Shu_1", kTrees[1], 10},
+                                  {"Shu_2", kTrees[2], 10},
+                                  {"Shu_0", kTrees[0], 10},
+                                  {"YuFu_Night", kAngler, 11},
+                                  {"Cat_Night", kCat, 12},
+                                  {"Night_Base", kMiddle, 20},
+                                  {"Night_House_1", kBarn, 21},
+                                  {"Night_House_0", kFarmhouse, 21}};
+constexpr Scenery kFarmDay[] = {{"Dog_Day", kDog},         {"Shu_3", kTrees[3], 10}, {"Shu_1", kTrees[1], 10},
+                                {"Shu_2", kTrees[2], 10},  {"Shu_0", kTrees[0], 12}, {"kun", kHen},
+                                {"YuFu_Day", kAngler, 15}, {"Day", {880, 600}},      {"Niao", {560, 590}, 3},
+                                {"Cat_Day", kCat},         {"Niu", {860, 250}}};
 
 constexpr Scenery kSeaCorals[] = {{"Base_Day_0", {250, 170}}, {"Base_Day_1", {1330, 170}}, {"Base_Day_2", {520, 110}}};
 constexpr Scenery kSeaFish[] = {{"Node_9_Yu1", {380, 470}}, {"Node_9_Yu2", {1150, 430}}, {"Node_9_Yu3", {1020, 580}}};
 
-constexpr Scenery kDesertNight[] = {{"Night_Nv_1", {330, 500}}, {"Night_Nv_2", {1020, 540}}, {"Night_Nv_3", {1260, 470}},
-    {"Night_Wr_3", {1080, 190}}, {"Night_Xx", {780, 620}}};
-constexpr Scenery kDesertDay[] = {{"Day_R1", {330, 170}}, {"Day_R3", {1020, 200}}, {"Day_R4", {1170, 210}}, {"Day_R5", {1310, 220}}};
+constexpr Scenery kDesertNight[] = {{"Night_Nv_1", {330, 500}},
+                                    {"Night_Nv_2", {1020, 540}},
+                                    {"Night_Nv_3", {1260, 470}},
+                                    {"Night_Wr_3", {1080, 190}},
+                                    {"Night_Xx", {780, 620}}};
+constexpr Scenery kDesertDay[] = {
+    {"Day_R1", {330, 170}}, {"Day_R3", {1020, 200}}, {"Day_R4", {1170, 210}}, {"Day_R5", {1310, 220}}};
 constexpr Scenery kDesertSummerVisitor[] = {{"Day_R2", {460, 160}}};
 
-constexpr Scenery kTempleGoods[] = {{"Goods_0", {200, 170}, 9}, {"Goods_1", {1360, 170}, 10}, {"Goods_2", {590, 250}, 5},
-    {"Goods_3", {970, 250}, 4}, {"Goods_4", {330, 80}, 10}, {"Goods_5", {1200, 80}, 10}};
+constexpr Scenery kTempleGoods[] = {{"Goods_0", {200, 170}, 9}, {"Goods_1", {1360, 170}, 10},
+                                    {"Goods_2", {590, 250}, 5}, {"Goods_3", {970, 250}, 4},
+                                    {"Goods_4", {330, 80}, 10}, {"Goods_5", {1200, 80}, 10}};
 constexpr Scenery kTempleSky[] = {{"Node_Tw1", {340, 520}}, {"Node_Tw2", {1230, 540}}, {"Node_HL", {1090, 190}}};
 
 // Puts one backdrop together.
@@ -55,10 +71,13 @@ struct Builder {
     bool winter = Class_GuiShi_Scene::GetMoonSeason() == Class_GuiShi_Scene::kWinter;
     Sprite* base = nullptr;
 
-    std::string picture(std::string_view name) const { return Deco::roomPicture(fill("GuiShi/Gui_Scene_%d/%s.png", backdrop, name)); }
+    std::string picture(std::string_view name) const {
+        return Deco::roomPicture(fill("GuiShi/Gui_Scene_%d/%s.png", backdrop, name));
+    }
     void addBase(std::string_view name) { base = CreateSprite(picture(name), parent, 2, centre); }
     void addPictures(std::span<const Scenery> pieces, const std::string& folder = {}) const {
-        for (const Scenery& piece : pieces) CreateSprite(picture(folder + std::string(piece.name)), base, piece.z, piece.point);
+        for (const Scenery& piece : pieces)
+            CreateSprite(picture(folder + std::string(piece.name)), base, piece.z, piece.point);
     }
     void loop(const Scenery& piece, std::string_view clip = {}, float speed = 1) const {
         playLoop(addBackdropAnimation(base, backdrop, piece.name, piece.point, piece.z), clip, speed);

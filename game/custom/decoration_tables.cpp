@@ -74,15 +74,18 @@ Look hung(Look look, const Items& items, int drop = kHighWallDrop) {
 Look windowLook(const Items& items, bool night) {
     constexpr int kLitAtNight = 8;
     const int item = items[Window];
-    if (item == kSeaItem) return items[Hall] == kSeaShell ? usual(Window, item) : hung(variant(Window, item, {900, 398}), items);
-    if (item == kMoonItem) return items[Hall] == kMoonShell ? usual(Window, item) : hung(variant(Window, item, {910, 399}), items);
+    if (item == kSeaItem)
+        return items[Hall] == kSeaShell ? usual(Window, item) : hung(variant(Window, item, {900, 398}), items);
+    if (item == kMoonItem)
+        return items[Hall] == kMoonShell ? usual(Window, item) : hung(variant(Window, item, {910, 399}), items);
     const Look look = usual(Window, item);
     return hung(night && item == kLitAtNight ? variant(Window, item, look.point) : look, items);
 }
 
 Look paintingLook(const Items& items) {
     const int item = items[Painting];
-    if (item == kMoonItem) return items[Lamp] == kMoonItem ? usual(Painting, item) : hung(variant(Painting, item, {650, 397}), items);
+    if (item == kMoonItem)
+        return items[Lamp] == kMoonItem ? usual(Painting, item) : hung(variant(Painting, item, {650, 397}), items);
     if (item == kSeaItem && items[Hall] == kSeaShell) return variant(Painting, item, {630, 373});
     return hung(usual(Painting, item), items, item == 5 ? 10 : kHighWallDrop);
 }
@@ -103,7 +106,9 @@ int suitItem(int suit, int kind) {
 }
 
 std::string roomPicture(std::string_view name) { return "SceneHome/UI_Scene_Adron/" + std::string(name); }
-std::string itemPicture(int kind, int item) { return roomPicture(fill("Adron_ID_%d_%d.png", kKinds[kind].pictureId, item)); }
+std::string itemPicture(int kind, int item) {
+    return roomPicture(fill("Adron_ID_%d_%d.png", kKinds[kind].pictureId, item));
+}
 std::string itemIcon(int kind, int item) { return roomPicture(fill("IconUI/Icon_%d_%d.png", kind, item)); }
 
 bool BoolWallHight(int wallItem) { return wallItem == 0 || wallItem == 2 || wallItem == 4 || wallItem == 7; }

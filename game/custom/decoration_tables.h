@@ -1,4 +1,5 @@
-// The catalogue of decorations: the kinds, their items and prices, the suits, and how each piece looks beside the others.
+// The catalogue of decorations: the kinds, their items and prices, the suits, and how each piece looks beside the
+// others.
 #pragma once
 
 #include <array>
@@ -11,7 +12,23 @@ namespace Deco {
 
 // The numbers are those of the save file. RightLamp, CounterTop and RightTable follow the item of another kind.
 enum Kind : int {
-    Hall, Floor, Wall, Valance, Charm, Door, Shelf, Painting, Counter, Window, Lamp, RightLamp, Jars, CounterTop, Plant, Table, RightTable,
+    Hall,
+    Floor,
+    Wall,
+    Valance,
+    Charm,
+    Door,
+    Shelf,
+    Painting,
+    Counter,
+    Window,
+    Lamp,
+    RightLamp,
+    Jars,
+    CounterTop,
+    Plant,
+    Table,
+    RightTable,
 };
 
 using Items = std::array<int, kDecoKinds>;  // one item of each kind

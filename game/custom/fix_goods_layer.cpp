@@ -119,7 +119,8 @@ void FixGoodsLayer::GameNeishiFunc(Node* level, int restaurant) {
     if (!upgraded) return;
     constexpr std::array kCrowd{"Node_0_aft", "Node_1_lt", "Node_2_nv", "Node_3_sr", "Node_4_sr2", "Node_5_xyy"};
     for (std::size_t i = 0; i < kCrowd.size(); ++i) {
-        Node* figure = ReturnStudioNode(fill("GameAction/NeiShiScene/Neishi_24_ID/%s.csb", kCrowd[i]), interior, 2, {280 + 200 * i, 0});
+        Node* figure = ReturnStudioNode(fill("GameAction/NeiShiScene/Neishi_24_ID/%s.csb", kCrowd[i]), interior, 2,
+                                        {280 + 200 * i, 0});
         if (i + 1 < kCrowd.size()) playLoop(figure);
     }
 }
@@ -128,7 +129,8 @@ void FixGoodsLayer::GameNeishiFuncGs(Node* level) {
     const NightMode mode = DataSceneInfo.NightSubMode;
     if (mode == NightMode::Catalogue) return;
     const bool night = mode == NightMode::MainHard || (mode != NightMode::Main && DataServerData.NightFlag);
-    addLevelPicture(level, fill("GameNeiShiGs/Gs_ID_%d_%s", DataSceneInfo.CurSceneId / 2 + 50, night ? "Night" : "Day"));
+    addLevelPicture(level,
+                    fill("GameNeiShiGs/Gs_ID_%d_%s", DataSceneInfo.CurSceneId / 2 + 50, night ? "Night" : "Day"));
 }
 
 void FixGoodsLayer::FixCreateGoods(int step, bool animate) {
@@ -139,7 +141,8 @@ void FixGoodsLayer::FixCreateGoods(int step, bool animate) {
         if (repair.kind == CounterTop) look.point.y = 278;
         if (inLevel_ && (repair.kind == Table || repair.kind == RightTable)) look.point += kLevelTableRise;
 
-        Sprite* sprite = repair.piece == kNewSprite ? view_->add(make<Sprite>(), repair.z) : broken_[repair.piece].get();
+        Sprite* sprite =
+            repair.piece == kNewSprite ? view_->add(make<Sprite>(), repair.z) : broken_[repair.piece].get();
         sprite->setPicture(look.picture);
         sprite->setPosition(look.point);
         mended[repair.kind] = sprite;
@@ -160,7 +163,9 @@ void FixGoodsLayer::addCentredView(int z) { view_ = add(make<Node>(), z, screenC
 
 void FixGoodsLayer::addShade() {
     const int lamp = DataSceneInfo.DecoChoice[Lamp];
-    const char* name = !night_ ? "ShadowZ" : lamp == kCarouselLamp || lamp == kMoonLamp ? "ShadowNight2" : "ShadowNight";
+    const char* name = !night_                                      ? "ShadowZ"
+                       : lamp == kCarouselLamp || lamp == kMoonLamp ? "ShadowNight2"
+                                                                    : "ShadowNight";
     CreateSprite(fill("PublicRes/%s.png", name), view_, kShadeZ, kRoomCentre, 2.05);
 }
 

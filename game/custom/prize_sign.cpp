@@ -5,8 +5,9 @@
 #include "ui/pictures.h"
 
 Label* addPrizeAmount(Node* parent, int amount, Point position, int fontSize, int outlineWidth) {
-    return addLabel(parent, fill("X%d", amount), position,
-                    {.size = fontSize, .color = {255, 239, 220}, .outline = {{78, 39, 0}, outlineWidth}, .font = kFontInSea});
+    return addLabel(
+        parent, fill("X%d", amount), position,
+        {.size = fontSize, .color = {255, 239, 220}, .outline = {{78, 39, 0}, outlineWidth}, .font = kFontInSea});
 }
 
 void showPrize(Node* parent, int z, Point position, std::string_view picture, float pictureScale, int amount) {
