@@ -1,0 +1,25 @@
+// The eatery behind the home screen's buttons. Once it is repaired, the player's pet lives in it,
+// and some of its decorations answer a tap.
+#pragma once
+
+#include "custom/fix_goods_layer.h"
+
+class HomeRoom : public FixGoodsLayer {
+public:
+    // `coinsWon` hears of coins that were found in the room.
+    explicit HomeRoom(std::function<void(int coins)> coinsWon);
+
+    // Shows the chosen pet in place of the last, with a mark while the day's quiz is waiting.
+    void PetInitPostKind();
+
+private:
+    void ClickTouchDecoration();
+    void addToy(std::string_view name, Point position, int z, Button* touch);
+    void addWindow();
+    void addLamp();
+    Button* addTouchArea(std::string_view name, Point position, int z);
+
+    Handle<Layer> root_;
+    Handle<Node> pet_, petForeground_;
+    Handle<Button> quizButton_;
+};
