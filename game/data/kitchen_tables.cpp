@@ -19,7 +19,7 @@ constexpr int kNumbersPerStationLayout = 46;
 constexpr int kNumbersPerVesselLayout = 35;
 
 NumberFile restaurantFile(std::string_view pattern) {
-    return NumberFile(engine::fill(pattern, DataSceneInfo.CurSceneId));
+    return NumberFile::ifPresent(engine::fill(pattern, DataSceneInfo.CurSceneId));
 }
 
 int foodCount(bool storyCount) {

@@ -40,7 +40,7 @@ std::optional<NumberReader> numbersOf(const NumberFile& file, const Shape& shape
 void readLevels(std::string_view pattern, std::array<int, kMaxLevels>& sixthNumbers) {
     auto& info = DataSceneInfo;
     if (!hasContent(info.CurSceneId)) return;
-    const NumberFile file(engine::fill(pattern, info.CurSceneId));
+    const auto file = NumberFile::ifPresent(engine::fill(pattern, info.CurSceneId));
     auto numbers = numbersOf(file, kLevels);
     if (!numbers) return;
     for (int level = 0; level < kMaxLevels; ++level) {

@@ -44,6 +44,12 @@ NumberFile::NumberFile(std::string_view path) {
     for (const auto& member : document.GetObject()) arrays_.emplace(member.name.GetString(), numbersOf(member.value));
 }
 
+NumberFile NumberFile::ifPresent(std::string_view path) {
+    if (engine::assets().exists(path)) return NumberFile(path);
+    engine::log("data error");
+    return {};
+}
+
 NumberReader NumberFile::array(std::string_view member) const {
     const auto found = arrays_.find(member);
     return found == arrays_.end() ? NumberReader({}) : NumberReader(found->second);

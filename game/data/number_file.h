@@ -44,6 +44,8 @@ class NumberFile {
 public:
     // A file that is missing or no JSON is logged as "data error".
     explicit NumberFile(std::string_view path);
+    // For a restaurant's tables. The campaign may lead to one that the pack does not hold, which is no fault of it.
+    static NumberFile ifPresent(std::string_view path);
 
     // False for such a file, and for one that holds no object.
     bool readable() const { return readable_; }
@@ -51,6 +53,8 @@ public:
     NumberReader array(std::string_view member) const;
 
 private:
+    NumberFile() = default;
+
     bool readable_ = false;
     std::map<std::string, std::vector<double>, std::less<>> arrays_;
 };

@@ -128,6 +128,24 @@ TEST(StartUp, AnAdultsCloudSaveRunsWhenDueAndStartUpGoesOnWhateverComesOfIt) {
     }
 }
 
+TEST(StartUp, TheFirstSceneIsThePendingStoryElseThePendingRepairElseHome) {
+    struct Case {
+        std::vector<SavedValue> save;
+        std::string_view scene;
+    };
+    const Case cases[] = {
+        {{}, "LoadingStory"},
+        {{{"Bool_Play_Story", true}, {"Int_Story_Id", 3}, {"Bool_Play_FixCat", true}}, "LoadingStory"},
+        {{{"Bool_Play_Story", true}, {"Int_Game_Scene_Id", 1}, {"Int_Story_Id", 2}}, "SceneStory"},
+        {{{"Bool_Play_Story", false}, {"Bool_Play_FixCat", true}, {"Int_Fix_Cat_Id", 4}}, "UI_Scene_Fix"},
+        {{{"Bool_Play_Story", false}}, "SceneHome"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        EXPECT_EQ(Driver::launched({.save = c.save}).start().scene(), c.scene);
+    }
+}
+
 TEST(StartUp, TheInfoFileTellsOfANewerVersion) {
     const std::pair<HttpResponse, bool> cases[] = {
         {{200, "GameGood:1;CnAndroidVersions:211;"}, true},

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "tests/driver/autoplayer.h"
+#include "tests/driver/career.h"
 #include "tests/driver/driver.h"
 #include "tests/driver/levels.h"
 #include "tests/driver/monkey.h"
@@ -87,6 +88,12 @@ void answer(Driver& game, Args args, Reply&) {
     }
 }
 
+void career(Driver& game, Args args, Reply& reply) {
+    const CareerResult result = playCareer(game, args.integer(0));
+    reply.add("won", result.won);
+    reply.add("lost", result.lost);
+}
+
 void monkey(Driver& game, Args args, Reply& reply) {
     reply.add("scenes", runMonkey(game, args.integer(0)));
     reply.add("quit", game.hasQuit());
@@ -126,7 +133,9 @@ constexpr Command kCommands[] = {
     {"open RESTAURANT LEVEL MODE UPGRADES", openLevel},
     {"level", describeLevel},
     {"monkey N", monkey},
+    {"enter", [](Driver& game, Args, Reply&) { enterNextLevel(game); }},
     {"play", playLevel},
+    {"career N", career},
     {"missing", missing},
     {"shot FILE", [](Driver& game, Args args, Reply&) { game.shot(args.words[0]); }},
 };

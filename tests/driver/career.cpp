@@ -1,0 +1,127 @@
+#include "tests/driver/career.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "data/scene_info.h"
+#include "home/entry/level_entry.h"
+#include "home/entry/upgrade_card.h"
+#include "tests/driver/autoplayer.h"
+#include "tests/driver/driver.h"
+#include "ui/full_screen.h"
+
+namespace {
+
+constexpr double kGlanceSeconds = 0.7;  // enough for a popup to open or close
+constexpr double kLongestWaySeconds = 900;
+constexpr int kMostLossesInARow = 3;
+
+// In order of preference.
+constexpr std::string_view kWaysOutOfPopups[] = {"Level_Next", "Level_UpGoods", "Name_Good_No", "Btn_Clear.png",
+                                                 "Name_Rest",  "Name_True",     "Name_Cancel",  "Pause_Name_0"};
+constexpr std::string_view kRepairButtons[] = {"OptionNode.png", "FixLogo.png", "CatNode.png"};
+
+bool isWithin(const Node* node, const Node* ancestor) {
+    while (node && node != ancestor) node = node->parent();
+    return node != nullptr;
+}
+
+bool pressAny(Driver& game, std::span<const std::string_view> names, const Node* within) {
+    for (const std::string_view name : names) {
+        const Button* button = sight::button(name);
+        if (!button || !button->enabled() || !isWithin(button, within)) continue;
+        game.tap(button);
+        return true;
+    }
+    return false;
+}
+
+// The ring or, without one, the finger of a lesson outside the levels.
+const Node* lessonPointer() {
+    for (const std::string_view file : {"CircleNode.csb", "FingerNode.csb"}) {
+        for (const Node* node : sight::allNodes()) {
+            const auto* tree = dynamic_cast<const NodeTree*>(node);
+            if (tree && tree->showing() && tree->opacity() > 0 && tree->file().ends_with(file)) return tree;
+        }
+    }
+    return nullptr;
+}
+
+// Of the upgrades that can be bought, the one that has been on offer longest.
+const UpgradeCard* bestBuy(const UI_Layer_Main& entry) {
+    const UpgradeCard* best = nullptr;
+    for (const UpgradeKind kind : {UpgradeKind::Dish, UpgradeKind::Station}) {
+        const UpgradeCard* card = entry.card(kind);
+        if (!card->offer() || !card->offer()->canBuy()) continue;
+        if (!best || card->offer()->unlockLevel < best->offer()->unlockLevel) best = card;
+    }
+    return best;
+}
+
+void useLevelEntry(Driver& game, const UI_Layer_Main& entry, Shopping shopping) {
+    if (!entry.card(UpgradeKind::Dish)) return;  // it has yet to appear
+    const Mode mode = DataSceneInfo.PlayMode;
+    const EntryState state = entryState();
+    if (mode == Mode::HardCampaign) {
+        game.tap(sight::label("Diff_Name_Pt"));
+    } else if (mode != Mode::Campaign) {
+        game.press("Btn_Clear.png");
+    } else if (state == EntryState::RestaurantDone) {
+        game.press("Name_Clear");
+    } else if (state != EntryState::Playable) {
+        throw DriverError(fmt::format("there is no level to play in restaurant {}", DataSceneInfo.CurSceneId));
+    } else if (const UpgradeCard* card = shopping == Shopping::None ? nullptr : bestBuy(entry)) {
+        game.tap(card->buyButton());
+    } else {
+        game.press("Level_Begin");
+    }
+}
+
+bool inRunningLevel(const Driver& game) { return game.scene() == "SceneGame" && !game.hasLayer("SceneGameOver"); }
+
+void takeStep(Driver& game, Shopping shopping) {
+    const Popup* popup = game.find<Popup>();
+    if (game.scene() == "SceneBrightfen") {
+        game.start();
+    } else if (const Node* pointer = lessonPointer()) {
+        game.tap(pointer->worldPosition());
+    } else if (const auto* entry = dynamic_cast<const UI_Layer_Main*>(popup)) {
+        if (!entry->closing()) useLevelEntry(game, *entry, shopping);
+    } else if (popup) {
+        pressAny(game, kWaysOutOfPopups, popup);
+    } else if (game.scene() == "SceneHome") {
+        game.press("Btn_main.png");
+    } else if (game.scene() == "SceneDecoration") {
+        game.press("Btn_Break_Red.png");
+    } else if (!pressAny(game, kRepairButtons, stage().scene())) {
+        game.tap(screenCentre());  // for the next line of whoever is talking
+    }
+}
+
+}  // namespace
+
+void enterNextLevel(Driver& game, Shopping shopping) {
+    const double deadline = game.seconds() + kLongestWaySeconds;
+    const auto settled = [] { return !stage().fading(); };
+    while (!inRunningLevel(game.waitUntil(settled))) {
+        if (game.hasQuit() || game.seconds() > deadline) throw DriverError("found no way on from " + game.scene());
+        game.wait(kGlanceSeconds);
+        if (settled()) takeStep(game, shopping);
+    }
+}
+
+CareerResult playCareer(Driver& game, int wins) {
+    CareerResult result;
+    for (int lossesInARow = 0; result.won < wins;) {
+        enterNextLevel(game, Shopping::WhatItCanAfford);
+        const bool won = Autoplayer(game).play().won;
+        ++(won ? result.won : result.lost);
+        lossesInARow = won ? 0 : lossesInARow + 1;
+        if (lossesInARow == kMostLossesInARow) {
+            throw DriverError(fmt::format("lost level {} of restaurant {} three times in a row, after {} wins",
+                                          DataSceneInfo.StoryLevel, DataSceneInfo.StorySceneId, result.won));
+        }
+    }
+    return result;
+}

@@ -1,0 +1,18 @@
+// Finds the way from level to level of the campaign, through touches: results, stories, repairs, prompts, lessons,
+// the home screen and the level entry.
+#pragma once
+
+class Driver;
+
+enum class Shopping { None, WhatItCanAfford };
+
+// From any screen into the next campaign level. A level that is running already counts as entered.
+void enterNextLevel(Driver& game, Shopping shopping = Shopping::None);
+
+struct CareerResult {
+    int won = 0;
+    int lost = 0;
+};
+
+// Enters and plays until so many levels are won. Three losses in a row throw DriverError.
+CareerResult playCareer(Driver& game, int wins);

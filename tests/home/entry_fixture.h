@@ -1,0 +1,31 @@
+// A game at the level entry.
+#pragma once
+
+#include "data/scene_info.h"
+#include "home/entry/level_entry.h"
+#include "home/scene_home.h"
+#include "tests/driver/driver.h"
+
+struct EntrySetup {
+    Mode mode = Mode::Campaign;
+    int restaurant = 0;  // of the campaign; the other modes are at restaurant 0
+    int level = 0;
+    int coins = 0;
+    std::vector<SavedValue> save;
+    int language = 0;
+};
+
+inline Driver atLevelEntry(EntrySetup setup) {
+    std::vector<SavedValue> save{{"Int_Game_Scene_Id", setup.restaurant},
+                                 {"Int_Game_Scene_Level", setup.level},
+                                 {"Int_Game_Money_Value", setup.coins}};
+    for (int lesson = 0; lesson < 4; ++lesson) save.emplace_back(fill("Bool_Teach_Id_%d", lesson), false);
+    save.insert(save.end(), setup.save.begin(), setup.save.end());
+
+    auto game = Driver::loaded({.save = std::move(save), .language = setup.language});
+    DataSceneInfo.PlayMode = setup.mode;
+    game.open(Screens::home(Screens::Reopen::LevelEntry)).wait(2.5);
+    return game;
+}
+
+inline bool reachesLevel(Driver& game) { return game.wait(1.2).scene() == "SceneGame"; }

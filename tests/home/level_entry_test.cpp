@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "data/records.h"
+#include "home/entry/upgrade_card.h"
+#include "play/kitchen.h"
+#include "tests/home/entry_fixture.h"
+
+namespace {
+
+UpgradeCard& card(Driver& game, UpgradeKind kind) { return *game.find<UI_Layer_Main>()->card(kind); }
+
+std::vector<SavedValue> allDishesAt(int level) {
+    std::vector<SavedValue> save;
+    for (int dish = 0; dish < kMaxFoods; ++dish) save.emplace_back(fill("Int_Scene_0_Foods_ID_%d_Lv", dish), level);
+    return save;
+}
+
+TEST(LevelEntry, EachSituationHasItsWordsAndItsButtonInBothLanguages) {
+    struct Case {
+        EntrySetup setup;
+        std::vector<std::string_view> texts;
+        std::string_view button;
+    };
+    const Case cases[] = {
+        {{}, {"Level_Info_Target", "Level_Info_Id", "Level_Info_NumTime_0", "Level_Next_Info"}, "Level_Begin"},
+        {{.level = 19, .save = {{"Bool_Game_Scene_Clear", false}}}, {"Level_Info_End", "Level_Name_Clear"}, "Name_Clear"},
+        {{.restaurant = 32}, {"Name_Thanks", "Name_Unfinished", "Level_Foods_Max_Info"}, "Name_True"},
+        {{.mode = Mode::HardCampaign, .restaurant = 10, .save = {{"Int_Game_Scene_Level_Kn", 3}}},
+         {"Scene_Name_Id_0", "Level_Info_Fail_2", "Level_Info_Play_2"}, "State_Pet_Gray.png"},
+        {{.mode = Mode::HardCampaign, .restaurant = 10, .save = {{"Int_Game_Scene_Id_Kn", 10}}},
+         {"Level_UnLock", "Level_Clear_Kn_Section", "Level_Kits_Max_Info"}, "Name_Rest"},
+        {{.mode = Mode::HardCampaign, .restaurant = 32, .save = {{"Int_Game_Scene_Id_Kn", 32}}}, {"Name_Thanks"}, "Name_True"},
+        {{.mode = Mode::Money, .restaurant = 1}, {"Level_Name_Money", "Level_Info_Fail_1"}, "Level_Begin"},
+        {{.mode = Mode::Challenge, .restaurant = 3}, {"Level_Name_Challenge", "Level_Info_Challenge_0"}, "State_Up.png"},
+    };
+    for (Case c : cases) {
+        SCOPED_TRACE(c.texts[0]);
+        for (const int language : {0, 1}) {
+            c.setup.language = language;
+            auto game = atLevelEntry(c.setup);
+            for (const std::string_view key : c.texts) EXPECT_TRUE(game.showsText(key)) << key;
+            EXPECT_TRUE(game.hasButton(c.button));
+            EXPECT_FALSE(game.press("Btn_Clear.png").wait(1).has<UI_Layer_Main>());
+        }
+    }
+}
+
+TEST(LevelEntry, ARestaurantWithoutAKitchenStartsNothingAndCostsNothing) {
+    int closed = 0;
+    while (hasKitchen(closed)) ++closed;
+    if (!isCampaignRestaurant(closed)) GTEST_SKIP() << "every restaurant has its kitchen";
+    for (const Mode mode : {Mode::Campaign, Mode::Money, Mode::Challenge}) {
+        auto game = atLevelEntry({.mode = mode, .restaurant = closed + (mode != Mode::Campaign), .coins = 900,
+                                  .save = {{"Int_Game_Scene_Id_Ys", closed}, {"Int_Game_Scene_Id_Tz", closed}}});
+        const int vitality = DataSceneInfo.Vitality;
+        EXPECT_TRUE(game.showsText("Level_Name_Closed"));
+        EXPECT_FALSE(reachesLevel(game.press("Level_Begin")));
+        EXPECT_EQ(DataSceneInfo.Coins, 900);
+        EXPECT_EQ(DataSceneInfo.Vitality, vitality);
+    }
+}
+
+TEST(LevelEntry, AFinishedRestaurantLeadsToThePanelOfTheNext) {
+    auto game = atLevelEntry({.level = 19, .save = {{"Bool_Game_Scene_Clear", false}}});
+    game.press("Name_Clear").wait(4);
+    EXPECT_EQ(game.savedInt("Int_Game_Scene_Id"), 1);
+    EXPECT_EQ(game.savedInt("Int_Game_Scene_Level"), 0);
+    EXPECT_TRUE(game.hasButton("Level_Begin"));
+}
+
+TEST(LevelEntry, TheHardTabOpensAtRestaurantTenAndIsFreeAndRemembered) {
+    {
+        auto game = atLevelEntry({.restaurant = 9});
+        EXPECT_EQ(game.tap(sight::label("Diff_Name_Kn")).step().text("Clear_Chapter"), "Opens at restaurant 11");
+        EXPECT_EQ(DataSceneInfo.PlayMode, Mode::Campaign);
+    }
+    auto game = atLevelEntry({.restaurant = 10, .coins = 7, .save = {{"Int_Game_Scene_Level_Kn", 4}}});
+    game.tap(sight::label("Diff_Name_Kn")).step();
+    EXPECT_EQ(game.text("Level_Info_Id"), "Level 1-5 / 30");
+    EXPECT_FALSE(game.savedBool("Local_Game_Teach_7_Id", true));
+    EXPECT_TRUE(game.press("State_Pet_Gray.png").step().showsText("Hint_Main_NoPet"));
+    EXPECT_TRUE(reachesLevel(game.press("Level_Begin")));
+    EXPECT_EQ(game.savedInt("Local_Main_Pt_Kn_Selete"), 5);
+    EXPECT_EQ(DataSceneInfo.Coins, 7);
+}
+
+TEST(LevelEntry, ALockedHardRestaurantLeadsBackToTheNormalTab) {
+    auto game = atLevelEntry({.mode = Mode::HardCampaign, .restaurant = 10, .save = {{"Int_Game_Scene_Id_Kn", 10}}});
+    game.press("Name_Rest").step();
+    EXPECT_EQ(DataSceneInfo.PlayMode, Mode::Campaign);
+    EXPECT_FALSE(game.showsText("Level_Clear_Kn_Section"));
+}
+
+TEST(LevelEntry, TheMoneyModeTakesOneVitalityOrOffersMore) {
+    for (const int vitality : {0, 3}) {
+        auto game = atLevelEntry({.mode = Mode::Money, .restaurant = 1, .save = {{"Int_Game_Vit_Value", vitality}}});
+        EXPECT_EQ(reachesLevel(game.press("Level_Begin")), vitality > 0);
+        EXPECT_EQ(game.hasLayer("UI_Layer_NoVit"), vitality == 0);
+        EXPECT_EQ(game.savedInt("Int_Game_Vit_Value"), std::max(0, vitality - 1));
+    }
+}
+
+TEST(LevelEntry, TheChallengeTakesItsFeeOnce) {
+    struct Case {
+        int difficulty, coins, left;
+    };
+    for (const auto [difficulty, coins, left] : {Case{0, 1200, 700}, Case{2, 800, 0}, Case{2, 799, 799}}) {
+        auto game = atLevelEntry(
+            {.mode = Mode::Challenge, .restaurant = 3, .coins = coins, .save = {{"Int_Level_Kind_1_Diff", difficulty}}});
+        const Handle<Button> start = game.button("Btn_Id_Green_0.png");
+        game.tap(start).tap(start);
+        EXPECT_EQ(start->enabled(), left == coins);
+        EXPECT_EQ(game.showsText("Need_More_Value"), left == coins);
+        EXPECT_EQ(reachesLevel(game), left < coins);
+        EXPECT_EQ(game.savedInt("Int_Game_Money_Value"), left);
+    }
+}
+
+TEST(LevelEntry, ACountedChallengeNeverGetsLessTimeHoweverOftenItIsOpened) {
+    auto game = atLevelEntry({.mode = Mode::Challenge, .restaurant = 3, .save = {{"Int_Game_Scene_Level_Diff_Tz", 3}}});
+    for (int opening = 0; opening < 3; ++opening) {
+        EXPECT_NE(DataSceneInfo.TzChallengeKind, Handicap::LessTime);
+        EXPECT_TRUE(game.showsText(fill("Level_Info_Challenge_%d", toInt(DataSceneInfo.TzChallengeKind))));
+        game.press("Btn_Clear.png").wait(1).find<SceneHome>()->GoToSettingFunc();
+        game.wait(1.5);
+    }
+    EXPECT_EQ(game.savedInt("Int_Game_Scene_Level_Diff_Tz"), 3);
+}
+
+TEST(LevelEntry, DishesTooCheapForTheGoalWarnOnce) {
+    auto game = atLevelEntry({.level = 18});
+    DataSceneInfo.GoalKind = Goal::Coins;
+    DataSceneInfo.GoalTarget = 100'000;
+    EXPECT_FALSE(reachesLevel(game.press("Level_Begin")));
+    EXPECT_TRUE(game.showsText("Hint_FoodsLv_Need"));
+    game.find<Popup>()->close();
+    EXPECT_TRUE(reachesLevel(game.wait(1).press("Level_Begin")));
+}
+
+TEST(Upgrades, TheEarliestIsOfferedOnceItsLevelIsReachedOrAtOnceOutsideTheCampaign) {
+    struct Case {
+        EntrySetup setup;
+        bool available;
+    };
+    for (const Case& c : {Case{{}, false}, Case{{.level = 9}, true}, Case{{.mode = Mode::Money, .restaurant = 1}, true}}) {
+        auto game = atLevelEntry(c.setup);
+        const UpgradeCard& dishes = card(game, UpgradeKind::Dish);
+        EXPECT_EQ(dishes.offer()->item, 0);
+        EXPECT_EQ(dishes.buyButton() != nullptr, c.available);
+        EXPECT_EQ(game.showsText("Level_Next_Info"), !c.available);
+    }
+}
+
+TEST(Upgrades, AStationIsPaidForToTheLastCoinAndFeltInTheLevel) {
+    auto game = atLevelEntry({.level = 4});
+    const UpgradeOffer oven = *card(game, UpgradeKind::Station).offer();
+    const StationRecord better = DataSceneInfo.StationTable[oven.item][1];
+
+    DataSceneInfo.Coins = oven.price - 1;
+    EXPECT_TRUE(game.tap(card(game, UpgradeKind::Station).buyButton()).step().showsText("Need_More_Value"));
+    EXPECT_EQ(DataSceneInfo.StationLevel[0][oven.item], 0);
+
+    DataSceneInfo.Coins = oven.price;
+    game.tap(card(game, UpgradeKind::Station).buyButton()).wait(1.5);
+    EXPECT_EQ(game.savedInt("Int_Game_Money_Value", -1), 0);
+    EXPECT_EQ(game.savedInt(fill("Int_Scene_0_Kits_ID_%d_Lv", oven.item)), 1);
+
+    ASSERT_TRUE(reachesLevel(game.press("Level_Begin")));
+    EXPECT_EQ(GoodsData.StationRecords[oven.item].SlotCount, better.SlotCount);
+    EXPECT_EQ(GoodsData.StationRecords[oven.item].CookTime, better.CookTime);
+}
+
+TEST(Upgrades, TheLastDishRaisesItsPriceAndTurnsTheCardIntoACouplet) {
+    auto save = allDishesAt(2);
+    save.emplace_back("Int_Scene_0_Foods_ID_0_Lv", 1);
+    auto game = atLevelEntry({.level = 19, .coins = 5000, .save = save});
+    game.tap(card(game, UpgradeKind::Dish).buyButton()).wait(1);
+    EXPECT_EQ(DataSceneInfo.Coins, 5000 - DataSceneInfo.DishTable[0][2].UpgradeCost);
+    EXPECT_TRUE(game.showsText("Level_Foods_Max_Info"));
+    EXPECT_FALSE(game.showsText("Level_Foods_Info"));
+    ASSERT_TRUE(reachesLevel(game.press("Level_Begin")));
+    EXPECT_EQ(GoodsData.FoodPrice[0], DataSceneInfo.DishTable[0][2].Price);
+}
+
+TEST(Upgrades, TheLessonIsOnlyAboutWhatThePlayerCanAfford) {
+    struct Case {
+        int level, coins;
+        std::optional<UpgradeKind> lesson;
+    };
+    const Case cases[] = {{3, 10, {}}, {3, 70, UpgradeKind::Dish}, {3, 500, UpgradeKind::Station}, {4, 500, {}}};
+    for (const Case& c : cases) {
+        auto game = atLevelEntry({.level = c.level, .coins = c.coins});
+        UI_Layer_Main& entry = *game.find<UI_Layer_Main>();
+        EXPECT_EQ(entry.lessonUpgrade(), c.lesson);
+        const int price = c.lesson ? entry.card(*c.lesson)->offer()->price : 0;
+        entry.TeachGoodsUpFunc();
+        entry.TeachGoodsUpFunc();
+        EXPECT_EQ(DataSceneInfo.Coins, c.coins - price);
+        EXPECT_EQ(DataSceneInfo.DishLevel[0][0] + DataSceneInfo.StationLevel[0][0], c.lesson ? 1 : 0);
+    }
+}
+
+}  // namespace
