@@ -80,8 +80,10 @@ TEST(FreePlaySetupPopup, TopDifficultyAdmitsOnlyRestaurantsDoneInHardMode) {
 }
 
 TEST(FreePlaySetupPopup, LuckyPetsAndOutfitsAreShownBesideTheChanceOfJade) {
-    auto game = atLevelEntry({.mode = Mode::Money, .restaurant = 5,
-                              .save = {{"Bool_Pet_12_Clear", true}, {"Int_Pet_Game_Id_Ys", 15}, {"Int_Main_1_Cloth_Euip_Id", 2}}});
+    auto game = atLevelEntry(
+        {.mode = Mode::Money,
+         .restaurant = 5,
+         .save = {{"Bool_Pet_12_Clear", true}, {"Int_Pet_Game_Id_Ys", 15}, {"Int_Main_1_Cloth_Euip_Id", 2}}});
     EXPECT_TRUE(openSetup(game).showsWords("9.00% + 13.00%"));
 }
 

@@ -23,15 +23,23 @@ TEST(LevelEntry, EachSituationHasItsWordsAndItsButtonInBothLanguages) {
     };
     const Case cases[] = {
         {{}, {"Level_Info_Target", "Level_Info_Id", "Level_Info_NumTime_0", "Level_Next_Info"}, "Level_Begin"},
-        {{.level = 19, .save = {{"Bool_Game_Scene_Clear", false}}}, {"Level_Info_End", "Level_Name_Clear"}, "Name_Clear"},
+        {{.level = 19, .save = {{"Bool_Game_Scene_Clear", false}}},
+         {"Level_Info_End", "Level_Name_Clear"},
+         "Name_Clear"},
         {{.restaurant = 32}, {"Name_Thanks", "Name_Unfinished", "Level_Foods_Max_Info"}, "Name_True"},
         {{.mode = Mode::HardCampaign, .restaurant = 10, .save = {{"Int_Game_Scene_Level_Kn", 3}}},
-         {"Scene_Name_Id_0", "Level_Info_Fail_2", "Level_Info_Play_2"}, "State_Pet_Gray.png"},
+         {"Scene_Name_Id_0", "Level_Info_Fail_2", "Level_Info_Play_2"},
+         "State_Pet_Gray.png"},
         {{.mode = Mode::HardCampaign, .restaurant = 10, .save = {{"Int_Game_Scene_Id_Kn", 10}}},
-         {"Level_UnLock", "Level_Clear_Kn_Section", "Level_Kits_Max_Info"}, "Name_Rest"},
-        {{.mode = Mode::HardCampaign, .restaurant = 32, .save = {{"Int_Game_Scene_Id_Kn", 32}}}, {"Name_Thanks"}, "Name_True"},
+         {"Level_UnLock", "Level_Clear_Kn_Section", "Level_Kits_Max_Info"},
+         "Name_Rest"},
+        {{.mode = Mode::HardCampaign, .restaurant = 32, .save = {{"Int_Game_Scene_Id_Kn", 32}}},
+         {"Name_Thanks"},
+         "Name_True"},
         {{.mode = Mode::Money, .restaurant = 1}, {"Level_Name_Money", "Level_Info_Fail_1"}, "Level_Begin"},
-        {{.mode = Mode::Challenge, .restaurant = 3}, {"Level_Name_Challenge", "Level_Info_Challenge_0"}, "State_Up.png"},
+        {{.mode = Mode::Challenge, .restaurant = 3},
+         {"Level_Name_Challenge", "Level_Info_Challenge_0"},
+         "State_Up.png"},
     };
     for (Case c : cases) {
         SCOPED_TRACE(c.texts[0]);
@@ -50,7 +58,9 @@ TEST(LevelEntry, ARestaurantWithoutAKitchenStartsNothingAndCostsNothing) {
     while (hasKitchen(closed)) ++closed;
     if (!isCampaignRestaurant(closed)) GTEST_SKIP() << "every restaurant has its kitchen";
     for (const Mode mode : {Mode::Campaign, Mode::Money, Mode::Challenge}) {
-        auto game = atLevelEntry({.mode = mode, .restaurant = closed + (mode != Mode::Campaign), .coins = 900,
+        auto game = atLevelEntry({.mode = mode,
+                                  .restaurant = closed + (mode != Mode::Campaign),
+                                  .coins = 900,
                                   .save = {{"Int_Game_Scene_Id_Ys", closed}, {"Int_Game_Scene_Id_Tz", closed}}});
         const int vitality = DataSceneInfo.Vitality;
         EXPECT_TRUE(game.showsText("Level_Name_Closed"));
@@ -93,7 +103,9 @@ TEST(LevelEntry, ALockedHardRestaurantLeadsBackToTheNormalTab) {
 
 TEST(LevelEntry, TheMoneyModeTakesOneVitalityOrOffersMore) {
     for (const int vitality : {0, 3}) {
-        auto game = atLevelEntry({.mode = Mode::Money, .restaurant = 1, .save = {{"Int_Game_Vit_Value", vitality}}});
+        auto game = atLevelEntry({.mode = Mode::Money,
+                                  .restaurant = 1,
+                                  .save = {{"Int_Game_Vit_Value", vitality}, {"Int_Game_Vit_Time_Value", 300}}});
         EXPECT_EQ(reachesLevel(game.press("Level_Begin")), vitality > 0);
         EXPECT_EQ(game.hasLayer("UI_Layer_NoVit"), vitality == 0);
         EXPECT_EQ(game.savedInt("Int_Game_Vit_Value"), std::max(0, vitality - 1));
@@ -105,8 +117,10 @@ TEST(LevelEntry, TheChallengeTakesItsFeeOnce) {
         int difficulty, coins, left;
     };
     for (const auto [difficulty, coins, left] : {Case{0, 1200, 700}, Case{2, 800, 0}, Case{2, 799, 799}}) {
-        auto game = atLevelEntry(
-            {.mode = Mode::Challenge, .restaurant = 3, .coins = coins, .save = {{"Int_Level_Kind_1_Diff", difficulty}}});
+        auto game = atLevelEntry({.mode = Mode::Challenge,
+                                  .restaurant = 3,
+                                  .coins = coins,
+                                  .save = {{"Int_Level_Kind_1_Diff", difficulty}}});
         const Handle<Button> start = game.button("Btn_Id_Green_0.png");
         game.tap(start).tap(start);
         EXPECT_EQ(start->enabled(), left == coins);
@@ -142,7 +156,8 @@ TEST(Upgrades, TheEarliestIsOfferedOnceItsLevelIsReachedOrAtOnceOutsideTheCampai
         EntrySetup setup;
         bool available;
     };
-    for (const Case& c : {Case{{}, false}, Case{{.level = 9}, true}, Case{{.mode = Mode::Money, .restaurant = 1}, true}}) {
+    for (const Case& c :
+         {Case{{}, false}, Case{{.level = 9}, true}, Case{{.mode = Mode::Money, .restaurant = 1}, true}}) {
         auto game = atLevelEntry(c.setup);
         const UpgradeCard& dishes = card(game, UpgradeKind::Dish);
         EXPECT_EQ(dishes.offer()->item, 0);
