@@ -1,0 +1,174 @@
+// Whole levels of the first restaurant, by touches: goals, fail rules, rescues and the result panel.
+#include <gtest/gtest.h>
+
+#include "data/records.h"
+#include "play/guests/people_need_food.h"
+#include "play/rescue/layer_prop_show.h"
+#include "play/rescue/over_teach_com.h"
+#include "play/result/scene_game_over.h"
+#include "play/scene_game.h"
+#include "play/scene_game_status.h"
+#include "tests/driver/autoplayer.h"
+
+namespace {
+
+constexpr const char* kCoins = "Int_Game_Money_Value";
+constexpr const char* kRevives = "Int_Free_Revive";
+constexpr int kCountedCoins = 8, kTimedDishes = 13, kCountedHearts = 15;  // levels without a fail rule
+
+std::vector<SavedValue> withoutRevives(int coins) {
+    return {{kRevives, 0}, {"Bool_Teach_Id_0", false}, {kCoins, coins}};
+}
+
+Driver& awaitOffer(Driver& game) { return game.waitFor<LayerPropShow>(300).wait(0.6); }
+
+// The first three levels of the money mode have one fail rule each.
+Driver afterMishap(Rescue mishap, std::vector<SavedValue> save) {
+    auto game = Driver::inLevel({.level = toInt(mishap) - toInt(Rescue::Anger), .mode = Mode::Money, .save = save});
+    if (mishap == Rescue::Scorch) game.tap(pile(0));
+    if (mishap == Rescue::Trash) {
+        Autoplayer(game).make(food(other(2), 0));
+        game.tap(pile(4)).tap(pile(5));
+        for (int tap = 0; tap < 8 && game.find<SceneGame>()->BoolOverProp; ++tap) game.tap(other(2));
+    }
+    game.waitFor<OverTeachCom>(60);
+    awaitOffer(game);
+    EXPECT_TRUE(game.showsText(fill("Fail_Name_%d", toInt(mishap))));
+    return game;
+}
+
+TEST(LevelEnd, EachGoalIsWonByServing) {
+    for (const auto& [level, goal] :
+         {std::pair{kCountedCoins, Goal::Coins}, {kTimedDishes, Goal::Dishes}, {kCountedHearts, Goal::Hearts}}) {
+        auto game = Driver::inLevel({.level = level, .upgrades = 2, .save = {{kCoins, 0}}});
+        ASSERT_EQ(DataSceneInfo.GoalKind, goal);
+        ASSERT_TRUE(Autoplayer(game).play().won);
+        EXPECT_GE(DataSceneInfo.GoalProgress, DataSceneInfo.GoalTarget);
+        EXPECT_GT(DataSceneInfo.LevelCoins, 0);
+        EXPECT_EQ(game.savedInt(kCoins), DataSceneInfo.LevelCoins + DataSceneInfo.LevelTips);
+        EXPECT_EQ(game.savedInt("Int_Game_Scene_Level"), level + 1);
+    }
+}
+
+TEST(LevelEnd, EachGoalIsLostByDoingNothingAndCanBeTriedAgain) {
+    for (const int level : {kCountedCoins, kTimedDishes, kCountedHearts}) {
+        auto game = Driver::inLevel({.level = level});
+        awaitOffer(game).press("Btn_Clear.png").waitFor<SceneGameOver>(1).wait(0.6);
+        EXPECT_TRUE(game.showsWords(fill("0 / %d", DataSceneInfo.GoalTarget)));
+        EXPECT_EQ(game.savedInt("Int_Game_Scene_Level"), level);
+        game.press("Level_Again").wait(6);
+        EXPECT_FALSE(game.has<SceneGameOver>());
+        EXPECT_TRUE(game.has<PeopleNeedFood>() || game.find<SceneGame>()->TableBusy[1]);
+    }
+}
+
+TEST(LevelEnd, AMissedGoalIsRescuedWithGuestsOrTimeAsOftenAsItIsMissed) {
+    for (const auto& [level, more] : {std::pair{kCountedCoins, 3}, {kTimedDishes, 30}}) {
+        auto game = Driver::inLevel({.level = level});
+        for (const int revivesLeft : {2, 1, 0}) {
+            awaitOffer(game).press("Free_Revive_Name");
+            EXPECT_EQ(game.find<SceneGameStatus>()->remaining(), more);
+            EXPECT_EQ(game.savedInt(kRevives), revivesLeft);
+            game.waitFor<PeopleNeedFood>(10);
+        }
+        EXPECT_TRUE(awaitOffer(game).hasButton("Level_Next"));
+        EXPECT_FALSE(game.hasButton("Free_Revive_Name"));
+        EXPECT_FALSE(game.shows("Money_Logo.png"));  // not for a beginner
+    }
+}
+
+TEST(LevelEnd, EachMishapIsRescuedByARevivalByAVideoOrForCoins) {
+    const struct {
+        std::vector<SavedValue> save;
+        std::vector<const char*> presses;
+        int coinsLeft;
+    } ways[] = {
+        {{{kCoins, 2500}}, {"Free_Revive_Name"}, 2500},
+        {withoutRevives(2500), {"Level_Next", "Level_Next"}, 2500},
+        {withoutRevives(2500), {"Level_Next", "Btn_Clear.png"}, 2500},
+        {withoutRevives(2500), {"Btn_Id_Yello_0.png"}, 500},
+    };
+    for (const Rescue mishap : {Rescue::Anger, Rescue::Scorch, Rescue::Trash}) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(testing::Message() << toInt(mishap) << ' ' << way.presses.back());
+            auto game = afterMishap(mishap, way.save);
+            for (const char* button : way.presses) game.wait(2).press(button);
+            game.wait(3);
+            EXPECT_FALSE(game.has<LayerPropShow>() || game.has<OverTeachCom>() || game.has<SceneGameOver>());
+            EXPECT_FALSE(game.find<SceneGame>()->LevelNode->paused());
+            EXPECT_FALSE(game.shows("Ves_Foods_0_Bad.png"));
+            EXPECT_EQ(game.savedInt(kCoins), way.coinsLeft);
+            if (mishap != Rescue::Anger) continue;
+            for (const auto* order : game.findAll<PeopleNeedFood>()) EXPECT_GT(order->WaitTime, 15);
+        }
+    }
+}
+
+TEST(LevelEnd, ADeclinedMishapLosesTheLevelAndNoButtonActsAfterThat) {
+    for (const Rescue mishap : {Rescue::Anger, Rescue::Scorch, Rescue::Trash}) {
+        auto game = afterMishap(mishap, withoutRevives(2500));
+        const Handle<Button> coins = game.button("Btn_Id_Yello_0.png");
+        game.press("Btn_Clear.png").tap(coins).waitFor<SceneGameOver>(2.6);
+        EXPECT_FALSE(game.find<SceneGameOver>()->won());
+        EXPECT_TRUE(DataSceneInfo.RescueRefused);
+        EXPECT_GE(game.savedInt(kCoins), 2500);
+    }
+}
+
+TEST(LevelEnd, AnOfferStaysWhenItsPriceOrItsVideoCannotBeHad) {
+    auto game = afterMishap(Rescue::Scorch, withoutRevives(1999));
+    EXPECT_TRUE(game.press("Btn_Id_Yello_0.png").showsText("Need_More_Value"));
+    game.host().videoSucceeds = false;
+    game.press("Level_Next").wait(3);
+    PublicDataBase.VideoKind3Today = 30;
+    EXPECT_TRUE(game.press("Level_Next").showsText("Need_More_Prop"));
+    EXPECT_TRUE(game.wait(2).find<SceneGame>()->PropShowNode);
+}
+
+TEST(LevelEnd, AMishapDuringTheEndingChangesNothing) {
+    auto game = Driver::inLevel({.level = kTimedDishes});
+    SceneGame* level = game.find<SceneGame>();
+    game.waitUntil([&] { return level->BoolGameOverRun; }, 200);
+    level->OverShowPropLayer(Rescue::Anger, 1);
+    EXPECT_TRUE(game.wait(4.6).showsText("Fail_Name_1"));
+    game.press("Btn_Clear.png").waitFor<SceneGameOver>(1);
+}
+
+TEST(ResultPanel, AWinMovesEachModeOnAndAVideoDoublesIt) {
+    for (const auto& [mode, key] : {std::pair{Mode::HardCampaign, "Int_Game_Scene_Level_Kn"},
+                                    {Mode::Money, "Int_Game_Scene_DiffSum_Ys"},
+                                    {Mode::Challenge, "Int_Game_Scene_DiffSum_Tz"}}) {
+        SCOPED_TRACE(key);
+        auto game = Driver::inLevel({.mode = mode, .upgrades = 2, .save = {{kCoins, 0}}});
+        ASSERT_TRUE(Autoplayer(game).play().won);
+        EXPECT_EQ(game.savedInt(key), 1);
+        EXPECT_EQ(game.savedInt("Int_Game_Scene_Level"), 0);
+
+        const int earned = game.savedInt(kCoins);
+        game.wait(1).press("Level_double").wait(2);
+        EXPECT_EQ(game.savedInt(kCoins), 2 * earned);
+        EXPECT_TRUE(game.showsWords(fill("%d x 2", earned)));
+        EXPECT_FALSE(game.hasButton("Level_double"));
+    }
+}
+
+TEST(ResultPanel, AnotherTryCostsWhatTheModeCosts) {
+    const struct {
+        Mode mode;
+        const char *key, *hint;
+        int& purse;
+        int price;
+    } cases[] = {{Mode::Money, "Int_Game_Vit_Value", "Need_More_Vit", DataSceneInfo.Vitality, 1},
+                 {Mode::Challenge, kCoins, "Need_More_Value", DataSceneInfo.Coins, 500}};
+    for (const auto& c : cases) {
+        auto game = Driver::inLevel({.mode = c.mode});
+        awaitOffer(game).press("Btn_Clear.png").waitFor<SceneGameOver>().wait(0.6);
+        c.purse = c.price - 1;
+        EXPECT_TRUE(game.press("Level_Again").showsText(c.hint));
+        c.purse = c.price;
+        EXPECT_FALSE(game.press("Level_Again").wait(1.5).has<SceneGameOver>());
+        EXPECT_EQ(game.savedInt(c.key, -1), 0);
+    }
+}
+
+}  // namespace
