@@ -17,9 +17,10 @@ using namespace GameControl;
 namespace {
 
 void reach(const LevelSetup& setup) {
-    // The other modes are played in restaurants that the campaign has finished.
+    // The other modes are played in restaurants that the campaign has finished, provided that it has a next one.
     const bool campaign = setup.mode == Mode::Campaign;
-    SetIntDataInfoValue(SaveKey::kRestaurant, setup.restaurant + (campaign ? 0 : 1));
+    SetIntDataInfoValue(SaveKey::kRestaurant,
+                        setup.restaurant + (!campaign && hasKitchen(setup.restaurant + 1) ? 1 : 0));
     SetIntDataInfoValue(SaveKey::kLevel, campaign ? setup.level : 0);
     SetIntDataInfoValue(SaveKey::kRepairStep, campaign && setup.restaurant == 0 ? (setup.level + 1) / 2 : kRepairSteps);
     SetBoolDataInfoValue(SaveKey::kStoryPending, false);

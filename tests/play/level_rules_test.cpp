@@ -21,7 +21,11 @@ TEST(LevelRules, TuningFollowsTheModeAndWhatThePlayerBrings) {
         int seconds;
     } cases[] = {
         {"campaign", Mode::Campaign, [] {}, 3, 20, 3, 4, 60},
-        {"goods", Mode::Campaign, [] { DataSceneInfo.GoodsUpLevel[0] = {0, 0, 0, 5, 3}; }, 3, 23, 3, 4, 63},
+        {"goods", Mode::Campaign,
+         [] {
+             DataSceneInfo.GoodsUpLevel[0] = {0, 0, 0, 5, 3};
+         },
+         3, 23, 3, 4, 63},
         {"hard", Mode::HardCampaign, [] { DataServerData.LevelPet = 5; }, 4, 20, 3, 1, 60},
         {"pet", Mode::Money, [] { DataServerData.LevelPet = 5; }, 3, 22, 3, 2, 65},
         {"pet and interior", Mode::Money,
@@ -39,7 +43,8 @@ TEST(LevelRules, TuningFollowsTheModeAndWhatThePlayerBrings) {
              DataSceneInfo.TzChallengeKind = Handicap::LessTime;
          },
          4, 18, 3, 2, 55},
-        {"night market after a hard level", Mode::HardCampaign, [] { DataSceneInfo.CurSceneId = 100; }, 3, 14, 3, 4, 60},
+        {"night market after a hard level", Mode::HardCampaign, [] { DataSceneInfo.CurSceneId = 100; }, 3, 14, 3, 4,
+         60},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

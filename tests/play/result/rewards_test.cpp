@@ -15,6 +15,7 @@ Driver ended(Mode mode, std::vector<SavedValue> save = {}) {
     auto game = Driver::loaded({.save = save});
     DataServerData.ActivityId = -1;
     DataSceneInfo.PlayMode = mode;
+    if (mode != Mode::Campaign) DataSceneInfo.StorySceneId = 1;
     DataSceneInfo.LevelCoins = 200;
     DataSceneInfo.LevelTips = 25;
     DataSceneInfo.LevelOrdersServed = 7;
@@ -30,10 +31,9 @@ TEST(Rewards, CampaignWinsMakeRepairsAndChaptersDue) {
     } cases[] = {{0, 0, {}, 0}, {0, 1, 1, {}}, {0, 18, {}, 9}, {1, 0, 0, {}}, {1, 1, {}, {}}, {12, 4, 1, {}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.restaurant << '-' << c.level);
-        const auto game = ended(Mode::Campaign, {{"Int_Game_Scene_Id", c.restaurant},
-                                                 {"Int_Game_Scene_Level", c.level},
-                                                 {"Int_Story_Id", 7},
-                                                 {"Bool_Play_Story", false}});
+        const auto game =
+            ended(Mode::Campaign, {{"Int_Game_Scene_Level", c.level}, {"Int_Story_Id", 7}, {"Bool_Play_Story", false}});
+        DataSceneInfo.CurSceneId = DataSceneInfo.StorySceneId = c.restaurant;
         const auto outcome = settle(true);
         EXPECT_EQ(outcome.chapterDue, c.chapter);
         EXPECT_EQ(outcome.repairDue, c.repair);
@@ -80,7 +80,7 @@ TEST(Rewards, BonusesAreCutToWholeCoinsOneByOne) {
 }
 
 TEST(Rewards, FreePlayBalancesCountedAgainstTimedLevels) {
-    const auto game = ended(Mode::Money, {{"Int_Game_Scene_Id", 1}});
+    const auto game = ended(Mode::Money);
     int timed = 0;
     for (int win = 1; win <= 40; ++win) {
         settle(true);
@@ -92,7 +92,7 @@ TEST(Rewards, FreePlayBalancesCountedAgainstTimedLevels) {
 }
 
 TEST(Rewards, ATopChallengeNeverRepeatsItselfAndCountsTowardsTheCollectible) {
-    const auto game = ended(Mode::Challenge, {{"Int_Game_Scene_Id", 1}, {"Int_Level_Kind_1_Diff", 2}});
+    const auto game = ended(Mode::Challenge, {{"Int_Level_Kind_1_Diff", 2}});
     const std::array keys{"Int_Game_Scene_Level_Diff_Tz", "Int_Game_Scene_Win_Aim_Kn_Tz", "Int_Game_Scene_Level_Kn_Tz"};
     std::array<int, 3> last{};
     for (int win = 0; win < 10; ++win) {
@@ -113,7 +113,7 @@ TEST(Rewards, ALongRunOfMissesEndsInADropIfTheChanceIsGood) {
     for (const auto& c : cases) {
         const bool jade = c.mode == Mode::Money;
         const char* misses = jade ? "Int_Game_BaoYu_Prob" : "Int_Game_Tv_SiChou_Prob";
-        auto game = ended(c.mode, {{"Int_Game_Scene_Id", 1}, {misses, c.misses}});
+        auto game = ended(c.mode, {{misses, c.misses}});
         DataSceneInfo.YsRooftopChance = DataSceneInfo.TzLuxuryChance = c.chance;
         game.dice().script({98, 98, 98, 98, 98});
         LevelResult::payAgain(settle(true));
@@ -139,8 +139,8 @@ TEST(Rewards, TheNightMarketMovesOnlyItsOwnRunWhateverModeCameBefore) {
         EXPECT_EQ(game.savedInt("Int_Game_Gs_H_Scene_Pt"), 101);
 
         EXPECT_EQ(game.savedInt("Int_Game_State_Lost_Sum"), 2);
-        for (const char* other :
-             {"Int_Game_Scene_Level", "Int_Game_Scene_Level_Kn", "Int_Game_Scene_Level_Diff_Tz", "Int_Collect_101_Plan"})
+        for (const char* other : {"Int_Game_Scene_Level", "Int_Game_Scene_Level_Kn", "Int_Game_Scene_Level_Diff_Tz",
+                                  "Int_Collect_101_Plan"})
             EXPECT_EQ(game.savedInt(other), 0) << other;
     }
 }
