@@ -1,0 +1,151 @@
+// What holds in every restaurant. A kitchen gets these tests by being entered in the table and having recipes.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "data/records.h"
+#include "play/guests/people_need_food.h"
+#include "tests/driver/levels.h"
+#include "tests/restaurants/kitchen_setups.h"
+
+namespace {
+
+std::vector<int> restaurantsWithKitchens() {
+    std::vector<int> ids;
+    for (int id = 0; id < kCampaignRestaurants; ++id)
+        if (hasKitchen(id)) ids.push_back(id);
+    return ids;
+}
+
+class EveryKitchen : public testing::TestWithParam<int> {
+protected:
+    const int restaurant = GetParam();
+
+    // Each dish, with the first level at which it can be ordered.
+    std::map<int, int> debuts() const {
+        std::set<int> levels;
+        {
+            const auto game = Driver::inLevel({.restaurant = restaurant});
+            for (int food = 0; food < GoodsData.FoodCount; ++food)
+                levels.insert(DataSceneInfo.DishTable[food][0].UnlockLevel - 1);
+        }
+        std::map<int, int> dishes;
+        for (const int level : levels) {
+            const auto game = Driver::inLevel({.restaurant = restaurant, .level = level});
+            for (int kind = 0; kind < kMaxDishKinds; ++kind)
+                for (int i = 0; i < GoodsData.RegCount[kind]; ++i) dishes.emplace(GoodsData.RegList[kind][i], level);
+        }
+        return dishes;
+    }
+
+    // One food for each station where food burns.
+    std::vector<Thing> burnables() const {
+        auto game = quietKitchen(restaurant);
+        const Autoplayer cook(game);
+        std::vector<Thing> things;
+        for (const Step& step : cook.recipes().steps) {
+            const GoodsInfoStruct& station = cook.kitchen().item(step.makes.item);
+            const bool seen = std::ranges::count(things, step.makes.item, &Thing::item) > 0;
+            if (!seen && step.makes.kind == Thing::Kind::Food && station.plan->cooks && station.burnTime > 0)
+                things.push_back(step.makes);
+        }
+        return things;
+    }
+
+    static void acceptRescue(Driver& game) {
+        game.waitUntil([&] { return game.find<SceneGame>()->PropShowNode != nullptr; }).wait(1);
+        game.press("Free_Revive_Name").waitUntil([&] { return !game.find<KitchenFrame>()->paused(); }, 1);
+    }
+};
+
+TEST_P(EveryKitchen, EachDishIsCookedServedAndPaidInTheLevelThatBringsIt) {
+    const auto dishes = debuts();
+    ASSERT_FALSE(dishes.empty());
+    for (const auto& [dish, level] : dishes) {
+        SCOPED_TRACE(fmt::format("dish {} in level {}", dish, level + 1));
+        auto game = Driver::inLevel({.restaurant = restaurant, .level = level});
+        DataSceneInfo.FailRule = FailOn::Nothing;
+        orderOnly(dish);
+        Autoplayer cook(game);
+        const SceneGame& host = *game.find<SceneGame>();
+        Handle<PeopleNeedFood> order;
+        ASSERT_TRUE(cook.playUntil([&, dish = dish] {
+            for (PeopleNeedFood* each : host.PeopleNeedNode)
+                if (each && each->BoolPeopleFoodTrue(dish) && !host.BoolTeach) order = each;
+            return order != nullptr;
+        }));
+        ASSERT_TRUE(cook.playUntil([&] { return !order || order->openDishes().empty(); }));
+        ASSERT_TRUE(order && order->WaitTime > 0) << "it was never served";
+
+        const int coins = DataSceneInfo.LevelCoins;
+        game.waitUntil([&] { return !order; });
+        EXPECT_GT(GoodsData.DishPrice[dish], 0);
+        EXPECT_GE(DataSceneInfo.LevelCoins - coins, GoodsData.DishPrice[dish]);
+    }
+}
+
+TEST_P(EveryKitchen, TheFirstAndTheLastLevelsAreWon) {
+    const std::pair<Mode, int> levels[] = {
+        {Mode::Campaign, 0}, {Mode::Campaign, levelCount(restaurant) - 1}, {Mode::HardCampaign, kHardLevels - 1}};
+    for (const auto& [mode, level] : levels) {
+        auto game = upgradedLevel(restaurant, level, mode);
+        const PlayResult result = Autoplayer(game).play();
+        EXPECT_TRUE(result.won) << "level " << level + 1 << " of mode " << toInt(mode) << " reached "
+                                << DataSceneInfo.GoalProgress << " of " << DataSceneInfo.GoalTarget;
+        EXPECT_LE(result.taps, 3 * result.seconds);
+    }
+}
+
+TEST_P(EveryKitchen, DoingNothingLosesTheFirstAndTheLastLevel) {
+    for (const int level : {0, levelCount(restaurant) - 1}) {
+        auto game = Driver::inLevel({.restaurant = restaurant, .level = level});
+        const SceneGame& host = *game.find<SceneGame>();
+        Autoplayer cook(game);
+        cook.playUntil([&] { return !host.BoolTeach; });
+        game.waitUntil([&] { return host.PropShowNode != nullptr; }, 400);
+        EXPECT_FALSE(cook.play().won) << "level " << level + 1;
+    }
+}
+
+TEST_P(EveryKitchen, FoodLeftTooLongBurnsAndQuickTapsClearIt) {
+    for (const Thing& thing : burnables()) {
+        SCOPED_TRACE(fmt::format("station {}", thing.item.index));
+        auto game = quietKitchen(restaurant);
+        Autoplayer cook(game);
+        const Slot& slot = cook.make(thing);
+        game.waitUntil([&] { return slot.is(SlotState::Burnt); }, 60).wait(1);
+        throwAway(game, slot);
+        EXPECT_TRUE(slot.vacant());
+        EXPECT_TRUE(cook.make(thing).is(SlotState::Ripe)) << "it cooks there again";
+    }
+}
+
+TEST_P(EveryKitchen, TheScorchRescueClearsWhatBurnt) {
+    for (const Thing& thing : burnables()) {
+        SCOPED_TRACE(fmt::format("station {}", thing.item.index));
+        auto game = quietKitchen(restaurant);
+        const Slot& slot = Autoplayer(game).make(thing);
+        DataSceneInfo.FailRule = FailOn::Burning;
+        game.waitUntil([&] { return game.find<KitchenFrame>()->paused(); }, 60);
+        acceptRescue(game);
+        EXPECT_FALSE(slot.is(SlotState::Burnt) || slot.is(SlotState::Ripe));
+    }
+}
+
+TEST_P(EveryKitchen, TheTrashRescueFollowsThrowingFoodAway) {
+    for (const Thing& thing : burnables()) {
+        SCOPED_TRACE(fmt::format("station {}", thing.item.index));
+        auto game = quietKitchen(restaurant);
+        const Slot& slot = Autoplayer(game).make(thing);
+        game.waitUntil([&] { return slot.is(SlotState::Burnt); }, 60);
+        DataSceneInfo.FailRule = FailOn::Trash;
+        throwAway(game, slot);
+        acceptRescue(game);
+        EXPECT_TRUE(slot.vacant());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Restaurant, EveryKitchen, testing::ValuesIn(restaurantsWithKitchens()),
+                         testing::PrintToStringParamName());
+
+}  // namespace

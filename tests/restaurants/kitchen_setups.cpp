@@ -1,0 +1,54 @@
+#include "tests/restaurants/kitchen_setups.h"
+
+#include "data/queries.h"
+#include "data/records.h"
+#include "play/guests/people_need_food.h"
+#include "play/scene_game_status.h"
+#include "tests/driver/levels.h"
+
+namespace {
+
+constexpr int kLongPatience = 60;
+
+}  // namespace
+
+int levelCount(int restaurant) {
+    const auto game = Driver::inLevel({.restaurant = restaurant});
+    return 20 + 10 * GameControl::GetLevelState();
+}
+
+Driver upgradedLevel(int restaurant, int level, Mode mode) {
+    return Driver::inLevel({.restaurant = restaurant, .level = level, .mode = mode, .upgrades = kUpgradeLevels - 1});
+}
+
+Driver quietKitchen(int restaurant) {
+    auto game = upgradedLevel(restaurant, levelCount(restaurant) - 1);
+    auto* host = game.find<SceneGame>();
+    host->unscheduleAll();
+    host->StatusNode->unscheduleAll();
+    DataSceneInfo.FailRule = FailOn::Nothing;
+    return game;
+}
+
+void orderOnly(int dish) {
+    std::fill_n(GoodsData.OrderRing.begin(), GoodsData.OrderCount, dish);
+    GoodsData.OrderSizes.fill(1);
+    GoodsData.PatienceMax = kLongPatience;
+}
+
+Handle<PeopleNeedFood> seatGuest(Driver& game, int dish) {
+    orderOnly(dish);
+    const auto seated = game.findAll<PeopleNeedFood>();
+    game.find<SceneGame>()->AutoCreatePeople();
+    PeopleNeedFood* newcomer = nullptr;
+    game.waitUntil([&] {
+        for (PeopleNeedFood* order : game.findAll<PeopleNeedFood>())
+            if (order->BoolPeopleFoodTrue(dish) && std::ranges::count(seated, order) == 0) newcomer = order;
+        return newcomer != nullptr;
+    });
+    return newcomer;
+}
+
+void throwAway(Driver& game, const Slot& slot) {
+    for (int i = 0; i < PublicDataBase.TrashTapCount; ++i) game.tap(slot.dishTouch()->worldBox().centre());
+}
