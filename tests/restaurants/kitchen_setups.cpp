@@ -2,6 +2,7 @@
 
 #include "data/queries.h"
 #include "data/records.h"
+#include "data/save_keys.h"
 #include "play/guests/people_need_food.h"
 #include "play/scene_game_status.h"
 #include "tests/driver/levels.h"
@@ -18,7 +19,11 @@ int levelCount(int restaurant) {
 }
 
 Driver upgradedLevel(int restaurant, int level, Mode mode) {
-    return Driver::inLevel({.restaurant = restaurant, .level = level, .mode = mode, .upgrades = kUpgradeLevels - 1});
+    LevelSetup setup{.restaurant = restaurant, .level = level, .mode = mode, .upgrades = kUpgradeLevels - 1};
+    // The campaign stays at this restaurant's end, so that its tests need no other restaurant's content.
+    if (mode != Mode::Campaign)
+        setup.save = {{SaveKey::kRestaurant, restaurant}, {SaveKey::kLevel, levelCount(restaurant) - 1}};
+    return Driver::inLevel(setup);
 }
 
 Driver quietKitchen(int restaurant) {
