@@ -114,7 +114,9 @@ TEST_F(FlatbreadInn, AJarThatBrewsFasterThanItPoursIsStillFilled) {
 TEST_F(FlatbreadInn, TheScorchRescueBakesRipeBreadAgainAndTheTrashRescueLeavesIt) {
     for (const auto& [rescue, after] :
          {std::pair{Rescue::Trash, SlotState::Ripe}, {Rescue::Scorch, SlotState::Cooking}}) {
-        game.tap(pile(Dough)).wait(5).tap(pile(YamDough)).waitUntil([this] { return at(slot(Oven)).is(SlotState::Burnt); });
+        game.tap(pile(Dough)).wait(5).tap(pile(YamDough)).waitUntil([this] {
+            return at(slot(Oven)).is(SlotState::Burnt);
+        });
         cook.kitchen().OverUsePropId(rescue);
         EXPECT_TRUE(at(slot(Oven, 0)).vacant());
         EXPECT_EQ(at(slot(Oven, 1)).SlotState, after);
