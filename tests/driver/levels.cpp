@@ -21,7 +21,7 @@ void reach(const LevelSetup& setup) {
     const bool campaign = setup.mode == Mode::Campaign;
     SetIntDataInfoValue(SaveKey::kRestaurant,
                         setup.restaurant + (!campaign && hasKitchen(setup.restaurant + 1) ? 1 : 0));
-    SetIntDataInfoValue(SaveKey::kLevel, campaign ? setup.level : 0);
+    SetIntDataInfoValue(SaveKey::kLevel, campaign ? setup.level : 1);
     SetIntDataInfoValue(SaveKey::kRepairStep, campaign && setup.restaurant == 0 ? (setup.level + 1) / 2 : kRepairSteps);
     SetBoolDataInfoValue(SaveKey::kStoryPending, false);
     if (setup.mode == Mode::HardCampaign) {

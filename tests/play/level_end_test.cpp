@@ -142,7 +142,7 @@ TEST(ResultPanel, AWinMovesEachModeOnAndAVideoDoublesIt) {
         auto game = Driver::inLevel({.mode = mode, .upgrades = 2, .save = {{kCoins, 0}}});
         ASSERT_TRUE(Autoplayer(game).play().won);
         EXPECT_EQ(game.savedInt(key), 1);
-        EXPECT_EQ(game.savedInt("Int_Game_Scene_Level"), 0);
+        EXPECT_EQ(game.savedInt("Int_Game_Scene_Level"), 1);  // where the campaign was
 
         const int earned = game.savedInt(kCoins);
         game.wait(1).press("Level_double").wait(2);
