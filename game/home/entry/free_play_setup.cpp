@@ -1,6 +1,7 @@
 #include "home/entry/free_play_setup.h"
 
 #include "data/goods_upgrades.h"
+#include "home/appear_after.h"
 #include "home/entry/entry_look.h"
 #include "home/entry/new_features.h"
 #include "home/scene_home.h"
@@ -75,8 +76,7 @@ void layOutDrops(Node* holder, const std::vector<Drop>& drops) {
 UI_Level_Setting::UI_Level_Setting(SceneHome* home) : home_(home), choices_(DataSceneInfo.PlayMode) {
     markOpened(setupOf(choices_.mode));
     CreateShadowLayer(this);
-    TouchDispatcher(true);
-    after(2 * kEntryPopupDelay, [this] { InitCreateUI(); });
+    appearAfter(this, 2 * kEntryPopupDelay, [this] { InitCreateUI(); });
 }
 
 void UI_Level_Setting::InitCreateUI() {

@@ -3,6 +3,7 @@
 #include "data/currency.h"
 #include "data/goods_upgrades.h"
 #include "data/queries.h"
+#include "home/appear_after.h"
 #include "home/entry/entry_look.h"
 #include "home/entry/new_features.h"
 #include "home/scene_home.h"
@@ -42,8 +43,7 @@ void floatPrice(Node* panel, int goods, int price) {
 UI_Layer_UpGoods::UI_Layer_UpGoods(SceneHome* home) : home_(home) {
     markOpened(Feature::Goods);
     CreateShadowLayer(this);
-    TouchDispatcher(true);
-    after(kEntryPopupDelay, [this] { InitCreateUI(); });
+    appearAfter(this, kEntryPopupDelay, [this] { InitCreateUI(); });
 }
 
 void UI_Layer_UpGoods::InitCreateUI() {

@@ -6,6 +6,7 @@
 #include "data/queries.h"
 #include "data/records.h"
 #include "data/save_keys.h"
+#include "home/appear_after.h"
 #include "home/entry/entry_look.h"
 #include "home/entry/free_play_setup.h"
 #include "home/entry/new_features.h"
@@ -34,12 +35,7 @@ Layer* Screens::levelEntry(SceneHome* home, double delaySeconds) { return make<U
 
 UI_Layer_Main::UI_Layer_Main(SceneHome* home, double delaySeconds) : home_(home) {
     prepare();
-    if (delaySeconds > 0) {
-        after(delaySeconds, [this] { InitCreateUI(); });
-    } else {
-        InitCreateUI();
-    }
-    TouchDispatcher(true);
+    appearAfter(this, delaySeconds, [this] { InitCreateUI(); });
 }
 
 void UI_Layer_Main::prepare() {
