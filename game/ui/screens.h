@@ -2,6 +2,8 @@
 // Each of these is defined beside the screen that it makes.
 #pragma once
 
+#include <functional>
+
 namespace engine {
 class Layer;
 class Scene;
@@ -30,6 +32,8 @@ engine::Layer* dishCatalogue();
 engine::Layer* heroGallery();
 engine::Layer* storyList(bool delayed);
 engine::Layer* homeLesson(SceneHome* home, int lesson);  // null if there is no such lesson
+// Over the level entry: it points at the card of the dish or the station, and calls `buy` at the tap. May be null.
+engine::Layer* upgradeLesson(bool station, std::function<void()> buy);
 
 // Popups over a level.
 engine::Layer* pausePopup();

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kHardModeRestaurant = 10;  // the campaign must have reached it
 constexpr IntRange kUpgradeLessonLevels{1, 3};
-constexpr int kCardZ = 1, kHeroZ = 3, kBurstZ = 3, kTabButtonZ = 5;
+constexpr int kCardZ = 1, kHeroZ = 3, kBurstZ = 3, kTabButtonZ = 5, kLessonZ = 3;
 
 Mode mode() { return DataSceneInfo.PlayMode; }
 bool hardModeOpen() { return DataSceneInfo.StorySceneId >= kHardModeRestaurant; }
@@ -55,6 +55,8 @@ void UI_Layer_Main::InitCreateUI() {
     InitMainInfo();
     ZpAudio::playEffect(Sound::Button);
     chooseLessonUpgrade();
+    if (lessonUpgrade_)
+        add(Screens::upgradeLesson(lessonUpgrade_ == UpgradeKind::Station, [this] { TeachGoodsUpFunc(); }), kLessonZ);
 }
 
 void UI_Layer_Main::addMascots() {
