@@ -1,5 +1,7 @@
 #include "custom/cat_bubble.h"
 
+#include <utility>
+
 #include "ui/toolkit.h"
 
 using namespace GameControl;
@@ -45,7 +47,8 @@ void CatBubble::type() {
 void CatBubble::showWholeLine() {
     page_->stopActions();
     page_->removeChildren();
-    wrapStoryLine(addLabel(page_, textOf(line_.dictionary, line_.key), kTextCentre, {.size = kTextSize, .color = {255, 246, 232}, .shadow = {kBlack}}));
+    wrapStoryLine(addLabel(page_, textOf(line_.dictionary, line_.key), kTextCentre,
+                           {.size = kTextSize, .color = {255, 246, 232}, .shadow = {kBlack}}));
     ZpAnimation::ReplenishActShow(CreateSprite("StoryScene/chat_next.png", page_, 10, {823, 78}));
     page_->after(0.5, [this] { state_ = State::Waiting; });
 }

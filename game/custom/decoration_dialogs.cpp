@@ -22,11 +22,14 @@ CloseDecoLayer::CloseDecoLayer(SceneDecoration* editor) : editor_(editor) {
     for (const int kind : Deco::kindsToBuy()) entries_.push_back({kind, DataSceneInfo.DecoEditing[kind]});
 
     Sprite* panel = open(editorPicture("SaveCloseUI"), {.scale = 0.94f, .offset = {0, -20}});
-    totalLabel_ = addLabel(panel, totalText(total()), {378, 530}, {.size = 40, .color = {168, 97, 28}, .font = kFontInSea});
+    totalLabel_ =
+        addLabel(panel, totalText(total()), {378, 530}, {.size = 40, .color = {168, 97, 28}, .font = kFontInSea});
     CreateListView();
     const ColourButtonLook look{.scale = 0.9f, .fontSize = 42};
-    onTap(addColourButton(panel, BtnColor::Green, mainText("Name_Close"), {501, 86}, look), [this] { CloseButtonFunc(); }, {.sound = Sound::None});
-    onTap(addColourButton(panel, BtnColor::Yellow, mainText("Name_Break"), {253, 86}, look), [this] { close(); }, {.once = true});
+    onTap(addColourButton(panel, BtnColor::Green, mainText("Name_Close"), {501, 86}, look),
+          [this] { CloseButtonFunc(); }, {.sound = Sound::None});
+    onTap(addColourButton(panel, BtnColor::Yellow, mainText("Name_Break"), {253, 86}, look), [this] { close(); },
+          {.once = true});
 }
 
 void CloseDecoLayer::CreateListView() {
@@ -36,13 +39,15 @@ void CloseDecoLayer::CreateListView() {
     const int rows = (count + kColumns - 1) / kColumns;
     const bool scrolls = rows > 2;
     const int firstRowY = scrolls ? rows * kRowHeight - 63 : 240;
-    ScrollView* list = CreateScrollViewZoder(panel(), 2, ScrollAxis::Vertical, kView, scrolls ? Size{kView.width, rows * kRowHeight + 15} : kView, {45, 165});
+    ScrollView* list = CreateScrollViewZoder(panel(), 2, ScrollAxis::Vertical, kView,
+                                             scrolls ? Size{kView.width, rows * kRowHeight + 15} : kView, {45, 165});
     for (int i = 0; i < count; ++i) {
         Button* card = addGoodsCard(list->content(), {i % kColumns * 160 + 92, firstRowY - i / kColumns * kRowHeight});
         showItemOnCard(card, entries_[i].kind, entries_[i].item);
         Sprite* mark = CreateSprite(kTickedMark, card, 3, {115, 113});
         mark->setTag(kKeepColourTag);
-        onTap(card, [this, i, card, mark] { SeleteGoodsButtonFunc(entries_[i], card, mark); }, {.press = Press::Shrink});
+        onTap(card, [this, i, card, mark] { SeleteGoodsButtonFunc(entries_[i], card, mark); },
+              {.press = Press::Shrink});
     }
 }
 
@@ -83,8 +88,11 @@ int CloseDecoLayer::total() const {
 
 ExitDecoraLayer::ExitDecoraLayer() {
     Sprite* panel = open("PublicRes/Info_Base.png");
-    addLabel(panel, mainText("Hint_DecoSave"), {290, 206}, {.size = 30, .color = {166, 78, 32}, .align = Align::Centre});
+    addLabel(panel, mainText("Hint_DecoSave"), {290, 206},
+             {.size = 30, .color = {166, 78, 32}, .align = Align::Centre});
     const ColourButtonLook look{.scale = 0.85f, .fontSize = 42};
-    onTap(addColourButton(panel, BtnColor::Green, mainText("Name_True"), {394, 68}, look), [] { stage().fadeTo(Screens::home(), 1); }, {.once = true});
-    onTap(addColourButton(panel, BtnColor::Yellow, mainText("Name_Break"), {187, 68}, look), [this] { close(); }, {.once = true});
+    onTap(addColourButton(panel, BtnColor::Green, mainText("Name_True"), {394, 68}, look),
+          [] { stage().replaceScene(Screens::home(), 1); }, {.once = true});
+    onTap(addColourButton(panel, BtnColor::Yellow, mainText("Name_Break"), {187, 68}, look), [this] { close(); },
+          {.once = true});
 }

@@ -24,14 +24,16 @@ int ownedOfSuit(int suit) {
 bool backdropWon(int backdrop) { return GetBoolDataInfoValue(SaveKey::kPuzzleFinished, false, backdrop); }
 
 std::vector<int> kindsToBuy() {
-    std::vector<int> kinds{Floor, Hall, Wall, Table, Plant, Window, Counter, Jars, Painting, Shelf, Charm, Valance, Lamp, Door};
+    std::vector<int> kinds{Floor, Hall,     Wall,  Table, Plant,   Window, Counter,
+                           Jars,  Painting, Shelf, Charm, Valance, Lamp,   Door};
     std::erase_if(kinds, [](int kind) { return owned(kind, DataSceneInfo.DecoEditing[kind]); });
     return kinds;
 }
 
 void placePreview() {
     DataSceneInfo.DecoChoice = DataSceneInfo.DecoEditing;
-    for (int kind = 0; kind < kDecoKinds; ++kind) SetIntDataInfoValue(SaveKey::kDecoChoice, DataSceneInfo.DecoChoice[kind], kind);
+    for (int kind = 0; kind < kDecoKinds; ++kind)
+        SetIntDataInfoValue(SaveKey::kDecoChoice, DataSceneInfo.DecoChoice[kind], kind);
 }
 
 }  // namespace Deco

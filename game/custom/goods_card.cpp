@@ -25,13 +25,14 @@ void addFootText(Node* card, const Text& text, Point position) {
 
 std::string editorPicture(std::string_view name) { return roomPicture(fill("DecorateUI/%s.png", name)); }
 
-Button* addGoodsCard(Node* parent, Point position) { return AddGeneralButton(editorPicture("Goods_Node"), parent, 2, position); }
+Button* addGoodsCard(Node* parent, Point position) {
+    return AddGeneralButton(editorPicture("Goods_Node"), parent, 2, position);
+}
 
 void showItemOnCard(Node* card, int kind, int item) {
     showIcon(card, itemIcon(kind, item), !owned(kind, item));
     if (owned(kind, item)) return;
-    Sprite* coin = CreateSprite("SceneHome/UI/Logo_Money.png", card, 2, kFoot - Point{32, 0});
-    if (coin->size().height > 0) coin->setScale(26 / coin->size().height);
+    CreateSprite("SceneHome/UI/Logo_Money.png", card, 2, kFoot - Point{32, 0}, 0.65);
     addFootText(card, price(kind, item), kFoot + Point{12, 0});
 }
 

@@ -1,6 +1,7 @@
 #include "custom/scene_decoration.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "custom/decoration_dialogs.h"
 #include "custom/decoration_state.h"
@@ -16,7 +17,13 @@ using namespace Deco;
 namespace {
 
 // The last tab, which is not listed here, holds the suits.
-constexpr Grid<Kind, 7, 2> kTabKinds{{{Floor, Hall}, {Wall, Valance}, {Table, Plant}, {Counter, Jars}, {Painting, Window}, {Shelf, Charm}, {Lamp, Door}}};
+constexpr Grid<Kind, 7, 2> kTabKinds{{{Floor, Hall},
+                                      {Wall, Valance},
+                                      {Table, Plant},
+                                      {Counter, Jars},
+                                      {Painting, Window},
+                                      {Shelf, Charm},
+                                      {Lamp, Door}}};
 
 constexpr int kDialogZ = 100;
 constexpr int kCardPitch = 145, kListHeight = 138;
@@ -25,11 +32,7 @@ Point cardPosition(int index) { return {kCardPitch * index + 80, 69}; }
 
 }  // namespace
 
-Scene* Screens::decoration() {
-    auto* scene = make<Scene>();
-    scene->add(make<SceneDecoration>());
-    return scene;
-}
+Scene* Screens::decoration() { return make<Scene>(make<SceneDecoration>()); }
 
 SceneDecoration::SceneDecoration() {
     DataSceneInfo.DecoEditing = DataSceneInfo.DecoChoice;
@@ -42,7 +45,8 @@ void SceneDecoration::InitCreateUI() {
     Sprite* base = CreateSprite(editorPicture("Decorate_Base"), this, 0, screenCentre());
     Button* leave = AddGeneralButton("PublicRes/Btn_Break_Red.png", base, 2, {1283, 636});
     onTap(leave, [this, leave] { ClearButtonFunc(leave); }, {.sound = Sound::None});
-    onTap(AddGeneralButton("PublicRes/Btn_Break_Save.png", base, 2, {1283, 285}), [this] { SaveButtonFunc(); }, {.sound = Sound::None});
+    onTap(AddGeneralButton("PublicRes/Btn_Break_Save.png", base, 2, {1283, 285}), [this] { SaveButtonFunc(); },
+          {.sound = Sound::None});
 
     for (Handle<Node>* view : {&room_, &backdropView_}) {
         *view = base->add(make<Node>(), -1, {156, 176});
@@ -58,24 +62,24 @@ void SceneDecoration::InitCreateUI() {
 
 void SceneDecoration::InitStatusBar() {
     Sprite* bar = CreateSprite("SceneHome/UI/Home_Status_Bar.png", this, 101, AdaptiveGamePostXY(-392, 298));
-    const Size size = bar->size();
-    CreateSprite("SceneHome/UI/Logo_Money.png", bar, 2, {size.height / 3, size.height / 2});
-    onTap(AddGeneralButton("SceneHome/UI/Home_Status_Bar_Add.png", bar, 2, {size.width - size.height / 3, size.height / 2}), [] {});
-    coins_ = addLabel(bar, DataSceneInfo.Coins, size.centre(),
-                      {.size = 32, .color = {255, 224, 189}, .outline = {kBlack}, .font = kFontInSea, .fit = {size.width - 100, 0}});
+    onTap(AddGeneralButton("SceneHome/UI/Home_Status_Bar_Add.png", bar, 2, {322, 39}), [] {});
+    coins_ = addLabel(bar, DataSceneInfo.Coins, {186, 39},
+                      {.size = 32, .color = {255, 224, 189}, .outline = {kBlack}, .font = kFontInSea, .fit = {190, 0}});
 }
 
 void SceneDecoration::addTab(int index) {
     const float margin = std::max(0.0f, (visibleSize().width - kContentSize.width) / 2);
     const float middle = screenCentre().y;
     Tab& tab = tabs_[index];
-    tab.button = AddGeneralButton(editorPicture("Btn_Cancel"), this, 10 - index, {margin + 90 + 134 * index, middle - 181});
+    tab.button =
+        AddGeneralButton(editorPicture("Btn_Cancel"), this, 10 - index, {margin + 90 + 134 * index, middle - 181});
     onTap(tab.button, [this, index] { SetKindBtnInfo(index); }, {.sound = Sound::Button});
     tab.caption = addLabel(tab.button, mainText("Deco_Kind_ID_%d", index), {66, 25}, {.size = 26, .fit = {116, 0}});
 
     const Size view{visibleSize().width - 2 * margin, kListHeight};
     tab.list = CreateScrollViewZoder(this, 2, ScrollAxis::Horizontal, view, view, {margin, middle - 346});
-    const int cards = index < std::ssize(kTabKinds) ? addItemCards(tab.list->content(), index) : addSuitCards(tab.list->content());
+    const int cards =
+        index < std::ssize(kTabKinds) ? addItemCards(tab.list->content(), index) : addSuitCards(tab.list->content());
     tab.list->setContentSize({kCardPitch * cards + 15, kListHeight});
 }
 
@@ -171,5 +175,5 @@ void SceneDecoration::ClearButtonFunc(Button* button) {
         return;
     }
     BtnEndedSetParameter(button, true, false);
-    stage().fadeTo(Screens::home(), 1);
+    stage().replaceScene(Screens::home(), 1);
 }

@@ -1,6 +1,7 @@
 #include "custom/ui_scene_fix.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "custom/pet_tables.h"
 #include "custom/prize_sign.h"
@@ -26,22 +27,19 @@ constexpr int kEffectZ = 19;
 
 enum LastStepText { Opening, Question, Praise, Correction };
 
-void goHome(Reopen reopen) { stage().fadeTo(Screens::home(reopen), 1); }
+void goHome(Reopen reopen) { stage().replaceScene(Screens::home(reopen), 1); }
 
 }  // namespace
 
-Scene* Screens::repair(int step, bool quiz) {
-    auto* scene = make<Scene>();
-    scene->add(make<UI_Scene_Fix>(step, quiz));
-    return scene;
-}
+Scene* Screens::repair(int step, bool quiz) { return make<Scene>(make<UI_Scene_Fix>(step, quiz)); }
 
 UI_Scene_Fix::UI_Scene_Fix(int step, bool eventQuiz) : step_(std::max(step, 0)), quiz_{eventQuiz} {
     const bool repairing = step_ < kRepairSteps;
     FixInitFunc(step_, repairing || DataServerData.NightFlag);
     bubble_ = roomView()->add(make<CatBubble>(), kAboveShadeZ, {780, 146});
     if (repairing) {
-        Button* skip = AddGeneralButton("PublicRes/Btn_Break_Skip.png", this, 12, {visibleSize().width - 100, screenCentre().y + 290}, 0.8);
+        Button* skip = AddGeneralButton("PublicRes/Btn_Break_Skip.png", this, 12,
+                                        {visibleSize().width - 100, screenCentre().y + 290}, 0.8);
         onTap(skip, [this] { CatEndInit(); }, {.press = Press::Shrink, .once = true});
     }
 
@@ -82,7 +80,8 @@ void UI_Scene_Fix::CatInitFlow() {
 }
 
 void UI_Scene_Fix::addRepairButton() {
-    repairButton_ = AddGeneralButton(Deco::roomPicture("FixLogo.png"), roomView(), kAboveShadeZ + 1, kRepairPoints[step_]);
+    repairButton_ =
+        AddGeneralButton(Deco::roomPicture("FixLogo.png"), roomView(), kAboveShadeZ + 1, kRepairPoints[step_]);
     onTap(repairButton_, [this] { FixButtonFunc(); }, {.press = Press::Shrink, .sound = Sound::Repair, .once = true});
 }
 
@@ -136,10 +135,12 @@ void UI_Scene_Fix::CatQAButtonFunc(bool right) {
 
 void UI_Scene_Fix::CatDayQuestion() {
     CatShowActHero();
-    bubble_->say({.dictionary = quiz_.dictionary(), .key = fill("Cat_Q_Info_%d", quiz_.number), .canHurry = true}, [this] {
-        offerOptions(textOf(quiz_.dictionary(), "Cat_Sele_A_%d", quiz_.number), textOf(quiz_.dictionary(), "Cat_Sele_B_%d", quiz_.number),
-                     [this](QuizOption option) { CatSeleteButton(option); });
-    });
+    bubble_->say({.dictionary = quiz_.dictionary(), .key = fill("Cat_Q_Info_%d", quiz_.number), .canHurry = true},
+                 [this] {
+                     offerOptions(textOf(quiz_.dictionary(), "Cat_Sele_A_%d", quiz_.number),
+                                  textOf(quiz_.dictionary(), "Cat_Sele_B_%d", quiz_.number),
+                                  [this](QuizOption option) { CatSeleteButton(option); });
+                 });
 }
 
 void UI_Scene_Fix::CatSeleteButton(QuizOption option) {
@@ -154,7 +155,8 @@ void UI_Scene_Fix::CatSeleteButton(QuizOption option) {
 void UI_Scene_Fix::offerOptions(const Text& upper, const Text& lower, std::function<void(QuizOption)> chosen) {
     for (const QuizOption option : {QuizOption::A, QuizOption::B}) {
         const bool first = option == QuizOption::A;
-        Button* button = AddGeneralButton("StoryScene/OptionNode.png", roomView(), kAboveShadeZ, {780, first ? 532 : 400}, 0.4);
+        Button* button =
+            AddGeneralButton("StoryScene/OptionNode.png", roomView(), kAboveShadeZ, {780, first ? 532 : 400}, 0.4);
         addLabel(button, first ? upper : lower, {255, 50}, {.size = 32, .color = {161, 76, 3}, .fit = {420, 0}});
         button->setOpacity(0);
         button->run(together(fadeIn(0.3), elasticOut(0.6, scaleTo(0.9, 1))));
@@ -193,7 +195,8 @@ void UI_Scene_Fix::CreatePlayGetGoods() {
         DataLevelRead::SetMoneyActValue(amount);
     else
         DataLevelRead::SetGameMoneyKindValue(PublicDataGame::ValuMoneyType::PlumTokens, amount);
-    Sprite* prize = CreateSprite(quiz_.event ? "SceneHome/UI_Layer_Activity/Win_Money_2.png" : kPlumTokenPicture, roomView(), 120, {730, 470});
+    Sprite* prize = CreateSprite(quiz_.event ? "SceneHome/UI_Layer_Activity/Win_Money_2.png" : kPlumTokenPicture,
+                                 roomView(), 120, {730, 470});
     addPrizeAmount(prize, amount, {123, 33}, 48, 3);
     LabelMoveHintTextVanish(prize);
 }

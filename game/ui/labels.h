@@ -34,6 +34,7 @@ struct LabelStyle {
 Label* makeLabel(const Text& text, const LabelStyle& style);  // without a parent
 Label* addLabel(Node* parent, const Text& text, Point position, const LabelStyle& style);
 void showText(Label* label, const Text& text);  // in place of what it said; nothing for a label that is gone
+void wrapStoryLine(Label* line);                // to the width of a dialogue box
 
 namespace GameControl {
 

@@ -13,12 +13,6 @@ constexpr double kSecondsPerLetter = 0.03;
 constexpr double kLetterFadeSeconds = 0.1;
 constexpr float kLongLineSeconds = 1.6f;
 
-void wrapToBox(Label* line) {
-    const bool crowded = line->letterCount() >= kCrowdedLetters;
-    GameControl::SetLableWidthAndHeight(line, crowded ? 780 : 738, crowded ? 35 : 38);
-    if (crowded) line->setScale(0.9);
-}
-
 void typeOut(Label* line) {
     const int letters = line->letterCount();
     const double seconds = kFirstLetterAt + kSecondsPerLetter * letters + kLetterFadeSeconds;
@@ -34,13 +28,19 @@ void typeOut(Label* line) {
 
 }  // namespace
 
+void wrapStoryLine(Label* line) {
+    const bool crowded = line->letterCount() >= kCrowdedLetters;
+    GameControl::SetLableWidthAndHeight(line, crowded ? 780 : 738, crowded ? 35 : 38);
+    if (crowded) line->setScale(0.9);
+}
+
 float GameControl::StoryInfoTextBold(Node* box, std::string_view dictionary, std::string_view key, int size,
                                      Point position, bool typed, bool lowerIfLong) {
     Label* line =
         addLabel(box, textOf(dictionary, key), position, {.size = size, .color = {255, 246, 232}, .shadow = {kBlack}});
     if (!typed) return 0;
 
-    wrapToBox(line);
+    wrapStoryLine(line);
     typeOut(line);
     const auto seconds = static_cast<float>(0.2 + kSecondsPerLetter * line->letterCount());
     box->after(seconds, [box] {
