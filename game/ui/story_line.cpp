@@ -1,4 +1,6 @@
 // The typewriter reveal of a story line.
+#include "ui/story_line.h"
+
 #include <algorithm>
 
 #include "ui/labels.h"
@@ -26,6 +28,22 @@ void typeOut(Label* line) {
     line->run(tween(seconds, [reveal](Node&) { return reveal; }));
 }
 
+Label* addLine(Node* box, const Text& text, int size, Point position) {
+    return addLabel(box, text, position, {.size = size, .color = {255, 246, 232}, .shadow = {kBlack}});
+}
+
+// Returns the seconds that the line takes to type.
+float layOut(Label* line, bool lowerIfLong) {
+    wrapStoryLine(line);
+    const auto seconds = static_cast<float>(0.2 + kSecondsPerLetter * line->letterCount());
+    if (lowerIfLong && seconds >= kLongLineSeconds) line->setY(line->position().y - 10);
+    return seconds;
+}
+
+void addArrow(Node* box) {
+    ZpAnimation::ReplenishActShow(GameControl::CreateSprite("StoryScene/chat_next.png", box, 10, {823, 78}, 0.7));
+}
+
 }  // namespace
 
 void wrapStoryLine(Label* line) {
@@ -36,16 +54,19 @@ void wrapStoryLine(Label* line) {
 
 float GameControl::StoryInfoTextBold(Node* box, std::string_view dictionary, std::string_view key, int size,
                                      Point position, bool typed, bool lowerIfLong) {
-    Label* line =
-        addLabel(box, textOf(dictionary, key), position, {.size = size, .color = {255, 246, 232}, .shadow = {kBlack}});
+    Label* line = addLine(box, textOf(dictionary, key), size, position);
     if (!typed) return 0;
 
-    wrapStoryLine(line);
+    const float seconds = layOut(line, lowerIfLong);
     typeOut(line);
-    const auto seconds = static_cast<float>(0.2 + kSecondsPerLetter * line->letterCount());
-    box->after(seconds, [box] {
-        ZpAnimation::ReplenishActShow(CreateSprite("StoryScene/chat_next.png", box, 10, {823, 78}, 0.7));
-    });
-    if (lowerIfLong && seconds >= kLongLineSeconds) line->setY(position.y - 10);
+    box->after(seconds, [box] { addArrow(box); });
     return seconds;
+}
+
+void completeStoryLine(Node* box, std::string_view dictionary, std::string_view key, int size, Point position,
+                       bool lowerIfLong) {
+    box->stopActions();
+    box->removeChildren();
+    layOut(addLine(box, textOf(dictionary, key), size, position), lowerIfLong);
+    addArrow(box);
 }

@@ -1,0 +1,24 @@
+// The box at the foot of a dialogue: it pops up for each line, with the speaker's name, and types the line out.
+#pragma once
+
+#include <string>
+
+#include "story/script.h"
+#include "ui/stagecraft.h"
+
+struct DialogueLine {
+    std::string dictionary;
+    std::string key;
+};
+
+class DialogueBox : public Node {
+public:
+    // In place of the line before. Returns the seconds that the typing takes.
+    float ChatTextInfo(const StoryStep& step, DialogueLine line);
+    void completeLine();  // at once, with the arrow that asks for the next touch
+
+private:
+    Handle<Node> text_;
+    DialogueLine line_;
+    bool lowerIfLong_ = false;
+};

@@ -1,0 +1,42 @@
+// Tells a chapter as a dialogue, one line for each touch: a backdrop, two figures and the box with the line.
+// A touch while a line is being typed completes it. A story scene says where the lines come from and what follows the
+// last one, and may dress the figures and give them voices.
+#pragma once
+
+#include "custom/fix_goods_layer.h"
+#include "story/dialogue_box.h"
+#include "story/figures.h"
+#include "story/script.h"
+
+class DialoguePlayer : public FixGoodsLayer {
+public:
+    bool touchBegan(const Touch& touch) override;
+
+protected:
+    DialoguePlayer();
+
+    void tell(StoryChapter chapter);
+    void addSkipButton();
+    void end();  // once only; nothing is shown or heard after it
+
+    virtual DialogueLine lineOf(int step) const = 0;
+    virtual void StoryEndFunc() = 0;
+    virtual int figureOf(int speaker) const { return speaker; }
+    virtual void PlayStorySound(int /*step*/) {}
+    virtual void StopLastSound() {}
+
+private:
+    enum class State { Waiting, Typing, Ready, Ended };
+
+    void NextStepFunc(int step);
+    void ChatNextSceneInit(const StoryBackdrop& backdrop);
+    void ChatNextPeopleInit();
+    void readyAfter(double seconds);
+
+    Handle<Node> content_, overlay_, backdrop_;
+    Handle<DialogueBox> box_;
+    StoryFigures figures_;
+    StoryChapter chapter_;
+    int step_ = 0;
+    State state_ = State::Waiting;
+};

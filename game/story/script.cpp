@@ -1,0 +1,80 @@
+#include "story/script.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/pointer.h>
+
+#include <array>
+
+#include "engine/assets/assets.h"
+#include "engine/base/fill.h"
+
+namespace {
+
+// Goods can stand in this scene only, on its shelf.
+constexpr int kCellarScene = 5;
+constexpr engine::Point kCellarShelf{1008, 535};
+
+// The rows of numbers at a path of the document. What is not a number reads as 0.
+template <size_t Width>
+std::vector<std::array<int, Width>> rowsAt(const rapidjson::Document& document, const std::string& path) {
+    std::vector<std::array<int, Width>> rows;
+    const rapidjson::Value* list = rapidjson::Pointer(path.c_str()).Get(document);
+    if (!list || !list->IsArray()) return rows;
+    for (const rapidjson::Value& source : list->GetArray()) {
+        auto& row = rows.emplace_back();
+        for (unsigned i = 0; source.IsArray() && i < Width && i < source.Size(); ++i) {
+            if (source[i].IsInt()) row[i] = source[i].GetInt();
+        }
+    }
+    return rows;
+}
+
+template <class Kind>
+Kind kindOr(int number, Kind last, Kind fallback) {
+    return number >= 0 && number <= static_cast<int>(last) ? static_cast<Kind>(number) : fallback;
+}
+
+// A placement is twice the entrance plus the side.
+StoryStep stepOf(const std::array<int, 4>& row) {
+    const auto [speaker, box, placement, onlookers] = row;
+    if (speaker == kNarrator) return {.onlookers = kindOr(onlookers, Onlookers::RightOnly, Onlookers::Unchanged)};
+    return {.speaker = speaker,
+            .box = kindOr(box, ChatBox::Aside, ChatBox::Narration),
+            .side = placement % 2 == 1 ? StageSide::Right : StageSide::Left,
+            .entrance = placement < 0 ? Entrance::None : kindOr(placement / 2, Entrance::Joins, Entrance::None)};
+}
+
+StoryBackdrop backdropOf(const std::array<int, 3>& row) {
+    const auto [step, scene, goods] = row;
+    if (scene == kCellarScene) return {step, scene, goods, kCellarShelf, 1};
+    return {step, scene, scene == 0 ? goods : 0};
+}
+
+}  // namespace
+
+namespace SceneStoryData {
+
+std::optional<StoryChapter> readChapter(int story, int chapter) {
+    const std::string file = engine::fill("DataCsv/Story/Story_%d.json", story);
+    if (!engine::assets().exists(file)) return std::nullopt;
+    rapidjson::Document document;
+    if (document.Parse(engine::assets().read(file).value_or("").c_str()).HasParseError()) return std::nullopt;
+
+    StoryChapter result;
+    for (const auto& row : rowsAt<4>(document, engine::fill("/chapters/%d/steps", chapter))) {
+        const bool named = GetPeopleBoxNameShow(story, chapter, static_cast<int>(result.steps.size()));
+        result.steps.emplace_back(stepOf(row)).named = named;
+    }
+    for (const auto& row : rowsAt<3>(document, engine::fill("/chapters/%d/backdrops", chapter))) {
+        result.backdrops.push_back(backdropOf(row));
+    }
+    if (result.steps.empty()) return std::nullopt;
+    return result;
+}
+
+// One stranger speaks before being introduced.
+bool GetPeopleBoxNameShow(int story, int chapter, int step) {
+    return story != 29 || chapter != 2 || (step != 9 && step != 11 && step != 13 && step < 17);
+}
+
+}  // namespace SceneStoryData
