@@ -97,7 +97,7 @@ void SceneGameStatus::InitMenuFunc() {
     const Point place{LevelRules::inFreePlay() ? 345 : 414, 678};  // free play leaves room for the pet
     Button* button = AddGeneralButton(barPicture("Btn_Menu"), host_.PlayLayer, kButtonZ, place);
     button->onTouch([this](Button& sender, TouchPhase phase) {
-        if (host_.BoolTeachMenu) host_.GameTeachSceneNextStep();
+        if (host_.BoolTeachMenu) return host_.GameTeachSceneNextStep();
         if (!host_.BoolTeach && BtnChangeColorFunc(sender, phase)) openPopup(Screens::dishListPopup);
     });
 }

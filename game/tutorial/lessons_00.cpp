@@ -1,0 +1,83 @@
+// The lessons of the flatbread inn, which teach the game itself: orders, baking, serving, the trash and the clock.
+#include "tutorial/lesson_plan.h"
+
+using namespace Teach;
+
+namespace {
+
+constexpr Spot kDough = pile(0), kYamDough = pile(1), kGreens = pile(4);
+constexpr Spot kOvens = slot(0), kJars = slot(1), kBeefBlock = slot(2);
+constexpr Spot kTray = other(0), kBoard = other(2);
+constexpr int kPlainBread = 0, kWine = 14;
+
+enum Saying { AboutOrders, AboutGoal, AboutBurning, AboutWrongDish, AboutClock };
+
+constexpr int kGuestLight = 0, kSecondLight = 2;
+constexpr Point kOvenAt{1060, 220}, kBoardAt{782, 355};
+constexpr float kGuestsAfter = 3;
+
+const Cue kLightOnGuest = lightIn(kGuestLight, {785, 523}, 1.4);
+
+const LessonPlan kFirstGuests{.level = 0,
+                              .steps = {
+                                  {0, {callGuest(kPlainBread)}},
+                                  {2, {say(AboutOrders, {813, 214}, Cat::Right), kLightOnGuest, dim()}, anyTouch()},
+                                  {3, {noText(), light({1088, 82}, 0.9), circle({1088, 82}, 0.9, 1)}, tapOn(kDough)},
+                                  {5, {light(kOvenAt, 0.9), noCircle()}},
+                                  {7, {finger(kOvenAt)}, tapOnAny(kOvens)},
+                                  {9, {light({692, 85}, 0.9), finger({642, 85})}, tapOn(kTray)},
+                                  {11, {undim(), noLights(), finger({785, 358})}, serveFrom(kBoard)},
+                                  {13, {noFinger()}},
+                                  {15, {callGuest(kWine)}},
+                                  {17, {dim(), kLightOnGuest, pointAt({305, 80}, 1, 1)}, serveFrom(kJars)},
+                                  {19, {noLight(), noCircle()}, after(1.8)},
+                                  {20, {fadeLight(kGuestLight), say(AboutGoal, {930, 250}, Cat::Right)}},
+                                  {21, {}, anyTouch()},
+                                  {22, {finish(kGuestsAfter)}},
+                              }};
+
+// The kitchen has laid a bread in the oven, which burns.
+const LessonPlan kBurntBread{.level = 1,
+                             .start = {dim(), light(kOvenAt, 0.9)},
+                             .steps = {
+                                 {100, {}},
+                                 {102, {say(AboutBurning, {650, 160}, Cat::Left), doubleFinger(kOvenAt)}, trashing()},
+                                 {104, {finish(kGuestsAfter)}},
+                             }};
+
+// The kitchen has laid a bread on the board. The player adds greens, and the guest wants none.
+const LessonPlan kWrongDish{
+    .level = 2,
+    .start = {dim(), light(kBoardAt, 0.85), lightIn(kSecondLight, {663, 205}, 0.8)},
+    .firstStepAfter = 1,
+    .steps = {
+        {200, {finger({663, 205})}, tapOn(kGreens)},
+        {202, {noLight(kSecondLight), noFinger(), callGuest(kPlainBread)}},
+        {204,
+         {lightIn(kSecondLight, {715, 527}, 0.6), doubleFinger(kBoardAt), say(AboutWrongDish, {650, 135}, Cat::Left)},
+         trashing()},
+        {206, {finish(kGuestsAfter)}},
+    }};
+
+const LessonPlan kCountdown{
+    .level = 4,
+    .steps = {
+        {300,
+         {dim(), say(AboutClock, {700, 250}, Cat::Left), light({900, 686}, {0.8, 0.7}), circle({900, 686}, 0.8, 1)},
+         anyTouch()},
+        {301, {finish()}},
+    }};
+
+const LessonPlan kSecondDough{.level = 5,
+                              .start = {dim(), light({1252, 77}, 0.9), circle({1252, 77}, 0.9, 1)},
+                              .firstStepAfter = 1,
+                              .steps = {{400, {}, tapOn(kYamDough)}, {402, {finish(kGuestsAfter)}}}};
+
+const LessonPlan kBeef{.level = 11,
+                       .start = {dim(), light({491, 87}, 1), circle({491, 87}, 1, 1)},
+                       .firstStepAfter = 0.5,
+                       .steps = {{500, {}, tapOnAny(kBeefBlock)}, {502, {finish(kGuestsAfter)}}}};
+
+const LessonsEntry kEntry(0, {kFirstGuests, kBurntBread, kWrongDish, kCountdown, kSecondDough, kBeef});
+
+}  // namespace

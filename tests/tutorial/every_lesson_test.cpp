@@ -1,0 +1,95 @@
+// What holds for every lesson of every restaurant: `--gtest_filter='*EveryLesson*/R4_*'` runs those of restaurant 4.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "data/sizes.h"
+#include "play/scene_game.h"
+#include "tests/driver/autoplayer.h"
+#include "tutorial/teach_scene.h"
+
+namespace {
+
+struct Taught {
+    int restaurant, level;
+};
+
+std::vector<Taught> allLessons() {
+    std::vector<Taught> all;
+    for (int restaurant = 0; restaurant < kCampaignRestaurants; ++restaurant)
+        for (const Teach::LessonPlan& plan : Teach::lessonsOf(restaurant)) all.push_back({restaurant, plan.level});
+    return all;
+}
+
+// Does what the lesson shows until it ends, and `meanwhile` before every look at it.
+void follow(Driver& game, const std::function<void()>& meanwhile) {
+    constexpr double kLongestLesson = 120;
+    constexpr Point kHalfSwipe{0, 50};
+    const SceneGame& host = *game.find<SceneGame>();
+    const TeachScene& lesson = *game.find<TeachScene>();
+    for (; host.BoolTeach; game.wait(0.4)) {
+        ASSERT_LT(game.seconds(), kLongestLesson) << "stuck at step " << lesson.step();
+        meanwhile();
+        const auto pointer = lesson.pointer();
+        if (!pointer) continue;
+        if (pointer->gesture == Lesson::Pointer::SwipeUp)
+            game.drag(pointer->at - kHalfSwipe, pointer->at + kHalfSwipe);
+        else
+            game.tap(pointer->at);
+        if (pointer->gesture == Lesson::Pointer::TrashTaps) game.tap(pointer->at);
+    }
+}
+
+std::vector<Point> everythingToTap(KitchenFrame& kitchen) {
+    std::vector<Point> points;
+    for (const auto kind : {EnumKindType::Pile, EnumKindType::Appliance, EnumKindType::Other})
+        for (const GoodsInfoStruct& item : kitchen.items(kind))
+            for (const Slot& slot : item.slots)
+                for (const Node* area : {slot.SlotTouchNode, slot.SlotTouchNodeB})
+                    if (area) points.push_back(area->worldBox().centre());
+    return points;
+}
+
+class EveryLesson : public testing::TestWithParam<Taught> {
+protected:
+    static Driver open(LevelSetup setup) {
+        setup.restaurant = GetParam().restaurant;
+        setup.level = GetParam().level;
+        return Driver::inLevel(setup);
+    }
+};
+
+TEST_P(EveryLesson, EndsByTappingWhereItPointsAndTheLevelIsThenWon) {
+    auto game = open({.upgrades = 2, .language = 1, .size = {1024, 768}});
+    ASSERT_TRUE(game.has<TeachScene>());
+    ASSERT_NO_FATAL_FAILURE(follow(game, [] {}));
+
+    game.wait(1);
+    EXPECT_FALSE(game.shows("Teach_Circle.png") || game.shows("Teach_Ring.png") || game.shows("teach_text_bg.png"));
+    EXPECT_LE(std::ranges::count(sight::layerNames(), "UI_Layer_Menu"), 1);
+    EXPECT_TRUE(Autoplayer(game).play().won);
+}
+
+TEST_P(EveryLesson, EndsInSpiteOfWrongAndRepeatedTaps) {
+    for (const std::uint32_t seed : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        auto game = open({.upgrades = static_cast<int>(seed % 3), .seed = seed});
+        const std::vector<Point> targets = everythingToTap(*game.find<KitchenFrame>());
+        const SceneGame& host = *game.find<SceneGame>();
+        std::minstd_rand random(seed);
+        const auto fumble = [&] {
+            for (int wrong = 0; wrong < 4; ++wrong) {
+                const Point at = targets[random() % targets.size()];
+                for (auto times = 1 + random() % 3; times > 0 && host.BoolTeach; --times) game.tap(at);
+            }
+        };
+        ASSERT_NO_FATAL_FAILURE(follow(game, fumble));
+        EXPECT_FALSE(game.wait(2).hasLayer("LayerPropShow")) << "the lesson has broken the level's fail rule";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, EveryLesson, testing::ValuesIn(allLessons()), [](const auto& info) {
+    return "R" + std::to_string(info.param.restaurant) + "_Level" + std::to_string(info.param.level);
+});
+
+}  // namespace
