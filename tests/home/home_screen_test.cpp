@@ -58,7 +58,8 @@ TEST(Home, TheDaysActivityAddsItsButtonsAboveTheGifts) {
         const char* date;
         const char* last;
         int buttons;
-    } cases[] = {{"2026-03-04", "Btn_Activity_Pray", 3}, {"2026-06-01", "Name_Limit", 2}, {"2026-09-01", "Btn_Right_Id_0", 0}};
+    } cases[] = {
+        {"2026-03-04", "Btn_Activity_Pray", 3}, {"2026-06-01", "Name_Limit", 2}, {"2026-09-01", "Btn_Right_Id_0", 0}};
     for (const auto& [date, last, buttons] : cases) {
         auto game = atHome({.save = {{"Bool_Clear_Home_Func_0", true}}, .date = date});
         EXPECT_EQ(game.button(last)->position().y, 568 - 92 * buttons) << date;
@@ -150,7 +151,8 @@ TEST(HomeRoom, SeatingThePetAgainLeavesOneQuizButton) {
 }
 
 TEST(HomeRoom, ADecorationBoughtInTheEditorIsSeenAtHome) {
-    auto game = atHome({.save = {{"Int_Fix_Cat_Id", 10}, {"Bool_Clear_Home_Func_3", true}, {"Int_Game_Money_Value", 6000}}});
+    auto game =
+        atHome({.save = {{"Int_Fix_Cat_Id", 10}, {"Bool_Clear_Home_Func_3", true}, {"Int_Game_Money_Value", 6000}}});
     game.press("Btn_Info_Id_3").wait(1.5);
     game.tap(game.picture(Deco::itemIcon(Deco::Floor, 1))).press("Btn_Break_Save.png").wait(1);
     game.press("Name_Close").wait(1).press("Btn_Break_Red.png").waitFor<SceneHome>();

@@ -45,7 +45,10 @@ TEST(Pause, StartingAgainCostsWhatEnteringDoes) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(&each - cases);
-        auto game = paused(each.mode, {{"Int_Level_Kind_1_Diff", toInt(each.difficulty)}, {"Int_Game_Money_Value", each.coins}, {"Int_Game_Vit_Value", each.vitality}, {"Int_Game_Vit_Time_Value", 300}});
+        auto game = paused(each.mode, {{"Int_Level_Kind_1_Diff", toInt(each.difficulty)},
+                                       {"Int_Game_Money_Value", each.coins},
+                                       {"Int_Game_Vit_Value", each.vitality},
+                                       {"Int_Game_Vit_Time_Value", 300}});
         const Handle<SceneGame> first = game.find<SceneGame>();
 
         const Button* restart = game.button("Pause_Name_1");
