@@ -69,7 +69,7 @@ TEST(LevelEnd, AMissedGoalIsRescuedWithGuestsOrTimeAsOftenAsItIsMissed) {
             awaitOffer(game).press("Free_Revive_Name");
             EXPECT_EQ(game.find<SceneGameStatus>()->remaining(), more);
             EXPECT_EQ(game.savedInt(kRevives), revivesLeft);
-            game.waitFor<PeopleNeedFood>(10);
+            EXPECT_FALSE(game.waitFor<PeopleNeedFood>(10).find<SceneGame>()->LevelNode->paused());
         }
         EXPECT_TRUE(awaitOffer(game).hasButton("Level_Next"));
         EXPECT_FALSE(game.hasButton("Free_Revive_Name"));
@@ -119,7 +119,7 @@ TEST(LevelEnd, AnOfferStaysWhenItsPriceOrItsVideoCannotBeHad) {
     auto game = afterMishap(Rescue::Scorch, withoutRevives(1999));
     EXPECT_TRUE(game.press("Btn_Id_Yello_0.png").showsText("Need_More_Value"));
     game.host().videoSucceeds = false;
-    game.press("Level_Next").wait(3);
+    game.press("Level_Next").wait(6);  // until the wait overlay gives up
     PublicDataBase.VideoKind3Today = 30;
     EXPECT_TRUE(game.press("Level_Next").showsText("Need_More_Prop"));
     EXPECT_TRUE(game.wait(2).find<SceneGame>()->PropShowNode);
@@ -132,6 +132,7 @@ TEST(LevelEnd, AMishapDuringTheEndingChangesNothing) {
     level->OverShowPropLayer(Rescue::Anger, 1);
     EXPECT_TRUE(game.wait(4.6).showsText("Fail_Name_1"));
     game.press("Btn_Clear.png").waitFor<SceneGameOver>(1);
+    EXPECT_EQ(game.wait(1).press("Level_UpGoods").wait(1.1).scene(), "SceneHome");
 }
 
 TEST(ResultPanel, AWinMovesEachModeOnAndAVideoDoublesIt) {
@@ -149,6 +150,19 @@ TEST(ResultPanel, AWinMovesEachModeOnAndAVideoDoublesIt) {
         EXPECT_EQ(game.savedInt(kCoins), 2 * earned);
         EXPECT_TRUE(game.showsWords(fill("%d x 2", earned)));
         EXPECT_FALSE(game.hasButton("Level_double"));
+    }
+}
+
+TEST(ResultPanel, AWinLeadsToWhatIsDueAndElseHome) {
+    const struct {
+        int level, repairs;
+        const char* next;
+    } cases[] = {{3, 2, "LoadingStory"}, {6, 3, "UI_Scene_Fix"}, {6, kRepairSteps, "SceneHome"}};
+    for (const auto& c : cases) {
+        auto game = Driver::inLevel({.level = c.level, .upgrades = 2, .save = {{"Int_Fix_Cat_Id", c.repairs}}});
+        ASSERT_TRUE(Autoplayer(game).play().won);
+        EXPECT_EQ(game.wait(1).hasButton("Level_double"), c.level > 4);
+        EXPECT_EQ(game.press("Level_Next").wait(1.1).scene(), c.next);
     }
 }
 
