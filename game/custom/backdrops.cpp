@@ -19,7 +19,7 @@ struct Scenery {
     int z = 2;
 };
 
-constexpr Point kMiddle{780, 360}, kDog{1040, 190}, kCat{400, 200}, kAngler{1180, 150}, kHen{640, 210};
+constexpr Point kMiddle{780, 360}, kDog{1040, 190}, kCat{400, 200}, kAngler{1200, 212}, kHen{640, 210};
 constexpr Point kFarmhouse{430, 370}, kBarn{1090, 370};
 constexpr Point kTrees[] = {{130, 300}, {720, 380}, {1310, 370}, {1470, 290}};
 
