@@ -33,11 +33,13 @@ std::span<const LessonPlan> lessonsOf(int restaurant) {
 Cue dim() { return &TeachScene::dim; }
 Cue undim() { return &TeachScene::DeleteShadowLayer; }
 
-Cue light(Point at, Scale scale, int turns) { return lightIn(kItemLight, at, scale, turns); }
+Cue light(Point at, Scale scale, int turns) { return lightIn(TeachScene::kItemLight, at, scale, turns); }
 
 Cue lightIn(int slot, Point at, Scale scale, int turns) {
     return [=](TeachScene& lesson) { lesson.CreateShowyNode(slot, at, scale, turns); };
 }
+
+Cue noLight() { return noLight(TeachScene::kItemLight); }
 
 Cue noLight(int slot) {
     return [=](TeachScene& lesson) { lesson.DeleteShowyNode(slot); };
@@ -61,7 +63,7 @@ Cue noCircle() { return &TeachScene::DeleteCircleNode; }
 
 Cue pointAt(Point at, Scale scale, int turns) {
     return [=](TeachScene& lesson) {
-        lesson.CreateShowyNode(kItemLight, at, scale, turns);
+        lesson.CreateShowyNode(TeachScene::kItemLight, at, scale, turns);
         lesson.CrateCircleNode(at, scale, turns);
     };
 }

@@ -34,13 +34,12 @@ using engine::Scale;
 // half seconds of delay.
 using Cue = std::function<void(TeachScene&)>;
 
-inline constexpr int kItemLight = 1;  // the highlight that moves from item to item
-
 Cue dim();
 Cue undim();
-Cue light(Point at, Scale scale, int turns = 0);  // `kItemLight`
+Cue light(Point at, Scale scale, int turns = 0);  // highlight 1, which moves from item to item
 Cue lightIn(int slot, Point at, Scale scale, int turns = 0);
-Cue noLight(int slot = kItemLight);
+Cue noLight();
+Cue noLight(int slot);
 Cue fadeLight(int slot);
 Cue noLights();
 Cue circle(Point at, Scale scale, int turns = 0);

@@ -71,7 +71,7 @@ std::optional<Lesson::Pointer> TeachScene::pointer() const {
     const Exit::Kind kind = awaited();
     if (!running_ || kind == Exit::Event || kind == Exit::Time) return {};
     if (kind == Exit::AnyTouch) return Pointer{visibleSize().centre()};
-    const std::optional<Point> at = shownPoint(Teach::kItemLight);
+    const std::optional<Point> at = shownPoint();
     if (!at) return {};
     if (kind == Exit::Trash) return Pointer{*at, Pointer::TrashTaps};
     return Pointer{*at, kind == Exit::FreeSwipe ? Pointer::SwipeUp : Pointer::Tap};

@@ -102,9 +102,9 @@ void TeachSceneCom::SetTeachNodePost(bool mirrored, Point at) {
     box_->show();
 }
 
-std::optional<Point> TeachSceneCom::shownPoint(int slot) const {
+std::optional<Point> TeachSceneCom::shownPoint() const {
     if (finger_) return overlay_->worldPoint(fingerTip_);
     if (circle_) return circle_->worldPosition();
-    if (highlight(slot)) return highlight(slot)->worldPosition();
+    if (highlight(kItemLight)) return highlight(kItemLight)->worldPosition();
     return {};
 }

@@ -11,6 +11,7 @@
 class TeachSceneCom : public TouchParentLayer {
 public:
     static constexpr int kHighlights = 5;
+    static constexpr int kItemLight = 1;  // moves from item to item
     static constexpr int kSquareHighlight = 4;  // the others are round
 
     // When `placed`, points are those of the 1560 x 720 content; otherwise those of the screen.
@@ -37,8 +38,8 @@ public:
     void SetHomeTeachText(int number);
     void SetTeachNodePost(bool mirrored, Point at);  // mirrored, the cat stands on the right
 
-    // The point of the screen that the hand shows, or else the ring, or else the given highlight.
-    std::optional<Point> shownPoint(int slot) const;
+    // The point of the screen that the hand shows, or else the ring, or else the item's highlight.
+    std::optional<Point> shownPoint() const;
 
 protected:
     Node* overlay() const { return overlay_; }

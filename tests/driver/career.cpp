@@ -9,6 +9,7 @@
 #include "home/entry/upgrade_card.h"
 #include "tests/driver/autoplayer.h"
 #include "tests/driver/driver.h"
+#include "tutorial/teach_scene_com.h"
 #include "ui/full_screen.h"
 
 namespace {
@@ -35,17 +36,6 @@ bool pressAny(Driver& game, std::span<const std::string_view> names, const Node*
         return true;
     }
     return false;
-}
-
-// The ring or, without one, the finger of a lesson outside the levels.
-const Node* lessonPointer() {
-    for (const std::string_view file : {"CircleNode.csb", "FingerNode.csb"}) {
-        for (const Node* node : sight::allNodes()) {
-            const auto* tree = dynamic_cast<const NodeTree*>(node);
-            if (tree && tree->showing() && tree->opacity() > 0 && tree->file().ends_with(file)) return tree;
-        }
-    }
-    return nullptr;
 }
 
 // Of the upgrades that can be bought, the one that has been on offer longest.
@@ -82,10 +72,11 @@ bool inRunningLevel(const Driver& game) { return game.scene() == "SceneGame" && 
 
 void takeStep(Driver& game, Shopping shopping) {
     const Popup* popup = game.find<Popup>();
+    const TeachSceneCom* lesson = game.find<TeachSceneCom>();
     if (game.scene() == "SceneBrightfen") {
         game.start();
-    } else if (const Node* pointer = lessonPointer()) {
-        game.tap(pointer->worldPosition());
+    } else if (const auto shown = lesson ? lesson->shownPoint() : std::nullopt) {
+        game.tap(*shown);
     } else if (const auto* entry = dynamic_cast<const UI_Layer_Main*>(popup)) {
         if (!entry->closing()) useLevelEntry(game, *entry, shopping);
     } else if (popup) {
