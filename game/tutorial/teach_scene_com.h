@@ -11,7 +11,7 @@
 class TeachSceneCom : public TouchParentLayer {
 public:
     static constexpr int kHighlights = 5;
-    static constexpr int kItemLight = 1;  // moves from item to item
+    static constexpr int kItemLight = 1;        // moves from item to item
     static constexpr int kSquareHighlight = 4;  // the others are round
 
     // When `placed`, points are those of the 1560 x 720 content; otherwise those of the screen.
