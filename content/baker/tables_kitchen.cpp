@@ -11,6 +11,7 @@ namespace {
 
 constexpr size_t kUpgrades = 3;
 constexpr size_t kSlots = 4;
+constexpr int kLargestStock = 9;
 constexpr int kOthers = 10;
 constexpr int kShortestCookTime = 3;       // the cooking animations need two seconds at the best speed bonus
 constexpr double kTouchPictureSize = 100;  // the game scales a picture of this size to make a touch area
@@ -114,9 +115,12 @@ void Kitchen::addFood(const Line& line, std::span<const std::string> word) {
 
 void Kitchen::addStation(const Line& line, std::span<const std::string> word) {
     Station station{.line = line, .name = nameOfNext(line, word, stations_)};
-    const Fields fields(line, word.subspan(3), "unlock slots cook burn cost");
+    const Fields fields(line, word.subspan(3), "unlock slots stock cook burn cost");
     const std::vector<int> unlock = unlockLevels(fields), cost = costsOf(fields);
-    const std::vector<int> slots = fields.integers("slots", kUpgrades, {0, kSlots});
+    const bool isStock = fields.has("stock");
+    if (isStock && fields.has("slots")) line.fail("a station has either slots or a stock");
+    const std::vector<int> slots = isStock ? fields.integers("stock", kUpgrades, {1, kLargestStock})
+                                           : fields.integers("slots", kUpgrades, {0, kSlots});
     const std::vector<int> cook = fields.integers("cook", kUpgrades, {0, 60}, "0");
     const std::vector<int> burn = fields.integers("burn", kUpgrades, {0, 120}, "0");
     if (!std::ranges::is_sorted(slots)) line.fail("an upgrade takes a slot away");
@@ -129,7 +133,7 @@ void Kitchen::addStation(const Line& line, std::span<const std::string> word) {
     for (size_t grade = 0; grade < kUpgrades; ++grade) {
         for (const auto* values : {&unlock, &slots, &cook, &burn, &cost}) station.upgrades.push_back((*values)[grade]);
     }
-    station.mostSlots = slots.back();
+    station.mostSlots = isStock ? 1 : slots.back();
     stations_.push_back(station);
 }
 

@@ -230,11 +230,14 @@ private:
         state_.chores.push_back({{rank, tapped->SlotTouchNode, gesture}, &step, sourceOn(step.makes.item)});
     }
 
-    // A topping goes to the first dish that can take it, which need not be the one that it is meant for.
+    // A topping or a ladleful goes to the first dish that can take it, which need not be the one that it is meant for.
     void holdBackRiskyToppings() {
         for (Planned& planned : state_.chores) {
-            if (!planned.changes || !planned.step->tap || planned.step->tap == planned.step->makes.item) continue;
-            for (const Slot& earlier : std::span(planned.changes->item->slots).first(planned.changes->spot.slot))
+            if (!planned.step || !planned.step->tap || planned.step->tap == planned.step->makes.item) continue;
+            const Slot* meant =
+                planned.changes ? planned.changes : kitchen_.item(planned.step->makes.item).firstVacant();
+            if (!meant) continue;
+            for (const Slot& earlier : std::span(meant->item->slots).first(meant->spot.slot))
                 if (state_.claimed.contains(&earlier) && wouldTake(earlier, *planned.step))
                     planned.chore.rank = Rank::Risky;
         }

@@ -22,6 +22,9 @@ struct Ingredient {
     Piece piece;              // numbered by the id
     std::vector<int> after;   // what must be there already
     std::vector<int> unless;  // what must not, besides itself
+    bool afterAny = false;    // it cannot be the first
+
+    bool fits(const Slot& slot) const;
 };
 
 class KitchenFrame : public GameSceneCommon {
@@ -67,6 +70,11 @@ protected:
     Slot* cookInFirstFreeSlot(ItemId station, int food, Sound sound);
     Slot* addTopping(ItemId station, int pile, std::span<const Topping> toppings, Sound sound = Sound::TakeFood);
     Slot* addIngredient(ItemId station, const Ingredient& ingredient, Sound sound = Sound::TakeFood);
+    // One more of what is counted, such as ladles or buns, into the first dish that holds fewer than `most` things.
+    // The dish is looked up, and left for the caller to `redraw`.
+    Slot* addPortion(ItemId station, int id, int most, Sound sound = Sound::TakeFood);
+    // Starts the cooking of food that waits after its first stage.
+    Slot* cookSecondStage(Slot& slot, Sound sound);
     // To the first vacant place. A station whose dish is on a `VesselInHolder` is given one; else its holder is shown.
     Slot* setOutBowl(ItemId station, const Piece& bowl = {});
     // Moves ripe food to the first vessel that holds `onto`, as `dish`. With none, the first vessel shakes.
@@ -76,7 +84,8 @@ protected:
     // Uses up a portion if `use` finds a taker for it. An empty stock that has a bubble is refilled instead.
     Slot* drawFromStock(ItemId stock, const std::function<Slot*()>& use, const Cues& refill = {});
 
-    Node* lay(Slot& slot, const Piece& piece, int number = 0);  // on its dish, which bounces
+    Node* lay(Slot& slot, const Piece& piece, int number = 0);    // on its dish, which bounces
+    void redraw(Slot& slot, const Piece& piece, int number = 0);  // the same, in place of all that lay there
     void mixIn(Slot& slot, const Ingredient& ingredient);
     void bounce(Slot& slot);
     void shake(Spot spot);

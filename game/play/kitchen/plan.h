@@ -60,6 +60,9 @@ struct Composition {
     std::vector<int> of;
 };
 
+// Each of the plain dishes with every choice of toppings: the first adds 1 to its number, the second 2, the third 4.
+std::vector<Composition> withToppings(std::vector<Composition> plain, std::initializer_list<int> toppings);
+
 // A place that the code fixes, where the layout has none.
 struct Place {
     Pose pose;
@@ -88,6 +91,7 @@ enum class Trash {
     Never,
     Burnt,
     BurntOrStaged,  // or left after the first of two stages
+    BurntOrBegun,   // or a set of ingredients that is not yet cooking
     Dish,           // whatever has a food id
     Anything,       // also a bare bowl or half a dish
 };

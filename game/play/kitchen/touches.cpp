@@ -130,7 +130,9 @@ void KitchenFrame::PeopleMoveFoodGoods(Point target, Slot& slot, int dish) {
     TrashDeleteGoods(slot);
 }
 
-Node* KitchenFrame::flyingPicture(const Slot&, int dish) { return dishPicture(DataSceneInfo.CurSceneId, dish); }
+Node* KitchenFrame::flyingPicture(const Slot& slot, int dish) {
+    return (slot.item->plan->cooks ? dishAsCooked : dishPicture)(DataSceneInfo.CurSceneId, dish);
+}
 
 void KitchenFrame::flyToGuest(Node* dish, Pose from, Point target) {
     if (!dish) return;
@@ -143,6 +145,7 @@ bool KitchenFrame::trashable(const Slot& slot) const {
         case Trash::Never: break;
         case Trash::Burnt: return slot.is(SlotState::Burnt);
         case Trash::BurntOrStaged: return slot.is(SlotState::Burnt) || slot.is(SlotState::Staged);
+        case Trash::BurntOrBegun: return slot.is(SlotState::Burnt) || (slot.is(SlotState::Empty) && !slot.vacant());
         case Trash::Dish: return slot.SlotFoodId != kNone && !slot.is(SlotState::Cooking);
         case Trash::Anything: return !slot.vacant() && !slot.is(SlotState::Cooking);
     }

@@ -10,12 +10,6 @@ Slot* withSound(Slot* taker, Sound sound) {
     return taker;
 }
 
-bool takes(const Slot& slot, const Ingredient& ingredient) {
-    const auto there = [&slot](int id) { return slot.has(id); };
-    return !slot.has(ingredient.id) && std::ranges::all_of(ingredient.after, there) &&
-           std::ranges::none_of(ingredient.unless, there);
-}
-
 // A bowl that the player sets out has to be there before anything can go into it.
 bool standsReady(const Slot& slot) {
     const Node* dish = slot.dishNode();
@@ -23,6 +17,12 @@ bool standsReady(const Slot& slot) {
 }
 
 }  // namespace
+
+bool Ingredient::fits(const Slot& slot) const {
+    const auto there = [&slot](int other) { return slot.has(other); };
+    if (there(id) || (afterAny && slot.SlotAddId.empty())) return false;
+    return std::ranges::all_of(after, there) && std::ranges::none_of(unless, there);
+}
 
 Slot* KitchenFrame::cookInFirstFreeSlot(ItemId station, int food, Sound sound) {
     Slot* free = item(station).firstVacant();
@@ -44,9 +44,25 @@ Slot* KitchenFrame::addTopping(ItemId station, int pile, std::span<const Topping
 
 Slot* KitchenFrame::addIngredient(ItemId station, const Ingredient& ingredient, Sound sound) {
     Slot* taker = item(station).first(
-        [&](const Slot& slot) { return standsReady(slot) && !slot.is(SlotState::Cooking) && takes(slot, ingredient); });
+        [&](const Slot& slot) { return standsReady(slot) && !slot.is(SlotState::Cooking) && ingredient.fits(slot); });
     if (taker) mixIn(*taker, ingredient);
     return withSound(taker, sound);
+}
+
+Slot* KitchenFrame::addPortion(ItemId station, int id, int most, Sound sound) {
+    Slot* taker = item(station).first([most](const Slot& slot) { return std::ssize(slot.SlotAddId) < most; });
+    if (!taker) return nullptr;
+    taker->SlotAddId.push_back(id);
+    CountVesMenuSum(*taker);
+    return withSound(taker, sound);
+}
+
+Slot* KitchenFrame::cookSecondStage(Slot& slot, Sound sound) {
+    if (!slot.is(SlotState::Staged)) return nullptr;
+    DeleteProBarTimerFunc(slot.ProBarNodeAgain);
+    slot.SlotFoodSprite.remove();
+    KitsClickCooking(slot, slot.SlotFoodId);
+    return withSound(&slot, sound);
 }
 
 Slot* KitchenFrame::setOutBowl(ItemId station, const Piece& bowl) {
@@ -100,6 +116,11 @@ Node* KitchenFrame::lay(Slot& slot, const Piece& piece, int number) {
     Node* layer = put(slot.dishNode(), piece, number);
     bounce(slot);
     return layer;
+}
+
+void KitchenFrame::redraw(Slot& slot, const Piece& piece, int number) {
+    if (Node* dish = slot.dishNode()) dish->removeChildren();
+    lay(slot, piece, number);
 }
 
 void KitchenFrame::mixIn(Slot& slot, const Ingredient& ingredient) {
