@@ -177,8 +177,9 @@ Dun: Umbrella. Two coins.
 narrator hide: Nobody ever did find the chalk. Dun's pocket was white for a week.
 
 chapter 9
-backdrop 1
+backdrop goods 6
 narrator: The table for two had been dusted. On it stood one bowl of noodles.
+backdrop 1
 Qing left: Clear broth, with a spoonful of red on top.
 Hong right: We're calling it the Armistice.
 Tao left: It's quiet, and then it hugs you. Can I have the recipe?

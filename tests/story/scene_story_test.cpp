@@ -104,25 +104,28 @@ TEST(Story, AChapterThatIsNotToldEndsAtOnce) {
     }
 }
 
-class ToldStory : public testing::TestWithParam<int> {};
+class ToldStory : public testing::TestWithParam<std::tuple<int, int>> {};  // story and language
 
 // The driver fails the test for any picture, figure or text that the pack lacks.
 TEST_P(ToldStory, PlaysThroughWithEveryLineInsideItsBox) {
-    auto game = Driver::loaded({.language = GetParam() == 0 ? 1 : 0});
+    const auto [story, language] = GetParam();
+    auto game = Driver::loaded({.language = language});
     for (int chapter = 0; chapter < 10; ++chapter) {
-        const auto script = SceneStoryData::readChapter(GetParam(), chapter);
+        const auto script = SceneStoryData::readChapter(story, chapter);
         ASSERT_TRUE(script);
-        game.open(Screens::story(GetParam(), chapter));
+        game.open(Screens::story(story, chapter));
         for (int step = 0; step < std::ssize(script->steps); ++step) {
             const std::string key = lineKey(chapter, step);
             if (step > 0) game.tap(kAnywhere);
-            game.waitUntil([&] { return game.step(16).showsText(key); }, 3).tap(kAnywhere).wait(0.55);
+            game.waitUntil([&] { return game.showsText(key); }, 3);
             const Size size = sight::label(key)->box().size;
             EXPECT_TRUE(size.width <= 780 && size.height <= 120) << key;
+            if (!game.shows("chat_next.png")) game.tap(kAnywhere);
+            game.wait(0.55);
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Story, ToldStory, testing::ValuesIn(kToldStories));
+INSTANTIATE_TEST_SUITE_P(Story, ToldStory, testing::Combine(testing::ValuesIn(kToldStories), testing::Values(0, 1)));
 
 }  // namespace
