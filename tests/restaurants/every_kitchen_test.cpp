@@ -101,7 +101,7 @@ TEST_P(EveryKitchen, DoingNothingLosesTheFirstAndTheLastLevel) {
         auto game = Driver::inLevel({.restaurant = restaurant, .level = level});
         const SceneGame& host = *game.find<SceneGame>();
         Autoplayer cook(game);
-        cook.playUntil([&] { return !host.BoolTeach; });
+        cook.playUntil([&] { return !host.BoolTeach && !host.BoolTeachMenu && !cook.kitchen().paused(); });
         game.waitUntil([&] { return host.PropShowNode != nullptr; }, 400);
         EXPECT_FALSE(cook.play().won) << "level " << level + 1;
     }
