@@ -1,0 +1,132 @@
+// Restaurant 4, the tofu shop by the bridge. Tofu and shrimp balls share three bowl places, each in a bowl of its own
+// kind, and a topping goes only where a seated guest is waiting for it. Egg soup is made for all its cups at once.
+#include "restaurants/restaurants.h"
+#include "ui/tweens.h"
+
+namespace {
+
+enum Food { Tofu, TofuBowl, Scallion, Chilli, SoupBase, Egg, ShrimpBalls, SoupBowl, Mushroom, Corn };
+enum Appliance { TofuPots, Bowls, SoupPot, BallPots };
+constexpr int kEggSoup = 4;
+enum SoupPotHolds { Base, BaseAndEgg };
+
+constexpr std::string_view kInBowl = "Foods/Foods_Id_%d.png";
+
+const KitchenPlan kPlan{
+    .stations =
+        {
+            {.needs = Tofu, .cooks = Cooking{}},
+            {.needs = Tofu,
+             .mostSlots = 3,
+             .dishes = {{0, {TofuBowl, Tofu}},
+                        {1, {TofuBowl, Tofu, Scallion}},
+                        {2, {TofuBowl, Tofu, Chilli}},
+                        {3, {TofuBowl, Tofu, Scallion, Chilli}},
+                        {5, {SoupBowl, ShrimpBalls}},
+                        {6, {SoupBowl, ShrimpBalls, Mushroom}},
+                        {7, {SoupBowl, ShrimpBalls, Corn}},
+                        {8, {SoupBowl, ShrimpBalls, Mushroom, Corn}}},
+             .dishOn = DishOn::VesselInHolder,
+             .serves = Serves::AnyDish,
+             .gives = Gives::Holder,
+             .flightOffset = {0, 16},
+             .trash = Trash::Anything},
+            {.needs = Egg,
+             .shape = Shape::Single,
+             .dishOn = DishOn::Vessel,
+             .vessel = {"Kitchens/Vessel_ID_%d.png"},
+             .serves = Serves::AnyDish,
+             .clears = EnumDeleteType::VesselContents},
+            {.needs = ShrimpBalls, .cooks = Cooking{}},
+        },
+    .ornaments = {{.piece = {"Other/Other_ID_%d.png"}, .needs = ShrimpBalls, .layoutItem = 0}},
+};
+
+// A topping, the filling that it goes on, and the dishes that it makes alone and beside the other topping.
+struct Garnish {
+    int pile, filling, other;
+    int single, both;
+    int z;
+};
+constexpr Garnish kGarnishes[] = {
+    {.pile = Scallion, .filling = Tofu, .other = Chilli, .single = 1, .both = 3, .z = 5},
+    {.pile = Chilli, .filling = Tofu, .other = Scallion, .single = 2, .both = 3, .z = 4},
+    {.pile = Mushroom, .filling = ShrimpBalls, .other = Corn, .single = 6, .both = 8, .z = 5},
+    {.pile = Corn, .filling = ShrimpBalls, .other = Mushroom, .single = 7, .both = 8, .z = 4},
+};
+
+class Mark_4_layer : public KitchenFrame {
+public:
+    Mark_4_layer() : KitchenFrame(kPlan) {}
+
+protected:
+    void TableFoodsClickFunc(int pile) override {
+        if (pile == Tofu) cookInFirstFreeSlot(TofuPots, pile, Sound::Sizzle);
+        if (pile == ShrimpBalls) cookInFirstFreeSlot(BallPots, pile, Sound::Boil);
+        if (pile == TofuBowl) setOut(pile, {"Foods/Foods_Id_1.png", 2, Point{75, 68}});
+        if (pile == SoupBowl) setOut(pile, {"Foods/Foods_Id_7.png", 2, Point{76, 73}});
+        if (pile == SoupBase) pourSoupBase();
+        if (pile == Egg) stirInEgg();
+        for (const Garnish& garnish : kGarnishes)
+            if (garnish.pile == pile) addIfWanted(garnish);
+    }
+
+    void TableKitsClickFunc(int station, Slot& slot) override {
+        if (station == TofuPots) ladleOut(slot, Tofu, TofuBowl);
+        if (station == BallPots) ladleOut(slot, ShrimpBalls, SoupBowl);
+    }
+
+private:
+    // The bowl counts as the first ingredient, which is how a place knows its kind.
+    void setOut(int kind, const Piece& bowl) {
+        if (Slot* place = setOutBowl(Bowls, bowl)) place->SlotAddId = {kind};
+    }
+
+    void ladleOut(Slot& pot, int filling, int kind) {
+        if (!pot.is(SlotState::Ripe)) return;
+        Slot* bowl = item(Bowls).first([=](const Slot& place) { return place.has(kind) && !place.has(filling); });
+        if (bowl)
+            moveInto(pot, bowl, {filling, {kInBowl}}, slot(Bowls));
+        else if (const Slot* firstPlace = find(slot(Bowls)))
+            FoodsPileShake(firstPlace->SlotNode, firstPlace->home.at);
+    }
+
+    // Only a topping that brings the bowls nearer to the guests' orders is taken.
+    void addIfWanted(const Garnish& garnish) {
+        const auto missing = [this](int dish) { return wanted(dish) - item(Bowls).holding(dish); };
+        const int singles = missing(garnish.single), doubles = missing(garnish.both);
+        const Piece piece{kInBowl, garnish.z};
+        const bool tooFew = singles + doubles > 0;
+        if (tooFew && doubles > 0 && addIngredient(Bowls, {garnish.pile, piece, {garnish.other}})) return;
+        if (tooFew || singles > 0) addIngredient(Bowls, {garnish.pile, piece, {garnish.filling}, {garnish.other}});
+    }
+
+    void pourSoupBase() {
+        GoodsInfoStruct& pot = item(SoupPot);
+        if (!pot.idle() || pot.MainFoodId != kNone) return;
+        ZpAudio::playEffect(Sound::TakeFood);
+        pot.MainFoodId = Base;
+        put(pot.slots[0].SlotNode, {"Kitchens/Egg_Tang.png", 2, Point{65, 64}});
+        ZpAnimation::PutInVesselActNoPost(pot.slots[0].SlotNode);
+    }
+
+    void stirInEgg() {
+        GoodsInfoStruct& pot = item(SoupPot);
+        if (!pot.idle() || pot.MainFoodId != Base) return;
+        pot.MainFoodId = BaseAndEgg;
+        pot.MainActNode = put(pot.slots[0].SlotNode, {"NodeZhuEgg.csb", 2, Point{65, 59}});
+        const auto emptyPot = [&pot] {
+            pot.slots[0].SlotNode->removeChildren();
+            pot.MainFoodId = kNone;
+        };
+        KitsClickCookingMain(
+            pot, Egg, kEggSoup,
+            {.sound = Sound::Boil, .smoke = Point{0, 45}, .start = Play::loopFrames(170, 200, 90), .done = emptyPot});
+    }
+};
+
+class Level_4_main : public Mark_4_layer {};
+
+const KitchenEntry<Level_4_main> kEntry(4);
+
+}  // namespace

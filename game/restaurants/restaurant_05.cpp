@@ -1,0 +1,190 @@
+// Restaurant 5, the garden kitchen. Chickens come from a stock that runs out and are carved on three boards. Three of
+// the toppings are prepared by the trayful; abalone is baked and plated; greens and milk pudding come in batches.
+#include "restaurants/restaurants.h"
+
+namespace {
+
+enum Food { Chicken, ChilliOil, Ginger, Greens, Garlic, Abalone, Plate, Carrot, Broccoli, Pudding };
+enum Appliance { ChickenStock, Boards, OilPot, GingerBoard, Wok, Ovens, Plates, CarrotBoard, PuddingSteamer };
+enum Tray { GingerTray, OilTray, CarrotTray };
+enum Dish { CarvedChicken = 0, PlainGreens = 4, BowlOfPudding = 10 };
+
+constexpr int kPlaces = 3;
+constexpr float kKnifeScale = 0.9F;
+constexpr std::string_view kWholeChicken = "Kitchens/Pile_0_Bai.png";
+constexpr std::string_view kTopping = "Kitchens/Add_Foods_ID_%d.png";
+constexpr std::string_view kRedLock = "PublicRes/Lock_Logo_Red.png";
+
+constexpr Topping kChickenToppings[] = {
+    {.pile = Ginger, .from = 0, .to = 1, .piece = {kTopping, 8}},
+    {.pile = Ginger, .from = 2, .to = 3, .piece = {kTopping, 8}},
+    {.pile = ChilliOil, .from = 0, .to = 2, .piece = {kTopping, 6}},
+    {.pile = ChilliOil, .from = 1, .to = 3, .piece = {kTopping, 6}},
+};
+constexpr Topping kGreensToppings[] = {{.pile = Garlic, .from = PlainGreens, .to = 5, .piece = {kTopping}}};
+
+// Three pieces, from front to back.
+std::vector<Piece> piecesAt(std::string_view picture, std::array<Point, kPlaces> places) {
+    std::vector<Piece> pieces;
+    for (int z = 5; const Point at : places) pieces.push_back({picture, z--, at});
+    return pieces;
+}
+
+Station choppingBoard(int food, Tray tray, std::vector<Piece> pieces) {
+    return {.needs = food,
+            .shape = Shape::Single,
+            .mostSlots = kPlaces,
+            .knife = kKnifeScale,
+            .stock = Stock{.portions = std::move(pieces), .shownOn = other(tray)}};
+}
+
+const KitchenPlan kPlan{
+    .stations =
+        {
+            {.needs = Chicken,
+             .shape = Shape::Single,
+             .mostSlots = kPlaces,
+             .stock = Stock{.portions = piecesAt(kWholeChicken, {{{81, 46}, {71, 81}, {60, 120}}}),
+                            .startsFull = true,
+                            .bubble = Pose{{1125, 240}},
+                            .icon = {"SceneGame/FoodNeed/Rep_0.png", 2, Point{36, 51}}}},
+            {.needs = Chicken,
+             .mostSlots = kPlaces,
+             .hidden = true,
+             .knife = kKnifeScale,
+             .dishOn = DishOn::Vessel,
+             .serves = Serves::AnyDish,
+             .trash = Trash::Dish,
+             .clears = EnumDeleteType::Vessel,
+             .locks = {{kRedLock, 2, Point{854, 345}}, {kRedLock, 2, Point{964, 345}}, {kRedLock, 2, Point{1074, 345}}},
+             .locksOnlyIfBuilt = true},
+            {.needs = ChilliOil,
+             .shape = Shape::Single,
+             .mostSlots = kPlaces,
+             .mainAnimation = {"NodeXshao.csb"},
+             .stock = Stock{.portions = piecesAt("Kitchens/Pile_Bai_X.png", {{{78, 46}, {47, 72}, {67, 103}}}),
+                            .shownOn = other(OilTray)}},
+            choppingBoard(Ginger, GingerTray, piecesAt("Kitchens/Pile_Bai_J.png", {{{66, 46}, {38, 72}, {61, 102}}})),
+            {.needs = Greens,
+             .shape = Shape::Single,
+             .mainAnimation = {"NodeShucai.csb"},
+             .dishOn = DishOn::Vessel,
+             .serves = Serves::AnyDish,
+             .trash = Trash::Dish,
+             .clears = EnumDeleteType::Vessel},
+            {.needs = Abalone, .cooks = Cooking{.smokeOffset = {-5, 10}}},
+            {.needs = Abalone,
+             .mostSlots = kPlaces,
+             .hidden = true,
+             .dishes =
+                 {{6, {Abalone}}, {7, {Abalone, Carrot}}, {8, {Abalone, Broccoli}}, {9, {Abalone, Carrot, Broccoli}}},
+             .serves = Serves::AnyDish,
+             .trash = Trash::Dish,
+             .clears = EnumDeleteType::HolderContentsThenHide,
+             .locks = {{kLock, 2, Point{705, 190}},
+                       {kLock, 2, Point{709, 274}, 0.98},
+                       {kLock, 2, Point{712, 356}, 0.95}},
+             .locksOnlyIfBuilt = true},
+            choppingBoard(Carrot, CarrotTray, piecesAt("Kitchens/Pile_Bao_Lb.png", {{{70, 44}, {41, 73}, {75, 103}}})),
+            {.needs = Pudding,
+             .shape = Shape::Single,
+             .mainAnimation = {"NodePnai.csb", 2, Point{72, 69}},
+             .dishOn = DishOn::Vessel,
+             .serves = Serves::AnyDish,
+             .clears = EnumDeleteType::Vessel},
+        },
+    .others =
+        {
+            {.needs = Ginger, .picture = "Kitchens/Vessel_ID_3.png", .atVesselOf = GingerBoard},
+            {.needs = ChilliOil, .picture = "Kitchens/Vessel_ID_2.png", .atVesselOf = OilPot},
+            {.needs = Carrot, .picture = "Kitchens/Vessel_ID_7.png", .atVesselOf = CarrotBoard},
+        },
+};
+
+const Cues kFrying{.sound = Sound::Boil,
+                   .smoke = Point{0, 45},
+                   .start = Play::loopFrames(40, 65),
+                   .lead = 0.6667,
+                   .finish = Play::once("animation2")};
+const Cues kChopping{.sound = Sound::Chop, .chops = KnifeBoardType::SecondPicture};
+const Cues kSteaming{.sound = Sound::TakeFood, .lead = 1.3333, .finish = Play::once()};
+
+class Mark_5_layer : public KitchenFrame {
+public:
+    Mark_5_layer() : KitchenFrame(kPlan) {}
+
+protected:
+    void CreateTableGoodsInit() override {
+        layOnBoard(GingerBoard, {"Kitchens/Pile_Foods_2.png", 2, Point{66, 61}});
+        layOnBoard(CarrotBoard, {"Kitchens/Pile_Foods_7.png", 2, Point{65, 65}});
+    }
+
+    void TableFoodsClickFunc(int pile) override {
+        if (pile == Garlic) addTopping(Wok, pile, kGreensToppings);
+        if (pile == Abalone) cookInFirstFreeSlot(Ovens, pile, Sound::Boil);
+        if (pile == Plate) setOutBowl(Plates);
+        if (pile == Broccoli) garnishAbalone(pile);
+    }
+
+    void TableKitsClickFunc(int station, Slot& slot) override {
+        GoodsInfoStruct& appliance = *slot.item;
+        if (station == ChickenStock) drawFromStock(ChickenStock, [this] { return carveOnFirstFreeBoard(); });
+        if (station == OilPot) KitsRepairGoods(appliance, kFrying);
+        if (station == GingerBoard || station == CarrotBoard) KitsRepairGoods(appliance, kChopping);
+        if (station == Wok) KitsClickCookingMainVes(appliance, PlainGreens, kFrying);
+        if (station == PuddingSteamer) KitsClickCookingMainVes(appliance, BowlOfPudding, kSteaming);
+        if (station == Ovens) plateAbalone(slot);
+    }
+
+    void TableOtherClickFunc(int tray, Slot&) override {
+        if (tray == GingerTray) TableAddBai(GingerBoard, Ginger);
+        if (tray == OilTray) TableAddBai(OilPot, ChilliOil);
+        if (tray == CarrotTray) drawFromStock(CarrotBoard, [this] { return garnishAbalone(Carrot); });
+    }
+
+private:
+    void layOnBoard(int board, const Piece& uncut) {
+        if (const Slot* built = find(slot(board))) built->item->MainSpriteB = put(built->SlotNode, uncut);
+    }
+
+    Slot* carveOnFirstFreeBoard() {
+        Slot* board = item(Boards).firstVacant();
+        if (!board) return nullptr;
+        ZpAudio::playEffect(Sound::TakeFood);
+        Lv5_ActMainOne(*board);
+        KitsClickCookingMainOne(*board, CarvedChicken, [board] {
+            board->SlotNode->removeChildren();
+            board->SlotNode->hide();
+            play(board->SlotActNode, Play::hide());
+        });
+        return board;
+    }
+
+    // A board is only there while a chicken is carved on it.
+    void Lv5_ActMainOne(Slot& board) {
+        constexpr double kAppearSeconds = 0.1667;
+        Node* picture = board.SlotNode;
+        picture->show();
+        picture->setOpacity(0);
+        picture->setScale(0.4F);
+        picture->run(together(fadeIn(kAppearSeconds), scaleTo(kAppearSeconds, 1)));
+        startChopping(put(picture, {kWholeChicken, 2, Point{62, 62}}), board.SlotActNode);
+    }
+
+    void TableAddBai(int stock, int topping) {
+        drawFromStock(stock, [this, topping] { return addTopping(Boards, topping, kChickenToppings); });
+    }
+
+    void plateAbalone(Slot& oven) {
+        Slot* plate = item(Plates).first([](const Slot& place) { return place.SlotFull && !place.has(Abalone); });
+        moveInto(oven, plate, {Abalone, {kTopping}}, pile(Plate));
+    }
+
+    Slot* garnishAbalone(int topping) { return addIngredient(Plates, {topping, {kTopping, 3}, {Abalone}}); }
+};
+
+class Level_5_main : public Mark_5_layer {};
+
+const KitchenEntry<Level_5_main> kEntry(5);
+
+}  // namespace

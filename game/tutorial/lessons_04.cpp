@@ -1,0 +1,42 @@
+// The lessons of the tofu shop: a bowl is set out before its filling is cooked, and the soup base goes before the egg.
+#include "tutorial/lesson_plan.h"
+
+using namespace Teach;
+
+namespace {
+
+constexpr float kScale = 0.9F;
+
+// A spot of the kitchen, and where it is on the counter.
+struct Target {
+    Spot spot;
+    Point at;
+};
+
+LessonPlan fillingABowl(int level, Target bowl, Target filling, Target pot) {
+    return {.level = level,
+            .start = {dim(), light(bowl.at, kScale, 2)},
+            .steps = {
+                {0, {circle(bowl.at, kScale)}, tapOn(bowl.spot)},
+                {2, {pointAt(filling.at, kScale)}, tapOn(filling.spot)},
+                {4, {light(pot.at, kScale), noCircle()}},
+                {6, {circle(pot.at, kScale)}, tapOn(pot.spot)},
+                {8, {finish()}},
+            }};
+}
+
+const LessonPlan kTofu = fillingABowl(0, {pile(1), {788, 63}}, {pile(0), {960, 70}}, {slot(0), {784, 199}});
+const LessonPlan kShrimpBalls = fillingABowl(6, {pile(7), {435, 70}}, {pile(6), {288, 72}}, {slot(3), {472, 196}});
+
+constexpr Target kSoupBase{pile(4), {1217, 63}}, kEgg{pile(5), {1231, 181}};
+const LessonPlan kEggSoup{.level = 3,
+                          .start = {dim(), light(kSoupBase.at, kScale, 2)},
+                          .steps = {
+                              {0, {circle(kSoupBase.at, kScale)}, tapOn(kSoupBase.spot)},
+                              {2, {pointAt(kEgg.at, kScale)}, tapOn(kEgg.spot)},
+                              {4, {finish()}},
+                          }};
+
+const LessonsEntry kEntry(4, {kTofu, kEggSoup, kShrimpBalls});
+
+}  // namespace

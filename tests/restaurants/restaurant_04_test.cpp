@@ -1,0 +1,92 @@
+// The tofu shop's own rules: two kinds of bowl, toppings that follow the orders, and soup made in two steps.
+#include <gtest/gtest.h>
+
+#include "tests/driver/levels.h"
+#include "tests/restaurants/kitchen_setups.h"
+
+namespace {
+
+enum Food { Tofu, TofuBowl, Scallion, Chilli, SoupBase, Egg, ShrimpBalls, SoupBowl, Mushroom, Corn };
+enum Appliance { TofuPots, Bowls, SoupPot, BallPots };
+enum Dish { PlainTofu, WithScallion, WithChilli, WithBoth, EggSoup, PlainBalls };
+
+class TofuShop : public testing::Test {
+protected:
+    Driver game = quietKitchen(4);
+    KitchenFrame& kitchen = *game.find<KitchenFrame>();
+
+    void fillEveryBowlWithTofu() {
+        for (int i = 0; i < 3; ++i) game.tap(pile(TofuBowl)).tap(pile(Tofu));
+        game.wait(4);
+        for (int i = 0; i < 3; ++i) game.tap(slot(TofuPots, i));
+    }
+
+    std::vector<int> bowls() {
+        std::vector<int> dishes;
+        for (const Slot& place : kitchen.item(Bowls).slots) dishes.push_back(place.SlotFoodId);
+        return dishes;
+    }
+};
+
+using Dishes = std::vector<int>;
+
+TEST_F(TofuShop, AToppingIsTakenOnlyAsOftenAsItIsWanted) {
+    fillEveryBowlWithTofu();
+    game.tap(pile(Scallion));
+    EXPECT_EQ(bowls(), (Dishes{PlainTofu, PlainTofu, PlainTofu}));
+
+    seatGuest(game, WithScallion);
+    game.tap(pile(Scallion)).tap(pile(Scallion)).tap(pile(Chilli)).tap(pile(Mushroom));
+    EXPECT_EQ(bowls(), (Dishes{WithScallion, PlainTofu, PlainTofu}));
+}
+
+TEST_F(TofuShop, ASecondToppingCompletesABowlAndDoesNotCountForASingleOne) {
+    fillEveryBowlWithTofu();
+    seatGuest(game, WithChilli);
+    seatGuest(game, WithBoth);
+    game.tap(pile(Chilli)).tap(pile(Chilli)).tap(slot(Bowls, 0)).wait(1).tap(pile(TofuBowl)).tap(pile(Tofu));
+    game.wait(4).tap(slot(TofuPots));
+    ASSERT_EQ(bowls(), (Dishes{PlainTofu, WithChilli, PlainTofu}));
+    game.tap(pile(Scallion));
+    EXPECT_EQ(bowls(), (Dishes{PlainTofu, WithBoth, PlainTofu}));
+
+    // The guest who wanted both leaves unserved, and that bowl is left over.
+    game.waitUntil([this] { return game.find<SceneGame>()->BoolPeopleNeedFoodSumAll(WithBoth) == 0; }, 120).wait(5);
+    seatGuest(game, WithScallion);
+    game.tap(pile(Scallion));
+    EXPECT_EQ(bowls(), (Dishes{WithScallion, WithBoth, PlainTofu}));
+}
+
+TEST_F(TofuShop, AFillingGoesOnlyIntoItsOwnKindOfBowl) {
+    for (int i = 0; i < 3; ++i) game.tap(pile(SoupBowl));
+    game.tap(pile(TofuBowl)).tap(pile(Tofu)).tap(pile(ShrimpBalls)).wait(4).tap(slot(TofuPots));
+    EXPECT_TRUE(game.host().played(toInt(Sound::Refused)));
+    EXPECT_TRUE(kitchen.find(slot(TofuPots))->is(SlotState::Ripe));
+
+    throwAway(game, *kitchen.find(slot(Bowls, 2)));
+    game.tap(pile(TofuBowl)).tap(slot(TofuPots)).tap(slot(BallPots));
+    EXPECT_EQ(bowls(), (Dishes{PlainBalls, kNone, PlainTofu}));
+}
+
+TEST_F(TofuShop, SoupNeedsItsBaseBeforeTheEggAndAlwaysEmptiesThePot) {
+    game.tap(pile(Egg)).wait(5).tap(pile(SoupBase)).tap(pile(SoupBase));
+    EXPECT_EQ(kitchen.item(SoupPot).holding(EggSoup), 0);
+    EXPECT_EQ(game.count("Egg_Tang.png"), 1);
+    game.tap(pile(Egg)).wait(5);
+    EXPECT_EQ(game.count("Add_Foods_ID_5.png"), 3);
+
+    throwAway(game, *kitchen.find(slot(SoupPot)));
+    game.tap(pile(SoupBase)).tap(pile(Egg)).wait(5);
+    EXPECT_EQ(game.count("Add_Foods_ID_5.png"), 3);
+    EXPECT_FALSE(game.shows("Egg_Tang.png"));
+}
+
+TEST_F(TofuShop, PilesDoNothingToAppliancesThatWereNeverBuilt) {
+    for (const int station : {TofuPots, Bowls, SoupPot, BallPots}) kitchen.item(station).slots.clear();
+    for (int food = Tofu; food <= Corn; ++food) game.tap(pile(food));
+    game.wait(5);
+    for (const Sound sound : {Sound::TakeFood, Sound::Sizzle, Sound::Boil})
+        EXPECT_FALSE(game.host().played(toInt(sound)));
+}
+
+}  // namespace
