@@ -1,0 +1,16 @@
+// The one lesson of the canal-side kitchen: the steamer works at a tap, with nothing put in.
+#include "tutorial/lesson_plan.h"
+
+using namespace Teach;
+
+namespace {
+
+constexpr Spot kSteamer = slot(6);
+
+const LessonPlan kShrimp{.level = 14,
+                         .start = {dim(), light({275, 77}, 0.9, 2)},
+                         .steps = {{0, {circle({270, 77}, 0.9)}, tapOn(kSteamer)}, {2, {finish()}}}};
+
+const LessonsEntry kEntry(3, {kShrimp});
+
+}  // namespace
