@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
 
 #include "data/sizes.h"
 #include "play/scene_game.h"
@@ -86,6 +87,17 @@ TEST_P(EveryLesson, EndsInSpiteOfWrongAndRepeatedTaps) {
         ASSERT_NO_FATAL_FAILURE(follow(game, fumble));
         EXPECT_FALSE(game.wait(2).hasLayer("LayerPropShow")) << "the lesson has broken the level's fail rule";
     }
+}
+
+// A lesson's own clock runs on while the level stands still.
+TEST_P(EveryLesson, EndsInSpiteOfAPauseAtEveryStep) {
+    auto game = open({});
+    const TeachScene& lesson = *game.find<TeachScene>();
+    std::optional<int> pausedAt;
+    follow(game, [&] {
+        if (std::exchange(pausedAt, lesson.step()) == lesson.step()) return;
+        game.press("Btn_Pause.png").wait(2.5).press("Pause_Name_2").wait(0.6);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, EveryLesson, testing::ValuesIn(allLessons()), [](const auto& info) {
