@@ -1,0 +1,193 @@
+// Restaurant 14, the harbour's breakfast stall. Two ladles of pepper soup or tofu make a bowl, which takes its toppings
+// in the serving place. Buns are set in the pan, fried, and counted onto plates; pastries bake one by one.
+#include "restaurants/restaurants.h"
+#include "ui/tags.h"
+
+namespace {
+
+enum Food { Soup, Tofu, Chilli, Herbs, Buns, Pastry, Salad };
+enum Appliance { SoupPot, TofuPot, Rack, Pan, BunTray, Ovens, PastryPlates };  // the pots are numbered like their foods
+enum Dish { SoupBowl = 0, TofuBowl = 4, MixedBowl = 8, TwoBuns = 12, ThreeBuns, PlainPastry, PastryWithSalad };
+constexpr Spot kServingBowl = other(0);
+constexpr Spot kBunPlates = other(1);
+
+constexpr int kLadlesInABowl = 2;
+constexpr int kBunsOnAPlate = 3;
+constexpr float kSettingTime = 1.5;  // of the buns in the pan, before they can be fried
+
+constexpr std::string_view kBowl = "Kitchens/Hlt_Wan.png";
+constexpr std::string_view kLightLock = "PublicRes/Lock_Logo_Light.png";
+constexpr Scale kPlateTouch{1.4, 1.05};
+
+constexpr Piece kFirstLadle[] = {{"Kitchens/Hlt_B_H.png"}, {"Kitchens/Hlt_B_D.png"}};
+constexpr Topping kSalad[] = {
+    {Salad, PlainPastry, PastryWithSalad, {"Kitchens/Add_SB_Cai.png", 4, Point{118, 39}, 0.9}}};
+
+const std::vector<Composition> kBowls =
+    withToppings({{SoupBowl, {Soup, Soup}}, {TofuBowl, {Tofu, Tofu}}, {MixedBowl, {Soup, Tofu}}}, {Chilli, Herbs});
+
+Piece fullBowl(int dish) {
+    if (dish == MixedBowl) return {"Kitchens/Hlt_M_L.png"};
+    return {dish == SoupBowl ? "Kitchens/Hlt_M_H.png" : "Kitchens/Hlt_M_D.png"};
+}
+
+Station pot(Food food, std::string_view level, std::string_view animation, Point bubble, std::string_view icon) {
+    return {.needs = food,
+            .shape = Shape::Single,
+            .mainAnimation = {animation, 3},
+            .stock = Stock{.picture = {level},
+                           .fullPicture = 4,
+                           .startsFull = true,
+                           .bubble = Pose{bubble},
+                           .icon = {icon, 2, Point{36, 51}}}};
+}
+
+const KitchenPlan kPlan{
+    .stations =
+        {
+            pot(Soup, "Kitchens/Hlt_%d.png", "HuLaTang.csb", {692, 155}, "SceneGame/FoodNeed/Rep_6.png"),
+            pot(Tofu, "Kitchens/Dfn_%d.png", "DouFuNao.csb", {928, 155}, "SceneGame/FoodNeed/Rep_7.png"),
+            {.needs = Soup,
+             .dishes = kBowls,
+             .dishOn = DishOn::VesselInHolder,
+             .vessel = {kBowl, 1, Point{79, 74}},
+             .serves = Serves::AnyDish,
+             .gives = Gives::Holder,
+             .trash = Trash::Anything,
+             .badge = Badge::Upgrades},
+            {.needs = Buns,
+             .animation = {"ShuiJianBao.csb", 5, Point{52, 53}},
+             .cooks = Cooking{},
+             .trash = Trash::BurntOrStaged},
+            {.needs = Buns, .shape = Shape::Single, .stock = Stock{.picture = {"Kitchens/Add_Sjb_%d.png"}}},
+            {.needs = Pastry,
+             .mostSlots = 3,
+             .cooks = Cooking{},
+             .trash = Trash::BurntOrStaged,
+             .badge = Badge::Upgrades,
+             .locks = {{kLightLock, 1, Point{305, 195}},
+                       {kLightLock, 1, Point{338, 277}, 0.95},
+                       {kLightLock, 1, Point{365, 352}, 0.9}}},
+            {.needs = Pastry, .serves = Serves::AnyDish, .trash = Trash::Dish, .badge = Badge::Upgrades},
+        },
+    .others =
+        {
+            {.needs = Soup,
+             .picture = kBowl,
+             .places = {{{{783, 345}}, {784, 342}, {1.5, 1.1}}},
+             .hidden = true,
+             .dishes = kBowls,
+             .serves = Serves::AnyDish,
+             .trash = Trash::Anything,
+             .clears = EnumDeleteType::HolderContentsThenHide},
+            {.needs = Buns,
+             .picture = "Other/Other_ID_0.png",
+             .places = {{{{1074, 345}}, {1075, 347}, kPlateTouch}, {{{1227, 345}}, {1226, 347}, kPlateTouch}},
+             .dishes = {{TwoBuns, {Buns, Buns}}, {ThreeBuns, {Buns, Buns, Buns}}},
+             .serves = Serves::AnyDish,
+             .trash = Trash::Anything},
+        },
+    .ornaments = {{{"Kitchens/Add_Luzhi.png", 11, Point{1021, 51}, 0.67}, Tofu}},
+};
+
+class Mark_14_layer : public KitchenFrame {
+public:
+    Mark_14_layer() : KitchenFrame(kPlan) {}
+
+protected:
+    void CreateTableGoodsInit() override {
+        for (const int pot : {SoupPot, TofuPot})
+            if (Node* animation = item(pot).MainActNode) animation->setTag(kKeepColourTag);
+    }
+
+    void TableFoodsClickFunc(int pile) override {
+        switch (pile) {
+            case Chilli: addIngredient(kServingBowl, {Chilli, {"Kitchens/Hlt_M_LJ.png", 3}}); break;
+            case Herbs: addIngredient(kServingBowl, {Herbs, {"Kitchens/Hlt_M_X.png", 4}}); break;
+            case Buns: setBunsInThePan(); break;
+            case Pastry: cookInFirstFreeSlot(Ovens, Pastry, Sound::Sizzle); break;
+            case Salad: addTopping(PastryPlates, Salad, kSalad); break;
+        }
+    }
+
+    void TableKitsClickFunc(int station, Slot& slot) override {
+        switch (station) {
+            case SoupPot:
+            case TofuPot: drawFromPot(station); break;
+            case Rack: moveToServingPlace(slot); break;
+            case Pan:
+                if (!cookSecondStage(slot, Sound::Sizzle)) tipOntoTray(slot);
+                break;
+            case BunTray: drawFromStock(BunTray, [this] { return plateBun(); }); break;
+            case Ovens: KitOvenAddVes(slot, PastryPlates, {"Kitchens/Add_SB_Main.png", 3, Point{67, 58}}, PlainPastry);
+        }
+    }
+
+private:
+    void drawFromPot(int pot) {
+        drawFromStock(pot, [this, pot] { return ladle(pot); },
+                      {.sound = Sound::Boil,
+                       .start = Play::loopFrames(45, 105),
+                       .end = Play::once("animation2"),
+                       .teaches = true});
+    }
+
+    Slot* ladle(int food) {
+        Slot* bowl = addPortion(Rack, food, kLadlesInABowl);
+        if (bowl)
+            redraw(*bowl, bowl->SlotFoodId == kNone ? kFirstLadle[food] : fullBowl(bowl->SlotFoodId));
+        else
+            shake(slot(Rack));
+        return bowl;
+    }
+
+    void moveToServingPlace(Slot& bowl) {
+        Slot* place = item(kServingBowl).firstVacant();
+        if (!place || bowl.SlotFoodId == kNone) return;
+        ZpAudio::playEffect(Sound::TakeFood);
+        place->SlotAddId = bowl.SlotAddId;
+        place->SlotFoodId = bowl.SlotFoodId;
+        lay(*place, fullBowl(bowl.SlotFoodId));
+        TrashDeleteGoods(bowl);
+    }
+
+    void setBunsInThePan() {
+        Slot* pan = find(slot(Pan));
+        if (!pan || !pan->vacant()) return;
+        KitsClickCookingAgain(*pan, Buns, true, pan->vesselHome.at, kSettingTime, true);
+        ZpAudio::playEffect(Sound::Sizzle);
+    }
+
+    void tipOntoTray(Slot& pan) {
+        GoodsInfoStruct& tray = item(BunTray);
+        if (!pan.is(SlotState::Ripe) || !tray.built()) return;
+        ZpAudio::playEffect(Sound::TakeFood);
+        setStock(tray, tray.capacity);
+        bounce(tray.slots[0]);
+        TrashDeleteGoods(pan);
+    }
+
+    Slot* plateBun() {
+        Slot* plate = addPortion(kBunPlates, Buns, kBunsOnAPlate);
+        if (plate) redraw(*plate, {"Other/Sjb_%d.png"}, static_cast<int>(plate->SlotAddId.size()));
+        return plate;
+    }
+};
+
+// A full bowl on the rack is served if it is wanted, and only otherwise moved on. The lesson has no say in the piles.
+class Level_14_main : public Mark_14_layer {
+    KitchenRules rules() const override {
+        return {.touchOrder = {{Reach::Piles},
+                               {Reach::ServeAppliances},
+                               {Reach::Appliances, InLesson::Asked},
+                               {Reach::ServeOthers},
+                               {Reach::Others},
+                               {Reach::Trash, InLesson::Barred}}};
+    }
+
+    bool countsInLesson(const Slot& tapped) const override { return tapped.item->plan->shape == Shape::Single; }
+};
+
+const KitchenEntry<Level_14_main> kEntry(14);
+
+}  // namespace

@@ -1,0 +1,24 @@
+// The lesson of the breakfast stall: two ladles fill a bowl and empty the pot, and a third tap refills it.
+#include "tutorial/lesson_plan.h"
+
+using namespace Teach;
+
+namespace {
+
+const Exit kTapOnSoupPot = tapOnAnyKind(slot(0));
+
+const LessonPlan kFirstBowl{.level = 0,
+                            .start = {dim(), light({691, 89}, 1, 2)},
+                            .steps = {
+                                {0, {circle({691, 89}, 1), finger({691, 75})}, kTapOnSoupPot},
+                                {2, {}, kTapOnSoupPot},
+                                {3, {}, kTapOnSoupPot},
+                                {5, {noFinger()}},
+                                {7, {noLights(), noCircle()}, after(1)},
+                                {8, {showDishListButton()}, freeTap()},
+                                {10, {finishWithDishList()}},
+                            }};
+
+const LessonsEntry kEntry(14, {kFirstBowl});
+
+}  // namespace

@@ -1,0 +1,99 @@
+// The breakfast stall's own rules: ladles and refills, the serving place, the pan's two stages, and counted buns.
+#include <gtest/gtest.h>
+
+#include "data/records.h"
+#include "play/guests/people_need_food.h"
+#include "tests/restaurants/kitchen_setups.h"
+
+namespace {
+
+enum Food { Soup, Tofu, Chilli, Herbs, Buns, Pastry, Salad };
+enum Appliance { SoupPot, TofuPot, Rack, Pan, BunTray, Ovens, PastryPlates };
+constexpr Spot kServingBowl = other(0);
+
+class BreakfastStall : public testing::Test {
+protected:
+    Driver game = quietKitchen(14);
+    Autoplayer cook{game};
+
+    Slot& at(Spot spot) { return *cook.kitchen().find(spot); }
+    int stockOf(int station) { return cook.kitchen().item(station).StockSum; }
+    Driver& tapEach(const std::vector<Spot>& spots) {
+        for (const Spot spot : spots) game.tap(spot).wait(0.3);
+        return game;
+    }
+    Driver& fryBuns() { return game.tap(pile(Buns)).wait(2).tap(slot(Pan)).wait(4).tap(slot(Pan)); }
+};
+
+TEST_F(BreakfastStall, TwoLadlesMakeABowlAndAFullRackCostsNone) {
+    tapEach({slot(TofuPot), slot(SoupPot), slot(SoupPot), slot(TofuPot), slot(TofuPot), slot(TofuPot), slot(SoupPot)});
+    EXPECT_EQ(game.count("Hlt_M_L.png"), 2);
+    EXPECT_EQ(at(slot(Rack, 2)).SlotFoodId, 4);
+    EXPECT_FALSE(game.shows("Hlt_B_D.png"));
+    EXPECT_EQ(stockOf(SoupPot), 4);
+    EXPECT_TRUE(game.host().played(toInt(Sound::Refused)));
+}
+
+TEST_F(BreakfastStall, APotOfSixShowsItsBubbleWhenEmptyAndIsRefilledByATap) {
+    tapEach(std::vector(6, slot(SoupPot)));
+    EXPECT_TRUE(game.shows("Rep_6.png"));
+    throwAway(game, at(slot(Rack)));
+    EXPECT_FALSE(tapEach({slot(SoupPot), slot(SoupPot)}).shows("Rep_6.png"));
+    EXPECT_TRUE(at(slot(Rack)).vacant());
+    EXPECT_TRUE(game.wait(3).shows("Hlt_4.png"));
+    EXPECT_EQ(stockOf(SoupPot), 6);
+    EXPECT_EQ(cook.kitchen().item(SoupPot).slots.size(), 4U);
+}
+
+TEST_F(BreakfastStall, ABowlIsServedFromTheRackIfWantedAndOtherwiseMovesOnForItsToppings) {
+    EXPECT_FALSE(tapEach({pile(Chilli), slot(TofuPot), slot(Rack)}).shows("Hlt_M_LJ.png"));
+    EXPECT_TRUE(at(kServingBowl).vacant()) << "half a bowl stays on the rack";
+
+    tapEach({slot(TofuPot), slot(SoupPot), slot(SoupPot), slot(Rack, 0), slot(Rack, 1)});
+    tapEach({pile(Herbs), pile(Herbs), pile(Chilli)});
+    EXPECT_EQ(at(kServingBowl).SlotFoodId, 7);
+    EXPECT_EQ(at(slot(Rack, 1)).SlotFoodId, 0);
+
+    throwAway(game, at(kServingBowl));
+    const auto order = seatGuest(game, 0);
+    game.tap(slot(Rack, 1)).wait(0.5);
+    EXPECT_TRUE(order->openDishes().empty());
+    EXPECT_TRUE(at(kServingBowl).vacant());
+}
+
+TEST_F(BreakfastStall, BunsAreSetWaitForATapAndOnlyThenFry) {
+    const Slot& pan = at(slot(Pan));
+    game.tap(pile(Buns)).tap(slot(Pan)).tap(pile(Buns));
+    EXPECT_EQ(pan.SlotState, SlotState::Cooking);
+    EXPECT_TRUE(game.wait(30).shows("Ves_Foods_4_Again_Ripe.png"));
+    EXPECT_EQ(pan.SlotState, SlotState::Staged);
+    EXPECT_FALSE(game.tap(slot(Pan)).shows("Ves_Foods_4_Again_Ripe.png"));
+    EXPECT_EQ(pan.SlotState, SlotState::Cooking);
+    EXPECT_EQ(game.wait(4).count("Ves_Foods_4_Ripe.png"), 1);
+    EXPECT_TRUE(game.tap(slot(Pan)).shows("Add_Sjb_6.png"));
+}
+
+TEST_F(BreakfastStall, PlatesFillOneAfterTheOtherAndANewBatchOnlyTopsUpTheTray) {
+    fryBuns();
+    tapEach(std::vector(4, slot(BunTray)));
+    EXPECT_EQ(at(other(1, 0)).SlotFoodId, 13);
+    EXPECT_TRUE(game.shows("Sjb_1.png"));
+    EXPECT_EQ(cook.kitchen().ClickPeoplGoods(at(other(1, 1))), kNone);
+
+    fryBuns();
+    tapEach(std::vector(3, slot(BunTray)));
+    EXPECT_EQ(stockOf(BunTray), 4);
+}
+
+TEST_F(BreakfastStall, MoreOvensThanThereArePlacesAreLeftOut) {
+    for (StationRecord& grade : DataSceneInfo.StationTable[Ovens]) grade.SlotCount = 9;
+    auto* kitchen = dynamic_cast<KitchenFrame*>(createKitchen(14, *game.find<SceneGame>()));
+    EXPECT_EQ(kitchen->item(Ovens).slots.size(), 3U);
+}
+
+TEST(BreakfastStallAtFirst, OvensThatAreNotYetBoughtShowLocks) {
+    EXPECT_EQ(Driver::inLevel({.restaurant = 14, .level = 1}).count("Lock_Logo_Light.png"), 3);
+    EXPECT_EQ(Driver::inLevel({.restaurant = 14, .level = 15}).count("Lock_Logo_Light.png"), 2);
+}
+
+}  // namespace
