@@ -1,0 +1,154 @@
+// Restaurant 8, the alley stall. One bowl at a time is ladled from either broth and stuck with skewers. Wontons are
+// boiled, tipped into a bowl that has been set out, and dressed. Sweet rice balls are boiled for all bowls at once.
+#include "data/records.h"
+#include "restaurants/restaurants.h"
+
+namespace {
+
+enum Food { RedBroth, ClearBroth, Tofu, Mushroom, Broccoli, Wontons, EmptyBowls, ChilliOil, Soup, Herbs, RiceBalls };
+enum Appliance { RedPot, ClearPot, Stove, WontonBowls, RiceBallPot };  // the pots are numbered like their broths
+enum Dish { TooFewSkewers = 0, BowlOfRiceBalls = 9, UndressedWontons = 10 };
+constexpr Spot kSkewerBowl = other(0);
+
+constexpr std::string_view kBrothBowl = "Kitchens/BB_Main_%d.png";
+constexpr Piece kSkewers[2][3] = {  // by broth, and from the tofu on
+    {{"Kitchens/BB_DF_H.png", 5}, {"Kitchens/BB_MG_H.png", 4}, {"Kitchens/BB_JZ_H.png", 3}},
+    {{"Kitchens/BB_DF_Q.png", 5}, {"Kitchens/BB_MG_Q.png", 4}, {"Kitchens/BB_JZ_Q.png", 3}},
+};
+
+const Ingredient kBoiledWontons{Wontons, {"Foods/Cs_Main.png", 2}};
+const Ingredient kDressings[] = {
+    {ChilliOil, {"Foods/Cs_Hong.png", 3}, {Wontons}, {Soup}},
+    {Soup, {"Foods/Cs_Qing.png", 3}, {Wontons}, {ChilliOil}},
+    {Herbs, {"Foods/Cs_Xcai.png", 4}, {Wontons}},
+};
+constexpr std::array<Point, 3> kWontonBowlLocks = {{{956, 199}, {944, 274}, {934, 350}}};
+
+Station brothPot(Food broth, std::string_view level, Point bubbleAt, Piece icon) {
+    return {.needs = broth,
+            .shape = Shape::Single,
+            .stock = Stock{.picture = {level},
+                           .fullPicture = 3,
+                           .showsEmpty = true,
+                           .startsFull = true,
+                           .bubble = Pose{bubbleAt},
+                           .icon = icon}};
+}
+
+Ornament skewerTray(Food skewer) {
+    return {.piece = {"Other/Other_ID_%d.png"}, .needs = skewer, .layoutItem = skewer - Tofu};
+}
+
+const KitchenPlan kPlan{
+    .stations =
+        {
+            brothPot(RedBroth, "Kitchens/Tang_H_%d.png", {530, 147},
+                     {"SceneGame/FoodNeed/Rep_3.png", 2, Point{36, 51}}),
+            brothPot(ClearBroth, "Kitchens/Tang_L_%d.png", {756, 147},
+                     {"SceneGame/FoodNeed/Rep_4.png", 2, Point{35, 50}}),
+            {.needs = Wontons, .cooks = Cooking{}},
+            {.needs = Wontons,
+             .mostSlots = kWontonBowlLocks.size(),
+             .hidden = true,
+             .dishes = {{UndressedWontons, {Wontons}},
+                        {UndressedWontons, {Wontons, Herbs}},
+                        {11, {Wontons, ChilliOil}},
+                        {12, {Wontons, ChilliOil, Herbs}},
+                        {13, {Wontons, Soup}},
+                        {14, {Wontons, Soup, Herbs}}},
+             .serves = Serves::AnyDish,
+             .trash = Trash::Dish,
+             .clears = EnumDeleteType::HolderContentsThenHide},
+            {.needs = RiceBalls,
+             .shape = Shape::Single,
+             .mainAnimation = {"TangYuan.csb"},
+             .dishOn = DishOn::Vessel,
+             .serves = Serves::AnyDish,
+             .clears = EnumDeleteType::Vessel},
+        },
+    .others = {{.picture = kBrothBowl,
+                .places = {{{{672, 358}, 0.9}, {672, 359}, {2.12, 1.5}}},
+                .hidden = true,
+                .greys = false,
+                .dishes = {{1, {RedBroth, Tofu, Mushroom}},
+                           {2, {RedBroth, Tofu, Broccoli}},
+                           {3, {RedBroth, Mushroom, Broccoli}},
+                           {4, {RedBroth, Tofu, Mushroom, Broccoli}},
+                           {5, {ClearBroth, Tofu, Mushroom}},
+                           {6, {ClearBroth, Tofu, Broccoli}},
+                           {7, {ClearBroth, Mushroom, Broccoli}},
+                           {8, {ClearBroth, Tofu, Mushroom, Broccoli}}},
+                .serves = Serves::AnyDish,
+                .trash = Trash::Anything,
+                .clears = EnumDeleteType::HolderContentsThenHide}},
+    .ornaments = {skewerTray(Tofu), skewerTray(Mushroom), skewerTray(Broccoli)},
+};
+
+class Mark_8_layer : public KitchenFrame {
+public:
+    Mark_8_layer() : KitchenFrame(kPlan) {}
+
+protected:
+    void CreateTableGoodsInit() override {
+        for (std::size_t i = item(WontonBowls).slots.size(); i < kWontonBowlLocks.size(); ++i) {
+            const Pose place{kWontonBowlLocks[i], GameSaveData.SlotScale[WontonBowls][i]};
+            put(SceneTableNode, "PublicRes/Lock_Logo_Light.png", place)->setRotation(-1);
+        }
+    }
+
+    void TableFoodsClickFunc(int pile) override {
+        if (pile >= Tofu && pile <= Broccoli) addSkewer(pile);
+        if (pile == Wontons) cookInFirstFreeSlot(Stove, Wontons, Sound::Boil);
+        if (pile == EmptyBowls) setOutBowl(WontonBowls);
+        for (const Ingredient& dressing : kDressings)
+            if (dressing.id == pile) addIngredient(WontonBowls, dressing);
+    }
+
+    void TableKitsClickFunc(int station, Slot& tapped) override {
+        if (station == RedPot || station == ClearPot)
+            drawFromStock(station, [=, this] { return ladleBroth(station); }, {.sound = Sound::TakeFood});
+        if (station == Stove) tipIntoBowl(tapped);
+        if (station == RiceBallPot)
+            KitsClickCookingMainVes(*tapped.item, BowlOfRiceBalls,
+                                    {.sound = Sound::Boil, .lead = 0.6667, .finish = Play::once()});
+    }
+
+    void CountVesMenuSum(Slot& bowl) override {
+        KitchenFrame::CountVesMenuSum(bowl);
+        if (bowl.SlotFoodId == kNone) bowl.SlotFoodId = TooFewSkewers;
+    }
+
+private:
+    Slot* ladleBroth(int broth) {
+        Slot* bowl = setOutBowl(kSkewerBowl);
+        if (!bowl) return nullptr;
+        repaint(bowl->SlotNode, kBrothBowl, broth);
+        bowl->SlotAddId.push_back(broth);
+        CountVesMenuSum(*bowl);
+        return bowl;
+    }
+
+    void addSkewer(int skewer) {
+        const int broth = find(kSkewerBowl)->has(ClearBroth) ? ClearBroth : RedBroth;
+        addIngredient(kSkewerBowl, {skewer, kSkewers[broth][skewer - Tofu], {broth}});
+    }
+
+    void tipIntoBowl(Slot& pot) {
+        Slot* empty = item(WontonBowls).first([](const Slot& bowl) { return bowl.SlotFull && !bowl.has(Wontons); });
+        moveInto(pot, empty, kBoiledWontons, slot(WontonBowls));
+    }
+};
+
+class Level_8_main : public Mark_8_layer {
+    KitchenRules rules() const override {
+        return {.touchOrder = {{Reach::Piles},
+                               {Reach::Appliances},
+                               {Reach::ServeAppliances},
+                               {.reach = Reach::ServeOthers, .endsTouch = true},
+                               {Reach::Trash}}};
+    }
+};
+
+const KitchenEntry<Level_8_main> kEntry(8);
+
+}  // namespace
