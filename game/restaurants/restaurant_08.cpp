@@ -11,7 +11,8 @@ enum Dish { TooFewSkewers = 0, BowlOfRiceBalls = 9, UndressedWontons = 10 };
 constexpr Spot kSkewerBowl = other(0);
 
 constexpr std::string_view kBrothBowl = "Kitchens/BB_Main_%d.png";
-constexpr Piece kSkewers[2][3] = {  // by broth, and from the tofu on
+constexpr Piece kSkewers[2][3] = {
+    // by broth, and from the tofu on
     {{"Kitchens/BB_DF_H.png", 5}, {"Kitchens/BB_MG_H.png", 4}, {"Kitchens/BB_JZ_H.png", 3}},
     {{"Kitchens/BB_DF_Q.png", 5}, {"Kitchens/BB_MG_Q.png", 4}, {"Kitchens/BB_JZ_Q.png", 3}},
 };
