@@ -76,8 +76,7 @@ const KitchenPlan kPlan{
             {.needs = Abalone,
              .mostSlots = kPlaces,
              .hidden = true,
-             .dishes =
-                 {{6, {Abalone}}, {7, {Abalone, Carrot}}, {8, {Abalone, Broccoli}}, {9, {Abalone, Carrot, Broccoli}}},
+             .dishes = withToppings({{6, {Abalone}}}, {Carrot, Broccoli}),
              .serves = Serves::AnyDish,
              .trash = Trash::Dish,
              .clears = EnumDeleteType::HolderContentsThenHide,
