@@ -1,31 +1,15 @@
 #include "home/pause_popup.h"
 
-#include <optional>
-
-#include "data/currency.h"
 #include "data/queries.h"
 #include "data/save_keys.h"
 #include "data/scene_info.h"
-#include "data/vitality.h"
 #include "play/level_preparation.h"
 #include "ui/screens.h"
 #include "ui/toolkit.h"
 
 using namespace GameControl;
-using LevelPreparation::EntryCost;
 
 namespace {
-
-// None where there is no level to start again.
-std::optional<EntryCost> restartCost() {
-    if (DataLevelRead::GetBoolMainGs()) {
-        const NightMode run = DataSceneInfo.NightSubMode;
-        if (run == NightMode::Catalogue) return std::nullopt;
-        return EntryCost{.vitality = run == NightMode::Second || run == NightMode::SecondHard ? 1 : 0};
-    }
-    if (DataSceneInfo.PlayMode == Mode::StoryReplay || DataSceneInfo.PlayMode == Mode::Catalogue) return std::nullopt;
-    return LevelPreparation::entryCost();
-}
 
 Text levelName(int restaurant, int level) {
     return mainText("PauseGame_Level_Lang").with(restaurant + 1, boundedSum(level, 1));
@@ -70,15 +54,9 @@ void UI_Layer_Pause::leaveLevel() {
 }
 
 void UI_Layer_Pause::restartLevel() {
-    const auto cost = restartCost();
-    if (!cost) return;
-    const auto [vitality, coins] = *cost;
-    if (vitality > 0) {
-        if (DataSceneInfo.Vitality < vitality) return NeedMoreValueBold(this, "Need_More_Vit", screenCentre());
-        DataLevelRead::VitAddNumData(-vitality);
-    } else if (coins > 0) {
-        if (DataSceneInfo.Coins < coins) return NeedMoreValueBold(this, "Need_More_Value", screenCentre());
-        DataLevelRead::SetMoneyValue(-coins);
+    if (!LevelPreparation::payEntryCost()) {
+        const bool costsVitality = LevelPreparation::entryCost().vitality > 0;
+        return NeedMoreValueBold(this, costsVitality ? "Need_More_Vit" : "Need_More_Value", screenCentre());
     }
     stage().replaceScene(Screens::level(), 1);
 }

@@ -16,6 +16,7 @@
 #include "data/vitality.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "play/level_rules.h"
 #include "play/orders/orders.h"
 
 namespace LevelPreparation {
@@ -171,8 +172,9 @@ void InitBeginGameData() {
 }
 
 EntryCost entryCost() {
-    return {.vitality = mode() == Mode::Money ? 1 : 0,
-            .coins = mode() == Mode::Challenge ? DataLevelRead::TzExpendMoney() : 0};
+    using namespace LevelRules;
+    return {.vitality = playing(Mode::Money) || inSecondRun() ? 1 : 0,
+            .coins = playing(Mode::Challenge) ? DataLevelRead::TzExpendMoney() : 0};
 }
 
 bool canPayEntryCost() {

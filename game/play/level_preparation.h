@@ -25,7 +25,7 @@ struct EntryCost {
     int vitality = 0;
     int coins = 0;
 };
-EntryCost entryCost();
+EntryCost entryCost();  // of every try at the prepared level, in the night market too; never both kinds
 bool canPayEntryCost();
 bool payEntryCost();  // false, with nothing taken, if the player is short
 

@@ -137,4 +137,17 @@ TEST(LevelPreparation, FreePlayIsPaidForInFullOrNotAtAll) {
     EXPECT_EQ(info.Vitality, 0);
 }
 
+TEST(LevelPreparation, InTheNightMarketOnlyTheSecondRunCostsWhateverModeCameBefore) {
+    auto game = Driver::loaded();
+    info.CurSceneId = kFirstNightRestaurant;
+    for (const Mode before : {Mode::Campaign, Mode::Money, Mode::Challenge}) {
+        for (const auto& [run, vitality] : {std::pair{NightMode::MainHard, 0}, {NightMode::Second, 1}}) {
+            info.PlayMode = before;
+            info.NightSubMode = run;
+            EXPECT_EQ(entryCost().vitality, vitality);
+            EXPECT_EQ(entryCost().coins, 0);
+        }
+    }
+}
+
 }  // namespace

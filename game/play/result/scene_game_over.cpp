@@ -2,11 +2,9 @@
 
 #include "bridge/live_screens.h"
 #include "bridge/rewarded_videos.h"
-#include "data/currency.h"
 #include "data/outfits.h"
 #include "data/records.h"
 #include "data/save_keys.h"
-#include "data/vitality.h"
 #include "play/level_preparation.h"
 #include "play/level_rules.h"
 #include "ui/screens.h"
@@ -174,18 +172,11 @@ void SceneGameOver::moveOn() {
 }
 
 void SceneGameOver::BtnAgainFunc() {
-    const auto [vitality, coins] = inNightMarket() ? LevelPreparation::EntryCost{.vitality = inSecondRun() ? 1 : 0}
-                                                   : LevelPreparation::entryCost();
-    if (vitality > 0) {
-        if (DataSceneInfo.Vitality < vitality) return NeedMoreValueBold(this, "Need_More_Vit", screenCentre());
-        DataLevelRead::VitAddNumData(-vitality);
-        showCost(panel(), "SceneHome/UI_Layer_Main/Vit_Logo.png", {540, 125}, vitality, {58.5, 17}, 24);
-    }
-    if (coins > 0) {
-        if (DataSceneInfo.Coins < coins) return NeedMoreValueBold(this, "Need_More_Value", screenCentre());
-        DataLevelRead::SetMoneyValue(-coins);
-        showCost(panel(), "SceneHome/UI_Layer_Main/Money_Logo.png", {528, 125}, coins, {92, 22}, 34);
-    }
+    const auto [vitality, coins] = LevelPreparation::entryCost();
+    if (!LevelPreparation::payEntryCost())
+        return NeedMoreValueBold(this, vitality > 0 ? "Need_More_Vit" : "Need_More_Value", screenCentre());
+    if (vitality > 0) showCost(panel(), "SceneHome/UI_Layer_Main/Vit_Logo.png", {540, 125}, vitality, {58.5, 17}, 24);
+    if (coins > 0) showCost(panel(), "SceneHome/UI_Layer_Main/Money_Logo.png", {528, 125}, coins, {92, 22}, 34);
     goTo(Screens::level());
 }
 
