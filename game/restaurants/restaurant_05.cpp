@@ -30,10 +30,11 @@ std::vector<Piece> piecesAt(std::string_view picture, std::array<Point, kPlaces>
     return pieces;
 }
 
-Station choppingBoard(int food, Tray tray, std::vector<Piece> pieces) {
+Station choppingBoard(int food, Tray tray, Piece uncut, std::vector<Piece> pieces) {
     return {.needs = food,
             .shape = Shape::Single,
             .mostSlots = kPlaces,
+            .secondPicture = uncut,
             .knife = kKnifeScale,
             .stock = Stock{.portions = std::move(pieces), .shownOn = other(tray)}};
 }
@@ -64,7 +65,8 @@ const KitchenPlan kPlan{
              .mainAnimation = {"NodeXshao.csb"},
              .stock = Stock{.portions = piecesAt("Kitchens/Pile_Bai_X.png", {{{78, 46}, {47, 72}, {67, 103}}}),
                             .shownOn = other(OilTray)}},
-            choppingBoard(Ginger, GingerTray, piecesAt("Kitchens/Pile_Bai_J.png", {{{66, 46}, {38, 72}, {61, 102}}})),
+            choppingBoard(Ginger, GingerTray, {"Kitchens/Pile_Foods_2.png", 2, Point{66, 61}},
+                          piecesAt("Kitchens/Pile_Bai_J.png", {{{66, 46}, {38, 72}, {61, 102}}})),
             {.needs = Greens,
              .shape = Shape::Single,
              .mainAnimation = {"NodeShucai.csb"},
@@ -84,7 +86,8 @@ const KitchenPlan kPlan{
                        {kLock, 2, Point{709, 274}, 0.98},
                        {kLock, 2, Point{712, 356}, 0.95}},
              .locksOnlyIfBuilt = true},
-            choppingBoard(Carrot, CarrotTray, piecesAt("Kitchens/Pile_Bao_Lb.png", {{{70, 44}, {41, 73}, {75, 103}}})),
+            choppingBoard(Carrot, CarrotTray, {"Kitchens/Pile_Foods_7.png", 2, Point{65, 65}},
+                          piecesAt("Kitchens/Pile_Bao_Lb.png", {{{70, 44}, {41, 73}, {75, 103}}})),
             {.needs = Pudding,
              .shape = Shape::Single,
              .mainAnimation = {"NodePnai.csb", 2, Point{72, 69}},
@@ -113,11 +116,6 @@ public:
     Mark_5_layer() : KitchenFrame(kPlan) {}
 
 protected:
-    void CreateTableGoodsInit() override {
-        layOnBoard(GingerBoard, {"Kitchens/Pile_Foods_2.png", 2, Point{66, 61}});
-        layOnBoard(CarrotBoard, {"Kitchens/Pile_Foods_7.png", 2, Point{65, 65}});
-    }
-
     void TableFoodsClickFunc(int pile) override {
         if (pile == Garlic) addTopping(Wok, pile, kGreensToppings);
         if (pile == Abalone) cookInFirstFreeSlot(Ovens, pile, Sound::Boil);
@@ -142,10 +140,6 @@ protected:
     }
 
 private:
-    void layOnBoard(int board, const Piece& uncut) {
-        if (const Slot* built = find(slot(board))) built->item->MainSpriteB = put(built->SlotNode, uncut);
-    }
-
     Slot* carveOnFirstFreeBoard() {
         Slot* board = item(Boards).firstVacant();
         if (!board) return nullptr;

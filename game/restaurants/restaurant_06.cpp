@@ -19,17 +19,19 @@ constexpr Topping kToppings[] = {
     {Cucumber, 6, 8, kCucumber},    {Cucumber, 7, 9, kCucumber},
 };
 
-Station stockBoard(Food food, std::string_view portion, std::array<Point, 3> places, Point bubble, Piece icon) {
+Station stockBoard(Food food, Piece whole, std::string_view portion, std::array<Point, 3> places, Point bubble,
+                   Piece icon) {
     Stock stock{.startsFull = true, .bubble = Pose{bubble}, .icon = icon};
     for (int z = 5; const Point at : places) stock.portions.push_back({portion, z--, at});
-    return {.needs = food, .shape = Shape::Single, .knife = 0.8, .stock = stock};
+    return {.needs = food, .shape = Shape::Single, .secondPicture = whole, .knife = 0.8, .stock = stock};
 }
 
 const KitchenPlan kPlan{
     .stations = {
         {.needs = Mince, .serves = Serves::AnyDish, .trash = Trash::Dish},
         {.needs = Mince, .cooks = Cooking{}},
-        stockBoard(Carrot, "Kitchens/Pile_Foods_7.png", {{{86, 43}, {45, 60}, {81, 84}}}, {968, 368},
+        stockBoard(Carrot, {"Kitchens/Pile_Qie_7.png", 2, Point{70, 59}}, "Kitchens/Pile_Foods_7.png",
+                   {{{86, 43}, {45, 60}, {81, 84}}}, {968, 368},
                    {"SceneGame/FoodNeed/Rep_1.png", 2, Point{36, 51}, 0.9}),
         {.needs = Tofu,
          .shape = Shape::Single,
@@ -43,7 +45,8 @@ const KitchenPlan kPlan{
         {.needs = Terrine,
          .knife = 0.7,
          .cooks = Cooking{.entry = EnumActType::QuickFade, .smoke = EnumSmokeType::Never, .chops = true}},
-        stockBoard(Cucumber, "Kitchens/Pile_Foods_2.png", {{{58, 41}, {92, 60}, {56, 80}}}, {984, 256},
+        stockBoard(Cucumber, {"Kitchens/Pile_Qie_2.png", 2, Point{68, 60}}, "Kitchens/Pile_Foods_2.png",
+                   {{{58, 41}, {92, 60}, {56, 80}}}, {984, 256},
                    {"SceneGame/FoodNeed/Rep_2.png", 2, Point{37, 51}, 0.78}),
         {.needs = Tea,
          .shape = Shape::Single,
@@ -60,9 +63,9 @@ public:
     Mark_6_layer() : KitchenFrame(kPlan) {}
 
 protected:
+    // The whole vegetable lies on its board only while it is being chopped.
     void CreateTableGoodsInit() override {
-        keepForChopping(CarrotBoard, {"Kitchens/Pile_Qie_7.png", 2, Point{70, 59}});
-        keepForChopping(CucumberBoard, {"Kitchens/Pile_Qie_2.png", 2, Point{68, 60}});
+        for (const Appliance board : {CarrotBoard, CucumberBoard}) play(item(board).MainSpriteB, Play::hide());
     }
 
     void TableFoodsClickFunc(int pile) override {
@@ -94,14 +97,6 @@ protected:
     }
 
 private:
-    // The whole vegetable, which lies on the board only while it is being chopped.
-    void keepForChopping(Appliance board, const Piece& vegetable) {
-        Slot* place = find(slot(board));
-        if (!place) return;
-        place->item->MainSpriteB = put(place->SlotNode, vegetable);
-        place->item->MainSpriteB->hide();
-    }
-
     void addShrimp() {
         Slot* bowl = item(Pot).firstHolding(TofuThreads);
         if (!bowl) return;

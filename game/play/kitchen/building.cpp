@@ -125,7 +125,10 @@ void KitchenFrame::buildHolder(Slot& slot, Point touchAt, Scale touchSize) {
     slot.SlotNode = put(SceneTableNode, plan.picture, slot.home, slot.spot.index);
     slot.SlotNode->setVisible(!plan.hidden || plan.shape == Shape::Single);
     slot.SlotTouchNode = addTouchArea(touchAt, touchSize);
-    if (slot.spot.slot == 0) slot.item->MainActNode = put(slot.SlotNode, plan.mainAnimation);
+    if (slot.spot.slot == 0) {
+        slot.item->MainActNode = put(slot.SlotNode, plan.mainAnimation);
+        slot.item->MainSpriteB = put(slot.SlotNode, plan.secondPicture);
+    }
     if (plan.knife > 0) {
         Handle<>& knife = plan.shape == Shape::Single ? slot.item->MainActNode : slot.SlotActNode;
         knife = put(SceneTableNode, {kKnifeBoard, kKnifeZ, slot.home.at, plan.knife});

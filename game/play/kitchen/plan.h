@@ -117,6 +117,7 @@ struct Station {
     Piece animation;  // `SlotActNode`: on each holder, and put back when that is cleared; or on each vessel that stands
                       // apart
     Piece mainAnimation;  // `MainActNode`: on the first holder
+    Piece secondPicture;  // `MainSpriteB`: on the first holder, such as what lies there to be chopped
     float knife = 0;      // the scale of a chopping knife over each holder, hidden until it is used
 
     std::optional<Cooking> cooks;  // the rescues clear up here, and emptying also ends the clock and the smoke
