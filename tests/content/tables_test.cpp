@@ -107,6 +107,7 @@ TEST(FaultyTables, WhatCouldNotBePlayedIsRefused) {
          {"touch=140x110", "touch=1.4x1.1", "3: touch= is in points"},
          {"slots=2/3/4", "slots=2/3/5", "12: slots 5 lies outside 0 to 4"},
          {"slots=1/2/3", "slots=1/2/4", "16: 3 places for 4 slots"},
+         {"slots=2/3/4", "stock=2/6/10", "12: stock 10 lies outside 1 to 9"},
          {"cook=6/5/4", "cook=6/4/2", "12: cooking takes at least 3 seconds"},
          {"guests=3", "guests=2", "27: normal level 1 is won by doing nothing"},
          {"guests=3", "guests=30", "27: guests 30 lies outside 1 to 29"},

@@ -80,22 +80,22 @@ TEST_F(HotPotHall, DipsNeedABaseAndGoToTheFirstPlateThatLacksThem) {
 
 TEST_F(HotPotHall, TheFlaskLeavesItsPlaceOnlyToPourForEmptyCups) {
     EXPECT_FALSE(game.tap(slot(Flask)).wait(2).shows("Kitchens_ID_2.png"));
-    EXPECT_EQ(game.wait(2).count("Ves_Foods_ID_2.png"), 3);
+    EXPECT_EQ(game.wait(2).count("Ves_Foods_ID_2.png"), 4);
     EXPECT_TRUE(game.tap(slot(Flask)).wait(2).shows("Kitchens_ID_2.png"));
 
     seatGuest(game.wait(2), kCupOfDrink);
     game.tap(at(slot(Flask, 1)).dishTouch()->worldBox().centre()).wait(1);
-    EXPECT_EQ(cook.kitchen().item(Flask).holding(kCupOfDrink), 2);
+    EXPECT_EQ(cook.kitchen().item(Flask).holding(kCupOfDrink), 3);
     EXPECT_EQ(game.tap(slot(Flask)).wait(2).count("Flask.png"), 1);
     EXPECT_TRUE(game.wait(2).shows("Kitchens_ID_2.png"));
-    EXPECT_EQ(cook.kitchen().item(Flask).holding(kCupOfDrink), 3);
+    EXPECT_EQ(cook.kitchen().item(Flask).holding(kCupOfDrink), 4);
 }
 
 TEST_F(HotPotHall, WithACookTimeOfNothingThePotAndTheCupsAreReadyAtOnce) {
     cook.kitchen().item(BigPot).cookTime = cook.kitchen().item(Flask).cookTime = 0;
     tapPiles({RedBroth, Lamb, Greens}).tap(slot(Flask)).wait(0.3);
     EXPECT_TRUE(game.shows("Menu_0.png") && game.shows("Kitchens_ID_2.png"));
-    EXPECT_EQ(game.count("Ves_Foods_ID_2.png"), 3);
+    EXPECT_EQ(game.count("Ves_Foods_ID_2.png"), 4);
 }
 
 TEST_F(HotPotHall, TheLampGoesOutAndOnAgain) {
