@@ -126,6 +126,10 @@ private:
         ZpAudio::playEffect(Sound::Burnt);  // the same hiss serves for steam
         leaf->SlotState = SlotState::Cooking;
         leaf->SlotFoodId = parcel;
+        // A finger that still presses the leaf lets go of it here, or its release would cut the folding short.
+        leaf->servePressed = false;
+        leaf->SlotActNode->stopActions();
+        leaf->SlotActNode->setScale(leaf->vesselHome.scale);
         play(leaf->SlotActNode, Play::once(clip));
         after(kSteamSeconds, [leaf] { leaf->SlotState = SlotState::Ripe; });
     }

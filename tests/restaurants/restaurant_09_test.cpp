@@ -9,7 +9,7 @@ namespace {
 
 enum Food { WhiteRice, PurpleRice, Corn, Leaves, Pork, Shrimp, Cabbage, Broth };
 enum Appliance { Oven, Trays, Lotus, Pots, Bowls };
-constexpr int kShrimpParcel = 6;
+constexpr int kBareLeaf = 4, kShrimpParcel = 6;
 
 class BambooLodge : public testing::Test {
 protected:
@@ -63,6 +63,12 @@ TEST_F(BambooLodge, AFillingNeedsALeafWhichIsNeitherServedNorTrashedWhileItSteam
     game.wait(5).tap(slot(Lotus)).wait(1);
     EXPECT_TRUE(game.shows("l1.png"));
     EXPECT_FALSE(game.shows("l2.png")) << "the next leaf is bare again";
+}
+
+TEST_F(BambooLodge, ALeafFoldsAlsoUnderASecondFinger) {
+    const Point leaf = cook.make(food(Lotus, kBareLeaf)).dishTouch()->worldBox().centre();
+    game.down(1, leaf).tap(pile(Pork)).up(1, leaf);
+    EXPECT_TRUE(game.wait(2).shows("l3.png"));
 }
 
 TEST(BambooLodgeAtFirst, APileWhoseStationIsNotBuiltDoesNothing) {
