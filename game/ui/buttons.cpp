@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 
 #include "data/kinds.h"
 #include "data/queries.h"
 #include "ui/labels.h"
+#include "ui/popup.h"
 
 namespace {
 
@@ -62,11 +64,22 @@ bool showPress(Button& button, TouchPhase phase, Press press, float normalScale)
     return phase == TouchPhase::Ended;
 }
 
+// A finger can rest on a button while another one opens a popup over it.
+bool isUnderPopup(const Node* node) {
+    for (; node->parent(); node = node->parent()) {
+        for (const auto& sibling : node->parent()->childrenInPlace() | std::views::reverse) {
+            if (sibling.get() == node) break;
+            if (dynamic_cast<const Popup*>(sibling.get())) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 Button* onTap(Button* button, Callback action, TapOptions options) {
     button->onTouch([action = std::move(action), options, scale = button->scale().x](Button& sender, TouchPhase phase) {
-        if (!showPress(sender, phase, options.press, scale)) return;
+        if (!showPress(sender, phase, options.press, scale) || isUnderPopup(&sender)) return;
         ZpAudio::playEffect(options.sound);
         if (options.once) sender.setEnabled(false);
         action();

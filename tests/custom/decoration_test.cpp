@@ -41,6 +41,15 @@ TEST(Decoration, TickedItemsAreBoughtAndPlacedAndTheOthersGoBack) {
     EXPECT_TRUE(game.shows("Adron_ID_0_1.png"));
 }
 
+TEST(Decoration, ASecondFingerCannotSlipAnItemPastTheCheckout) {
+    auto game = inEditor(4500);
+    choose(game, "Icon_1_1.png");
+    const engine::Point dearer = game.picture("Icon_0_1.png")->worldBox().centre();
+    game.down(5, dearer).press("Btn_Break_Save.png").wait(1).up(5, dearer).press("Name_Close").wait(1);
+    EXPECT_EQ(game.savedInt("Int_Deco_Kind_1_Save_Id"), 1);
+    EXPECT_EQ(game.savedInt("Int_Deco_Kind_0_Save_Id"), 0);
+}
+
 TEST(Decoration, AnUnsavedSuitIsDroppedOnlyAfterAsking) {
     auto game = inEditor(100000);
     game.press("Deco_Kind_ID_7");
