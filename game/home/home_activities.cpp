@@ -6,6 +6,7 @@
 #include "data/save_keys.h"
 #include "home/edge_button.h"
 #include "home/status_bar.h"
+#include "home/unbuilt.h"
 #include "ui/toolkit.h"
 
 using namespace GameControl;
@@ -66,5 +67,5 @@ void HomeActivities::addButton(Node* buttons, std::string_view icon, Point iconP
                                DotRule dot) {
     Button* button = addEdgeButton(buttons, Edge::Right, rightEdgePlace(++buttonCount_), icon, caption, iconPosition);
     onTap(button, [] {}, {.sound = Sound::Button});
-    if (dot) dots_.push_back({addRedDot(button), dot});
+    if (dot && hasScreen(Place::Activities)) dots_.push_back({addRedDot(button), dot});
 }

@@ -17,6 +17,7 @@
 #include "home/settings_popup.h"
 #include "home/status_bar.h"
 #include "home/store_prompts.h"
+#include "home/unbuilt.h"
 #include "home/whats_new.h"
 #include "ui/toolkit.h"
 
@@ -110,7 +111,8 @@ void SceneHome::InitHomeUI() {
                                        fill("SceneHome/UI/%sBtn_Info_%d.png", lit ? "" : "Un_", func),
                                        mainText("Btn_Info_Id_%d", func));
         onTap(button, [this, func, button] { BtnInfoFunc(func, button); }, {.sound = Sound::None});
-        if (func == HomeFunc::Rooftop && lit && DataLevelRead::BoolRunHouseTop()) addRedDot(button);
+        if (func == HomeFunc::Rooftop && lit && hasScreen(Place::Rooftop) && DataLevelRead::BoolRunHouseTop())
+            addRedDot(button);
     }
 
     for (int index = 0; index < MapButton::Count; ++index) {
@@ -119,7 +121,7 @@ void SceneHome::InitHomeUI() {
         const Sound sound = index == MapButton::Stories ? Sound::None : Sound::Button;
         onTap(button, [this, index] { BtnMapFunc(index); }, {.sound = sound});
         if (index == MapButton::News && !DataServerData.CurrentVersion) addRedDot(button);
-        if (index == MapButton::CloudSave) saveDot_ = addRedDot(button);
+        if (index == MapButton::CloudSave && hasScreen(Place::CloudSave)) saveDot_ = addRedDot(button);
     }
     BoolShowSaveRed();
 }
@@ -133,7 +135,8 @@ void SceneHome::InitHomeUIRight() {
                           mainText("Btn_Right_Id_%d", index));
         return onTap(button, [] {}, {.sound = Sound::None});
     };
-    taskDot_ = addRedDot(addButton(0, 0));
+    Button* tasks = addButton(0, 0);
+    if (hasScreen(Place::DailyTasks)) taskDot_ = addRedDot(tasks);
     addButton(1, 1 + (activities_ ? activities_->buttonCount() : 0));
     RedHidePushTask();
 }
@@ -230,7 +233,9 @@ void SceneHome::AdsAddVitSucceed() {
     if (noVitality_) noVitality_->DeleteVitLayer();
 }
 
-void SceneHome::BoolShowSaveRed() { saveDot_->setVisible(GetStringValue(SaveKey::kUserId) == kNoText); }
+void SceneHome::BoolShowSaveRed() {
+    if (saveDot_) saveDot_->setVisible(GetStringValue(SaveKey::kUserId) == kNoText);
+}
 
 void SceneHome::RedHidePushTask() {
     if (taskDot_) taskDot_->setVisible(std::ranges::count(DataServerData.TaskState, TaskStatus::Reached) > 0);

@@ -68,6 +68,24 @@ TEST(Home, TheDaysActivityAddsItsButtonsAboveTheGifts) {
     }
 }
 
+TEST(Home, NoRedDotAsksForAPlaceWithoutAScreen) {
+    auto game = atHome(
+        {.save = {{"Bool_Clear_Home_Func_0", true}, {"Bool_Clear_Home_Func_5", true}}, .date = "2026-03-04T20:00:00"});
+    DataServerData.TaskState[0] = TaskStatus::Reached;
+    game.find<SceneHome>()->RedHidePushTask();
+    EXPECT_EQ(game.count("Hint_Red.png"), 0);
+    EXPECT_EQ(game.press("Btn_Info_Id_0").wait(1).count("Hint_Red.png"), 2) << "the setup and the goods, not the pet";
+}
+
+// The second panel would change the play mode under the first, whose start button takes no vitality.
+TEST(Home, AFingerRestingOnAButtonDoesNothingOnceAPopupCoversIt) {
+    auto game = atHome({.save = {{"Bool_Clear_Home_Func_0", true}}});
+    const Point moneyMode = game.button("Btn_Info_Id_0")->worldBox().centre();
+    game.down(5, moneyMode).press("Btn_main.png").wait(1).up(5, moneyMode).wait(1);
+    EXPECT_EQ(DataSceneInfo.PlayMode, Mode::Campaign);
+    EXPECT_EQ(game.count("Main_Node.png"), 1);
+}
+
 TEST(HomeVitality, ThePointComesOnTheTickAfterZeroAndFullStopsTheClock) {
     auto game = atHome({.save = {{"Int_Game_Vit_Value", 8}, {"Int_Game_Vit_Time_Value", 3}}});
     EXPECT_TRUE(game.showsWords("00:03"));

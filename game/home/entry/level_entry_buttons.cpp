@@ -10,6 +10,7 @@
 #include "home/entry/new_features.h"
 #include "home/no_vitality.h"
 #include "home/scene_home.h"
+#include "home/unbuilt.h"
 #include "play/level_preparation.h"
 #include "ui/toolkit.h"
 
@@ -95,7 +96,7 @@ void UI_Layer_Main::addPetButton() {
     Button* button = onTap(addSquareButton(info_, kX, "Pet"), [] {
         if (DataSceneInfo.StorySceneId < kPetRestaurant) NeedScreenTextShow("Clear_Chapter", 72, kPetRestaurant + 1);
     });
-    if (isNew(petOf(mode()))) addRedDot(button, {14, 80}, 1, 1.5f);
+    if (hasScreen(Place::Pets) && isNew(petOf(mode()))) addRedDot(button, {14, 80}, 1, 1.5f);
 }
 
 void UI_Layer_Main::addGoodsButton() {
