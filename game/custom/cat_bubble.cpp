@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ui/story_line.h"
 #include "ui/toolkit.h"
 
 using namespace GameControl;
@@ -45,10 +46,6 @@ void CatBubble::type() {
 }
 
 void CatBubble::showWholeLine() {
-    page_->stopActions();
-    page_->removeChildren();
-    wrapStoryLine(addLabel(page_, textOf(line_.dictionary, line_.key), kTextCentre,
-                           {.size = kTextSize, .color = {255, 246, 232}, .shadow = {kBlack}}));
-    ZpAnimation::ReplenishActShow(CreateSprite("StoryScene/chat_next.png", page_, 10, {823, 78}));
+    completeStoryLine(page_, line_.dictionary, line_.key, kTextSize, kTextCentre, false);
     page_->after(0.5, [this] { state_ = State::Waiting; });
 }

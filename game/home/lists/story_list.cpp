@@ -3,6 +3,7 @@
 #include "data/queries.h"
 #include "data/save_keys.h"
 #include "data/scene_info.h"
+#include "home/appear_after.h"
 #include "ui/screens.h"
 #include "ui/toolkit.h"
 
@@ -32,12 +33,7 @@ Point cardAt(int card) { return {kCardStep * card + 88, 230}; }
 }  // namespace
 
 UI_Layer_Story::UI_Layer_Story(bool delayed) {
-    if (delayed) {
-        TouchDispatcher(true);
-        after(kDelaySeconds, [this] { InitCreate(); });
-    } else {
-        InitCreate();
-    }
+    appearAfter(this, delayed ? kDelaySeconds : 0, [this] { InitCreate(); });
 }
 
 bool UI_Layer_Story::isSeen(int chapter, int episode) const {
