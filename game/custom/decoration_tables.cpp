@@ -72,14 +72,13 @@ Look hung(Look look, const Items& items, int drop = kHighWallDrop) {
 }
 
 Look windowLook(const Items& items, bool night) {
-    constexpr int kLitAtNight = 8;
     const int item = items[Window];
     if (item == kSeaItem)
         return items[Hall] == kSeaShell ? usual(Window, item) : hung(variant(Window, item, {900, 398}), items);
     if (item == kMoonItem)
         return items[Hall] == kMoonShell ? usual(Window, item) : hung(variant(Window, item, {910, 399}), items);
     const Look look = usual(Window, item);
-    return hung(night && item == kLitAtNight ? variant(Window, item, look.point) : look, items);
+    return hung(night && item == kLotusWindow ? variant(Window, item, look.point) : look, items);
 }
 
 Look paintingLook(const Items& items) {
@@ -112,6 +111,8 @@ std::string itemPicture(int kind, int item) {
 std::string itemIcon(int kind, int item) { return roomPicture(fill("IconUI/Icon_%d_%d.png", kind, item)); }
 
 bool BoolWallHight(int wallItem) { return wallItem == 0 || wallItem == 2 || wallItem == 4 || wallItem == 7; }
+
+bool hasShutters(const Items& items) { return items[Window] == 5 && items[Wall] == 6 && items[Hall] == 6; }
 
 Look lookOf(int kind, const Items& items, bool night) {
     const int item = items[kind];

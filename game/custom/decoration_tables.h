@@ -38,6 +38,7 @@ inline constexpr int kMoonItem = 3, kMoonShell = 4;
 inline constexpr int kSeaItem = 7, kSeaShell = 8;
 // The lamps that light the whole room.
 inline constexpr int kMoonLamp = kMoonItem, kCarouselLamp = 6;
+inline constexpr int kLotusWindow = 8;  // has a picture of its own for the night
 
 int itemCount(int kind);  // 0 for a kind that follows another
 inline bool hasItems(int kind) { return itemCount(kind) > 0; }
@@ -58,6 +59,9 @@ std::string itemIcon(int kind, int item);
 
 // On these the window and the painting hang at their usual height; on the others they hang lower.
 bool BoolWallHight(int wallItem);
+
+// The one suit whose window can be opened and shut.
+bool hasShutters(const Items& items);
 
 struct Look {
     std::string picture;  // empty when the piece is not shown

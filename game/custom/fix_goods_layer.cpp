@@ -64,8 +64,6 @@ Sprite* addLevelPicture(Node* level, std::string_view name) {
     return CreateSprite(fill("SceneHome/UI_House_Top/%s.png", name), level, kLevelBackdropZ, {780, 720}, 1, {0.5, 1});
 }
 
-bool hasShutters(const Items& items) { return items[Window] == 5 && items[Wall] == 6 && items[Hall] == 6; }
-
 }  // namespace
 
 void FixGoodsLayer::FixInitFunc(int repairs, bool night) {
@@ -94,6 +92,7 @@ void FixGoodsLayer::CreateHomeScene(std::function<void(int)> coinsWon) {
 void FixGoodsLayer::showShutters(bool open) {
     if (!piece(Window)) return;
     const char* state = !open ? "Zc" : DataServerData.NightFlag ? "Night" : "Day";
+    piece(Window)->removeChildren();
     piece(Window)->setPicture(roomPicture(fill("ChangeNode/ID_0_%s.png", state)));
 }
 
@@ -156,6 +155,7 @@ void FixGoodsLayer::FixCreateGoods(int step, bool animate) {
     }
     if (step == kCobwebStep)
         for (const int cobweb : kCobwebs) broken_[cobweb]->run(fadeOut(0.5));
+    if (mended[Window] && night_) addNightView(0, mended[Window]);
     if (step == kLampStep && night_) addLampLights(0, mended[Lamp], mended[RightLamp]);
 }
 

@@ -67,7 +67,7 @@ void HomeRoom::ClickTouchDecoration() {
         addToy("Dec_ID_0_Tz", {588, 246}, 12, addTouchArea("Tz", {580, 260}, 3));
     }
     if (placed(Deco::Table, 5)) addToy("Dec_ID_1_Gc", kRoomCentre, 120, addTouchArea("Gc", {799, 136}, 2));
-    if (placed(Deco::Window, 5) && placed(Deco::Wall, 6) && placed(Deco::Hall, 6)) addWindow();
+    if (Deco::hasShutters(DataSceneInfo.DecoChoice)) addWindow();
     if (placed(Deco::Jars, 8)) addLamp();
 }
 
