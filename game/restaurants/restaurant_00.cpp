@@ -22,10 +22,9 @@ constexpr Scale kOtherTouch{1.8, 1.2};
 constexpr Pose kBreadPlace{.at = {52, 74}, .z = 2};
 constexpr Pose kToppingPlaces[] = {{.at = {119, 65}, .z = 3}, {.at = {69, 35}, .z = 4}};
 
-Station tray(Point at, Point touchAt, std::array<int, 3> breadX) {
+Station tray(std::string_view bread, Point at, Point touchAt, std::array<int, 3> breadX) {
     Stock breads;
-    for (int z = 2; const double x : breadX)
-        breads.portions.push_back({"Others/Other_Foods_%d.png", z++, Point{x, 64}});
+    for (int z = 2; const double x : breadX) breads.portions.push_back({bread, z++, Point{x, 64}});
     return {.picture = kOtherPicture, .places = {{{at}, touchAt, kOtherTouch}}, .stock = breads};
 }
 
@@ -33,8 +32,7 @@ const KitchenPlan kPlan{
     .stations =
         {
             {.cooks = Cooking{}, .badge = Badge::Never},
-            {.mostSlots = 3,
-             .picture = "NverNode.csb",
+            {.picture = "NverNode.csb",
              .serves = Serves::AnyDish,
              .gives = Gives::Nothing,
              .flightOffset = {50, -1},
@@ -48,8 +46,8 @@ const KitchenPlan kPlan{
         },
     .others =
         {
-            tray({691, 76}, {692, 79}, {45, 80, 117}),
-            tray({886, 76}, {885, 79}, {37, 74, 117}),
+            tray("Others/Other_Foods_0.png", {691, 76}, {692, 79}, {45, 80, 117}),
+            tray("Others/Other_Foods_1.png", {886, 76}, {885, 79}, {37, 74, 117}),
             {.picture = kOtherPicture,
              .places = {{{{784, 349}}, {785, 349}, kOtherTouch}},
              .dishes = {{0, {Dough}},
@@ -212,7 +210,7 @@ class Level_0_main : public Mark_0_layer {
         DeleteProBarTimerFunc(oven);
         oven.SlotState = SlotState::Burnt;
         repaint(oven.SlotFoodSprite, "Kitchens/Ves_Foods_0_Bad.png");
-        CreateSmokeNode(oven, false, oven.home.at + Point{0, 10});
+        CreateSmokeNode(oven, false, oven.home.at + kOverThePan);
         GameTeachSceneNextStep();
     }
 };

@@ -18,24 +18,20 @@ enum Dish {
     RedWithEgg,
     RedWithBoth,
     PlainChicken,
-    ChickenWithLime,
-    ChickenWithChilli,
-    ChickenWithBoth,
-    Skewers,
+    Skewers = 13,
 };
 
 constexpr int kPlaces = 3;
 constexpr int kFoodInCooker = 2;  // the number of its pictures
 constexpr Point kFires[kPlaces] = {{466, 85}, {588, 84}, {702, 86}};
 constexpr std::string_view kCover = "Hua_%d.png";
-constexpr std::string_view kRedLock = "PublicRes/Lock_Logo_Red.png";
 constexpr std::string_view kBareVessel = "Kitchens/Vessel_ID_%d_Null.png";
 
 constexpr Piece kGreensOnClear{"Kitchens/Vessel_ID_1_Qing_Sc.png", 4};
 constexpr Piece kGreensOnRed{"Kitchens/Vessel_ID_1_Hong_Sc.png", 4};
 constexpr Piece kEggOnClear{"Kitchens/Vessel_ID_1_Qing_Jd.png", 5};
 constexpr Piece kEggOnRed{"Kitchens/Vessel_ID_1_Hong_Jd.png", 5};
-constexpr Topping kNoodleToppings[] = {
+const std::vector<Topping> kNoodleToppings = {
     {ClearBroth, PlainNoodles, Clear, {"Kitchens/Vessel_ID_1_Qing.png", 3}},
     {RedBroth, PlainNoodles, Red, {"Kitchens/Vessel_ID_1_Hong.png", 3}},
     {Greens, Clear, ClearWithGreens, kGreensOnClear},
@@ -50,17 +46,12 @@ constexpr Topping kNoodleToppings[] = {
 
 constexpr Piece kLime{"Kitchens/Vessel_ID_3_JL.png", 3, Point{79, 30}, 0.75};
 constexpr Piece kChilli{"Kitchens/Vessel_ID_3_LJ.png", 2, Point{107, 56}, 0.75};
-constexpr Topping kGarnishes[] = {
-    {Lime, PlainChicken, ChickenWithLime, kLime},
-    {Lime, ChickenWithChilli, ChickenWithBoth, kLime},
-    {Chilli, PlainChicken, ChickenWithChilli, kChilli},
-    {Chilli, ChickenWithLime, ChickenWithBoth, kChilli},
-};
 
 const KitchenPlan kPlan{
     .stations = {
         {.needs = Noodles, .mostSlots = kPlaces, .cooks = Cooking{}, .badge = Badge::EverySlot},
         {.needs = Noodles,
+         .toppings = kNoodleToppings,
          .dishOn = DishOn::VesselInHolder,
          .vessel = {kBareVessel},
          .serves = Serves::AnyDish,
@@ -69,13 +60,13 @@ const KitchenPlan kPlan{
          .clears = EnumDeleteType::VesselContents,
          .badge = Badge::EverySlot},
         {.needs = Chicken,
-         .mostSlots = kPlaces,
-         .cooks = Cooking{.entry = EnumActType::QuickFade},
+         .cooks = Cooking{.entry = EnumActType::QuickFade, .entryAgain = EnumActType::Bounce},
          .badge = Badge::EverySlot,
          .locks = {{kCover, 5, Point{465, 96}}, {kCover, 5, Point{585, 96}}, {kCover, 5, Point{705, 96}}}},
         {.needs = Chicken,
          .shape = Shape::Unseen,
          .hidden = true,
+         .toppings = eitherOrBoth(PlainChicken, Lime, kLime, Chilli, kChilli),
          .dishOn = DishOn::Vessel,
          .vessel = {kBareVessel},
          .serves = Serves::AnyDish,
@@ -87,7 +78,6 @@ const KitchenPlan kPlan{
          .shape = Shape::Single,
          .dishOn = DishOn::Vessel,
          .serves = Serves::AnyDish,
-         .trash = Trash::Never,
          .clears = EnumDeleteType::Vessel},
     }};
 
@@ -126,15 +116,11 @@ protected:
         }
     }
 
-    void TableFoodsClickFunc(int food) override {
-        switch (food) {
-            case Noodles: return boilNoodles();
-            case ClearBroth:
-            case RedBroth: return pourBroth(food);
-            case Greens:
-            case Egg: return topNoodles(food);
-            default: addTopping(Plates, food, kGarnishes);
-        }
+    void TableFoodsClickFunc(int pile) override {
+        if (pile == Noodles) boilNoodles();
+        if (pile == ClearBroth || pile == RedBroth) pourBroth(pile);
+        if (pile == Greens || pile == Egg) topNoodles(pile);
+        if (pile == Lime || pile == Chilli) addTopping(Plates, pile);
     }
 
     void TableKitsClickFunc(int station, Slot& slot) override {
@@ -142,8 +128,6 @@ protected:
         if (station == Cookers) tendCooker(slot);
         if (station == Grill) grillLamb(*slot.item);
     }
-
-    void cookAgain(Slot& slot, int food) override { KitsClickCookingSetPost(slot, food, Cooking{}); }
 
 private:
     static Handle<>& water(Slot& pot) { return pot.SlotActNodeC; }
@@ -163,13 +147,12 @@ private:
     }
 
     void pourBroth(int broth) {
-        if (addTopping(Bowls, broth, kNoodleToppings)) return;
+        if (addTopping(Bowls, broth)) return;
         if (const Slot* empty = item(Bowls).firstVacant()) shake(empty->spot);
     }
 
     void topNoodles(int topping) {
-        if (!addTopping(Bowls, topping, kNoodleToppings) && item(Bowls).holding(PlainNoodles) > 0)
-            shake(pile(ClearBroth));
+        if (!addTopping(Bowls, topping) && item(Bowls).holding(PlainNoodles) > 0) shake(pile(ClearBroth));
     }
 
     void tendCooker(Slot& cooker) {
@@ -188,7 +171,7 @@ private:
             lamb->SlotNode->removeChildren();
             lamb->SlotNode->hide();
         };
-        const Cues cues{.sound = Sound::Sizzle, .smoke = Point{0, 10}, .done = takeOff};
+        const Cues cues{.sound = Sound::Sizzle, .smoke = kOverThePan, .done = takeOff};
         if (!KitsClickCookingMain(grill, Skewers, cues) || !lamb) return;
         play(put(lamb->SlotNode, {"NodeYrc.csb", 2, Point{70, 80}}), Play::loop());
         bounce(*lamb);

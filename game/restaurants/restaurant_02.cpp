@@ -12,39 +12,32 @@ enum Dish { PlainNoodles = 0, PlainFish = 4, PlainPork = 8 };
 
 constexpr Piece kSweetSauce{"Kitchens/Vessel_ID_1.png", 5};
 constexpr Piece kScallion{"Kitchens/Vessel_ID_2.png", 6};
-constexpr Piece kRice{"Kitchens/Add_Foods_ID_4.png", 4};
-constexpr Piece kBroccoli{"Kitchens/Add_Foods_ID_5.png", 5};
+constexpr Piece kRice{kAddedFood, 4};
+constexpr Piece kBroccoli{kAddedFood, 5};
 constexpr Piece kEgg{"Kitchens/Add_Foods_ID_8.png", 4};
 constexpr Piece kMushroom{"Kitchens/Add_Foods_ID_9.png", 3};
-
-constexpr Topping kToppings[] = {
-    {Egg, 0, 1, kEgg},
-    {Egg, 2, 3, kEgg},
-    {Mushroom, 0, 2, kMushroom},
-    {Mushroom, 1, 3, kMushroom},
-    {SweetSauce, 4, 5, kSweetSauce},
-    {SweetSauce, 6, 7, kSweetSauce},
-    {Scallion, 4, 6, kScallion},
-    {Scallion, 5, 7, kScallion},
-    {Rice, 8, 9, kRice},
-    {Rice, 10, 11, kRice},
-    {Broccoli, 8, 10, kBroccoli},
-    {Broccoli, 9, 11, kBroccoli},
-};
 
 const KitchenPlan kPlan{
     .stations =
         {
             {.needs = Fish, .cooks = Cooking{}},
-            {.needs = Fish, .serves = Serves::AnyDish, .flightOffset = {0, 19}, .trash = Trash::Dish},
-            {.needs = Pork, .cooks = Cooking{.entry = EnumActType::QuickFade}},
-            {.needs = Pork, .serves = Serves::AnyDish, .trash = Trash::Dish},
+            {.needs = Fish,
+             .toppings = eitherOrBoth(PlainFish, SweetSauce, kSweetSauce, Scallion, kScallion),
+             .serves = Serves::AnyDish,
+             .flightOffset = {0, 19},
+             .trash = Trash::Dish},
+            {.needs = Pork, .cooks = Cooking{.entry = EnumActType::QuickFade, .entryAgain = EnumActType::Bounce}},
+            {.needs = Pork,
+             .toppings = eitherOrBoth(PlainPork, Rice, kRice, Broccoli, kBroccoli),
+             .serves = Serves::AnyDish,
+             .trash = Trash::Dish},
             {.needs = Rice, .shape = Shape::Single, .mainAnimation = {"NodeZhuFan.csb", 5}},
             {.needs = Noodles,
              .shape = Shape::Single,
              .mainAnimation = {"NodeYinEr.csb", 2, Point{69, 61}},
+             .toppings = eitherOrBoth(PlainNoodles, Egg, kEgg, Mushroom, kMushroom),
              .dishOn = DishOn::Vessel,
-             .vessel = {"Kitchens/Vessel_ID_%d.png"},
+             .vessel = {kVessel},
              .serves = Serves::AnyDish,
              .trash = Trash::Dish,
              .clears = EnumDeleteType::VesselContents},
@@ -53,6 +46,10 @@ const KitchenPlan kPlan{
     .others = {{.needs = Rice, .picture = "SceneGame/Null_T.png", .atVesselOf = RiceCooker}},
     .ornaments = {{{"Kitchens/MiFanPanzi.png", 2, Point{467, 181}, 0.95}, Rice}},
 };
+
+const Cues kCookingRice{
+    .start = Play::loopFrames(40, 65), .lead = 1.0833, .finish = Play::once("wancheng"), .end = Play::hide()};
+const Cues kBoilingNoodles{.lead = 0.6667, .finish = Play::once()};
 
 class Mark_2_layer : public KitchenFrame {
 public:
@@ -65,56 +62,47 @@ protected:
     }
 
     void TableFoodsClickFunc(int pile) override {
-        switch (pile) {
-            case Fish: cookInFirstFreeSlot(FishPots, Fish, Sound::Sizzle); return;
-            case Pork: cookInFirstFreeSlot(Casseroles, Pork, Sound::Boil); return;
-            case Noodles: return;
-            case SweetSauce:
-            case Scallion: addTopping(FishPlates, pile, kToppings, Sound::None); break;
-            case Rice: addRice(); break;
-            case Broccoli: addTopping(PorkBowls, pile, kToppings, Sound::None); break;
-            case Egg:
-            case Mushroom: addTopping(NoodlePot, pile, kToppings, Sound::None); break;
-        }
-        ZpAudio::playEffect(Sound::TakeFood);  // whether or not a dish took the topping
+        if (pile == Fish) cookInFirstFreeSlot(FishPots, pile, Sound::Sizzle);
+        if (pile == Pork) cookInFirstFreeSlot(Casseroles, pile, Sound::Boil);
+        if (pile == SweetSauce || pile == Scallion) offerTopping(FishPlates, pile);
+        if (pile == Broccoli) offerTopping(PorkBowls, pile);
+        if (pile == Egg || pile == Mushroom) offerTopping(NoodlePot, pile);
+        if (pile == Rice && offerTopping(PorkBowls, pile)) useUpRice();
     }
 
+    // The two batches are heard at every tap, even while they are busy.
     void TableKitsClickFunc(int station, Slot& slot) override {
-        switch (station) {
-            case FishPots: KitOvenAddVes(slot, FishPlates, {"Kitchens/Vessel_ID_0.png", 4}, PlainFish); break;
-            case Casseroles: KitOvenAddVes(slot, PorkBowls, {"Kitchens/Add_Foods_ID_3.png", 4}, PlainPork); break;
-            case RiceCooker:
-                ZpAudio::playEffect(Sound::Boil);
-                KitsClickCookingMain(*slot.item, kNone,
-                                     {.start = Play::loopFrames(40, 65),
-                                      .lead = 1.0833,
-                                      .finish = Play::once("wancheng"),
-                                      .end = Play::hide()});
-                break;
-            case NoodlePot:
-                ZpAudio::playEffect(Sound::TakeFood);
-                KitsClickCookingMain(*slot.item, Noodles, PlainNoodles, {.lead = 0.6667, .finish = Play::once()});
-                break;
+        if (station == FishPots) KitOvenAddVes(slot, FishPlates, {"Kitchens/Vessel_ID_0.png", 4}, PlainFish);
+        if (station == Casseroles) KitOvenAddVes(slot, PorkBowls, {"Kitchens/Add_Foods_ID_3.png", 4}, PlainPork);
+        if (station == RiceCooker) {
+            ZpAudio::playEffect(Sound::Boil);
+            KitsClickCookingMain(*slot.item, kNone, kCookingRice);
+        }
+        if (station == NoodlePot) {
+            ZpAudio::playEffect(Sound::TakeFood);
+            KitsClickCookingMain(*slot.item, Noodles, PlainNoodles, kBoilingNoodles);
         }
     }
 
     void TableOtherClickFunc(int, Slot&) override {
         for (Slot& rice : item(RiceCooker).slots) grey(rice.SlotFoodSprite);
-        if (lastRice()) addRice();
+        if (lastRice() && addTopping(PorkBowls, Rice)) useUpRice();
     }
 
-    // Pork too arrives with a bounce when it starts over.
-    void cookAgain(Slot& slot, int food) override { KitsClickCookingSetPost(slot, food, Cooking{}); }
-
 private:
+    // Heard whether or not a dish takes it.
+    Slot* offerTopping(Appliance dishes, int pile) {
+        ZpAudio::playEffect(Sound::TakeFood);
+        return addTopping(dishes, pile, Sound::None);
+    }
+
     Slot* lastRice() {
         for (Slot& rice : item(RiceCooker).slots | std::views::reverse)
             if (rice.SlotFull) return &rice;
         return nullptr;
     }
 
-    void addRice() {
-        if (!addTopping(PorkBowls, Rice, kToppings)) return;
+    void useUpRice() {
         if (Slot* rice = lastRice()) DeleteKitsVesInfo(*rice, EnumDeleteType::Vessel);
     }
 };

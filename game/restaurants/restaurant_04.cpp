@@ -10,8 +10,6 @@ enum Appliance { TofuPots, Bowls, SoupPot, BallPots };
 constexpr int kEggSoup = 4;
 enum SoupPotHolds { Base, BaseAndEgg };
 
-constexpr std::string_view kInBowl = "Foods/Foods_Id_%d.png";
-
 const KitchenPlan kPlan{
     .stations =
         {
@@ -34,12 +32,12 @@ const KitchenPlan kPlan{
             {.needs = Egg,
              .shape = Shape::Single,
              .dishOn = DishOn::Vessel,
-             .vessel = {"Kitchens/Vessel_ID_%d.png"},
+             .vessel = {kVessel},
              .serves = Serves::AnyDish,
              .clears = EnumDeleteType::VesselContents},
             {.needs = ShrimpBalls, .cooks = Cooking{}},
         },
-    .ornaments = {{.piece = {"Other/Other_ID_%d.png"}, .needs = ShrimpBalls, .layoutItem = 0}},
+    .ornaments = {{.needs = ShrimpBalls, .layoutItem = 0}},
 };
 
 // A topping, the filling that it goes on, and the dishes that it makes alone and beside the other topping.
@@ -72,8 +70,8 @@ protected:
     }
 
     void TableKitsClickFunc(int station, Slot& slot) override {
-        if (station == TofuPots) ladleOut(slot, Tofu, TofuBowl);
-        if (station == BallPots) ladleOut(slot, ShrimpBalls, SoupBowl);
+        if (station == TofuPots) moveInto(slot, Bowls, {Tofu, {kFoodInBowl}, {TofuBowl}});
+        if (station == BallPots) moveInto(slot, Bowls, {ShrimpBalls, {kFoodInBowl}, {SoupBowl}});
     }
 
 private:
@@ -82,20 +80,11 @@ private:
         if (Slot* place = setOutBowl(Bowls, bowl)) place->SlotAddId = {kind};
     }
 
-    void ladleOut(Slot& pot, int filling, int kind) {
-        if (!pot.is(SlotState::Ripe)) return;
-        Slot* bowl = item(Bowls).first([=](const Slot& place) { return place.has(kind) && !place.has(filling); });
-        if (bowl)
-            moveInto(pot, bowl, {filling, {kInBowl}}, slot(Bowls));
-        else if (const Slot* firstPlace = find(slot(Bowls)))
-            FoodsPileShake(firstPlace->SlotNode, firstPlace->home.at);
-    }
-
     // Only a topping that brings the bowls nearer to the guests' orders is taken.
     void addIfWanted(const Garnish& garnish) {
         const auto missing = [this](int dish) { return wanted(dish) - item(Bowls).holding(dish); };
         const int singles = missing(garnish.single), doubles = missing(garnish.both);
-        const Piece piece{kInBowl, garnish.z};
+        const Piece piece{kFoodInBowl, garnish.z};
         const bool tooFew = singles + doubles > 0;
         if (tooFew && doubles > 0 && addIngredient(Bowls, {garnish.pile, piece, {garnish.other}})) return;
         if (tooFew || singles > 0) addIngredient(Bowls, {garnish.pile, piece, {garnish.filling}, {garnish.other}});
@@ -121,7 +110,7 @@ private:
         };
         KitsClickCookingMain(
             pot, Egg, kEggSoup,
-            {.sound = Sound::Boil, .smoke = Point{0, 45}, .start = Play::loopFrames(170, 200, 90), .done = emptyPot});
+            {.sound = Sound::Boil, .smoke = kOverThePot, .start = Play::loopFrames(170, 200, 90), .done = emptyPot});
     }
 };
 

@@ -7,33 +7,14 @@ namespace {
 enum Food { Chicken, ChilliOil, Ginger, Greens, Garlic, Abalone, Plate, Carrot, Broccoli, Pudding };
 enum Appliance { ChickenStock, Boards, OilPot, GingerBoard, Wok, Ovens, Plates, CarrotBoard, PuddingSteamer };
 enum Tray { GingerTray, OilTray, CarrotTray };
-enum Dish { CarvedChicken = 0, PlainGreens = 4, BowlOfPudding = 10 };
+enum Dish { CarvedChicken = 0, PlainGreens = 4, GarlicGreens = 5, PlainAbalone = 6, BowlOfPudding = 10 };
 
-constexpr int kPlaces = 3;
 constexpr float kKnifeScale = 0.9F;
 constexpr std::string_view kWholeChicken = "Kitchens/Pile_0_Bai.png";
-constexpr std::string_view kTopping = "Kitchens/Add_Foods_ID_%d.png";
-constexpr std::string_view kRedLock = "PublicRes/Lock_Logo_Red.png";
-
-constexpr Topping kChickenToppings[] = {
-    {.pile = Ginger, .from = 0, .to = 1, .piece = {kTopping, 8}},
-    {.pile = Ginger, .from = 2, .to = 3, .piece = {kTopping, 8}},
-    {.pile = ChilliOil, .from = 0, .to = 2, .piece = {kTopping, 6}},
-    {.pile = ChilliOil, .from = 1, .to = 3, .piece = {kTopping, 6}},
-};
-constexpr Topping kGreensToppings[] = {{.pile = Garlic, .from = PlainGreens, .to = 5, .piece = {kTopping}}};
-
-// Three pieces, from front to back.
-std::vector<Piece> piecesAt(std::string_view picture, std::array<Point, kPlaces> places) {
-    std::vector<Piece> pieces;
-    for (int z = 5; const Point at : places) pieces.push_back({picture, z--, at});
-    return pieces;
-}
 
 Station choppingBoard(int food, Tray tray, Piece uncut, std::vector<Piece> pieces) {
     return {.needs = food,
             .shape = Shape::Single,
-            .mostSlots = kPlaces,
             .secondPicture = uncut,
             .knife = kKnifeScale,
             .stock = Stock{.portions = std::move(pieces), .shownOn = other(tray)}};
@@ -44,15 +25,13 @@ const KitchenPlan kPlan{
         {
             {.needs = Chicken,
              .shape = Shape::Single,
-             .mostSlots = kPlaces,
-             .stock = Stock{.portions = piecesAt(kWholeChicken, {{{81, 46}, {71, 81}, {60, 120}}}),
+             .stock = Stock{.portions = portionsAt(kWholeChicken, {{81, 46}, {71, 81}, {60, 120}}),
                             .startsFull = true,
-                            .bubble = Pose{{1125, 240}},
-                            .icon = {"SceneGame/FoodNeed/Rep_0.png", 2, Point{36, 51}}}},
+                            .bubble = RefillBubble{{1125, 240}, 0}}},
             {.needs = Chicken,
-             .mostSlots = kPlaces,
              .hidden = true,
              .knife = kKnifeScale,
+             .toppings = eitherOrBoth(CarvedChicken, Ginger, {kAddedFood, 8}, ChilliOil, {kAddedFood, 6}),
              .dishOn = DishOn::Vessel,
              .serves = Serves::AnyDish,
              .trash = Trash::Dish,
@@ -61,24 +40,23 @@ const KitchenPlan kPlan{
              .locksOnlyIfBuilt = true},
             {.needs = ChilliOil,
              .shape = Shape::Single,
-             .mostSlots = kPlaces,
              .mainAnimation = {"NodeXshao.csb"},
-             .stock = Stock{.portions = piecesAt("Kitchens/Pile_Bai_X.png", {{{78, 46}, {47, 72}, {67, 103}}}),
+             .stock = Stock{.portions = portionsAt("Kitchens/Pile_Bai_X.png", {{78, 46}, {47, 72}, {67, 103}}),
                             .shownOn = other(OilTray)}},
             choppingBoard(Ginger, GingerTray, {"Kitchens/Pile_Foods_2.png", 2, Point{66, 61}},
-                          piecesAt("Kitchens/Pile_Bai_J.png", {{{66, 46}, {38, 72}, {61, 102}}})),
+                          portionsAt("Kitchens/Pile_Bai_J.png", {{66, 46}, {38, 72}, {61, 102}})),
             {.needs = Greens,
              .shape = Shape::Single,
              .mainAnimation = {"NodeShucai.csb"},
+             .toppings = {{Garlic, PlainGreens, GarlicGreens, {kAddedFood}}},
              .dishOn = DishOn::Vessel,
              .serves = Serves::AnyDish,
              .trash = Trash::Dish,
              .clears = EnumDeleteType::Vessel},
             {.needs = Abalone, .cooks = Cooking{.smokeOffset = {-5, 10}}},
             {.needs = Abalone,
-             .mostSlots = kPlaces,
              .hidden = true,
-             .dishes = withToppings({{6, {Abalone}}}, {Carrot, Broccoli}),
+             .dishes = withToppings({{PlainAbalone, {Abalone}}}, {Carrot, Broccoli}),
              .serves = Serves::AnyDish,
              .trash = Trash::Dish,
              .clears = EnumDeleteType::HolderContentsThenHide,
@@ -87,7 +65,7 @@ const KitchenPlan kPlan{
                        {kLock, 2, Point{712, 356}, 0.95}},
              .locksOnlyIfBuilt = true},
             choppingBoard(Carrot, CarrotTray, {"Kitchens/Pile_Foods_7.png", 2, Point{65, 65}},
-                          piecesAt("Kitchens/Pile_Bao_Lb.png", {{{70, 44}, {41, 73}, {75, 103}}})),
+                          portionsAt("Kitchens/Pile_Bao_Lb.png", {{70, 44}, {41, 73}, {75, 103}})),
             {.needs = Pudding,
              .shape = Shape::Single,
              .mainAnimation = {"NodePnai.csb", 2, Point{72, 69}},
@@ -104,7 +82,7 @@ const KitchenPlan kPlan{
 };
 
 const Cues kFrying{.sound = Sound::Boil,
-                   .smoke = Point{0, 45},
+                   .smoke = kOverThePot,
                    .start = Play::loopFrames(40, 65),
                    .lead = 0.6667,
                    .finish = Play::once("animation2")};
@@ -117,7 +95,7 @@ public:
 
 protected:
     void TableFoodsClickFunc(int pile) override {
-        if (pile == Garlic) addTopping(Wok, pile, kGreensToppings);
+        if (pile == Garlic) addTopping(Wok, pile);
         if (pile == Abalone) cookInFirstFreeSlot(Ovens, pile, Sound::Boil);
         if (pile == Plate) setOutBowl(Plates);
         if (pile == Broccoli) garnishAbalone(pile);
@@ -130,7 +108,7 @@ protected:
         if (station == GingerBoard || station == CarrotBoard) KitsRepairGoods(appliance, kChopping);
         if (station == Wok) KitsClickCookingMainVes(appliance, PlainGreens, kFrying);
         if (station == PuddingSteamer) KitsClickCookingMainVes(appliance, BowlOfPudding, kSteaming);
-        if (station == Ovens) plateAbalone(slot);
+        if (station == Ovens) moveInto(slot, Plates, {Abalone, {kAddedFood}}, pile(Plate));
     }
 
     void TableOtherClickFunc(int tray, Slot&) override {
@@ -165,15 +143,10 @@ private:
     }
 
     void TableAddBai(int stock, int topping) {
-        drawFromStock(stock, [this, topping] { return addTopping(Boards, topping, kChickenToppings); });
+        drawFromStock(stock, [this, topping] { return addTopping(Boards, topping); });
     }
 
-    void plateAbalone(Slot& oven) {
-        Slot* plate = item(Plates).first([](const Slot& place) { return place.SlotFull && !place.has(Abalone); });
-        moveInto(oven, plate, {Abalone, {kTopping}}, pile(Plate));
-    }
-
-    Slot* garnishAbalone(int topping) { return addIngredient(Plates, {topping, {kTopping, 3}, {Abalone}}); }
+    Slot* garnishAbalone(int topping) { return addIngredient(Plates, {topping, {kAddedFood, 3}, {Abalone}}); }
 };
 
 class Level_5_main : public Mark_5_layer {};

@@ -20,7 +20,6 @@ constexpr double kRollSeconds = 0.25;
 constexpr double kRolledAfter = 0.32;
 
 constexpr std::string_view kLaidOut = "Foods/Table_Foods_%d.png";
-constexpr std::string_view kInBowl = "Kitchens/Add_Foods_ID_%d.png";
 constexpr Piece kPancake{"Kitchens/Menu_Foods_%d.png"};
 constexpr Pose kWrapperPlace{.at = {701, 224.5}, .z = 2};
 constexpr Pose kRolledPlace{.at = {703, 230}, .z = 5};
@@ -36,8 +35,6 @@ const Ingredient kOnTheWrapper[] = {
 const std::vector<Composition> kPancakes = {
     {0, {Scallion}}, {1, {Scallion, Egg}}, {2, {Egg, Ham}}, {3, {Ham, Cabbage}}};
 
-constexpr Topping kTofuToppings[] = {{ChilliOil, PlainTofu, HotTofu, {"Kitchens/Ves_Foods_ID_%d.png"}}};
-
 const KitchenPlan kPlan{
     .stations =
         {
@@ -46,16 +43,14 @@ const KitchenPlan kPlan{
              .shape = Shape::Single,
              .greys = false,
              .mainAnimation = {"NodeDouFu.csb"},
+             .toppings = {{ChilliOil, PlainTofu, HotTofu, {"Kitchens/Ves_Foods_ID_%d.png"}}},
              .dishOn = DishOn::Vessel,
              .serves = Serves::AnyDish,
              .trash = Trash::Dish,
              .clears = EnumDeleteType::Vessel},
             {.needs = Sausage, .cooks = Cooking{}},
             {.needs = Sausage,
-             .dishes = {{PlainSausage, {Sausage}},
-                        {8, {Sausage, Coriander}},
-                        {9, {Sausage, Garlic}},
-                        {10, {Sausage, Coriander, Garlic}}},
+             .dishes = withToppings({{PlainSausage, {Sausage}}}, {Coriander, Garlic}),
              .serves = Serves::AnyDish,
              .trash = Trash::Dish},
         },
@@ -68,6 +63,12 @@ const KitchenPlan kPlan{
                 .trash = Trash::Anything,
                 .clears = EnumDeleteType::Vessel}},
 };
+
+const Cues kBoiling{.sound = Sound::Boil,
+                    .smoke = kOverThePot,
+                    .start = Play::loopFrames(65, 105),
+                    .lead = 0.6667,
+                    .finish = Play::once("animation2")};
 
 bool isFilling(int food) { return std::ranges::count(kFillings, food) > 0; }
 
@@ -91,20 +92,17 @@ protected:
     }
 
     void TableFoodsClickFunc(int pile) override {
-        switch (pile) {
-            case Wrapper: return layWrapper();
-            case Tofu: break;
-            case ChilliOil: addTopping(TofuPot, pile, kTofuToppings); break;
-            case Sausage: cookInFirstFreeSlot(Woks, pile, Sound::Sizzle); break;
-            case Coriander: addIngredient(Bowls, {pile, {kInBowl, 6}, {Sausage}}); break;
-            case Garlic: addIngredient(Bowls, {pile, {kInBowl, 5}, {Sausage}}); break;
-            default: layOnWrapper(pile);
-        }
+        if (pile == Wrapper) layWrapper();
+        if (pile == Sauce || isFilling(pile)) layOnWrapper(pile);
+        if (pile == ChilliOil) addTopping(TofuPot, pile);
+        if (pile == Sausage) cookInFirstFreeSlot(Woks, pile, Sound::Sizzle);
+        if (pile == Coriander) addIngredient(Bowls, {pile, {kAddedFood, 6}, {Sausage}});
+        if (pile == Garlic) addIngredient(Bowls, {pile, {kAddedFood, 5}, {Sausage}});
     }
 
-    void TableKitsClickFunc(int station, Slot& tapped) override {
-        if (station == Woks) moveInto(tapped, item(Bowls).firstVacant(), {Sausage, {kInBowl, 4}}, slot(Bowls));
-        if (station == TofuPot) boilTofu(*tapped.item);
+    void TableKitsClickFunc(int station, Slot& slot) override {
+        if (station == Woks) moveInto(slot, Bowls, {Sausage, {kAddedFood, 4}});
+        if (station == TofuPot) KitsClickCookingMainVes(*slot.item, PlainTofu, kBoiling);
     }
 
     // A rolled pancake that nobody has taken waits on a plate.
@@ -164,15 +162,6 @@ private:
     void showRolling(bool rolling) {
         cover_->setVisible(rolling);
         rollBar_->setVisible(rolling);
-    }
-
-    void boilTofu(GoodsInfoStruct& pot) {
-        KitsClickCookingMainVes(pot, PlainTofu,
-                                {.sound = Sound::Boil,
-                                 .smoke = Point{0, 45},
-                                 .start = Play::loopFrames(65, 105),
-                                 .lead = 0.6667,
-                                 .finish = Play::once("animation2")});
     }
 
     Handle<> swipeArea_;

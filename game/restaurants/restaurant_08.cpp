@@ -25,28 +25,20 @@ const Ingredient kDressings[] = {
 };
 constexpr std::array<Point, 3> kWontonBowlLocks = {{{956, 199}, {944, 274}, {934, 350}}};
 
-Station brothPot(Food broth, std::string_view level, Point bubbleAt, Piece icon) {
-    return {.needs = broth,
-            .shape = Shape::Single,
-            .stock = Stock{.picture = {level},
-                           .fullPicture = 3,
-                           .showsEmpty = true,
-                           .startsFull = true,
-                           .bubble = Pose{bubbleAt},
-                           .icon = icon}};
+Station brothPot(Food broth, std::string_view level, RefillBubble bubble) {
+    return {
+        .needs = broth,
+        .shape = Shape::Single,
+        .stock = Stock{.picture = {level}, .fullPicture = 3, .showsEmpty = true, .startsFull = true, .bubble = bubble}};
 }
 
-Ornament skewerTray(Food skewer) {
-    return {.piece = {"Other/Other_ID_%d.png"}, .needs = skewer, .layoutItem = skewer - Tofu};
-}
+Ornament skewerTray(Food skewer) { return {.needs = skewer, .layoutItem = skewer - Tofu}; }
 
 const KitchenPlan kPlan{
     .stations =
         {
-            brothPot(RedBroth, "Kitchens/Tang_H_%d.png", {530, 147},
-                     {"SceneGame/FoodNeed/Rep_3.png", 2, Point{36, 51}}),
-            brothPot(ClearBroth, "Kitchens/Tang_L_%d.png", {756, 147},
-                     {"SceneGame/FoodNeed/Rep_4.png", 2, Point{35, 50}}),
+            brothPot(RedBroth, "Kitchens/Tang_H_%d.png", {.at = {530, 147}, .icon = 3}),
+            brothPot(ClearBroth, "Kitchens/Tang_L_%d.png", {.at = {756, 147}, .icon = 4, .iconAt = {35, 50}}),
             {.needs = Wontons, .cooks = Cooking{}},
             {.needs = Wontons,
              .mostSlots = kWontonBowlLocks.size(),
@@ -85,6 +77,8 @@ const KitchenPlan kPlan{
     .ornaments = {skewerTray(Tofu), skewerTray(Mushroom), skewerTray(Broccoli)},
 };
 
+const Cues kBoiling{.sound = Sound::Boil, .lead = 0.6667, .finish = Play::once()};
+
 class Mark_8_layer : public KitchenFrame {
 public:
     Mark_8_layer() : KitchenFrame(kPlan) {}
@@ -93,7 +87,7 @@ protected:
     void CreateTableGoodsInit() override {
         for (std::size_t i = item(WontonBowls).slots.size(); i < kWontonBowlLocks.size(); ++i) {
             const Pose place{kWontonBowlLocks[i], GameSaveData.SlotScale[WontonBowls][i]};
-            put(SceneTableNode, "PublicRes/Lock_Logo_Light.png", place)->setRotation(-1);
+            put(SceneTableNode, kLightLock, place)->setRotation(-1);
         }
     }
 
@@ -105,13 +99,11 @@ protected:
             if (dressing.id == pile) addIngredient(WontonBowls, dressing);
     }
 
-    void TableKitsClickFunc(int station, Slot& tapped) override {
+    void TableKitsClickFunc(int station, Slot& slot) override {
         if (station == RedPot || station == ClearPot)
             drawFromStock(station, [=, this] { return ladleBroth(station); }, {.sound = Sound::TakeFood});
-        if (station == Stove) tipIntoBowl(tapped);
-        if (station == RiceBallPot)
-            KitsClickCookingMainVes(*tapped.item, BowlOfRiceBalls,
-                                    {.sound = Sound::Boil, .lead = 0.6667, .finish = Play::once()});
+        if (station == Stove) moveInto(slot, WontonBowls, kBoiledWontons);
+        if (station == RiceBallPot) KitsClickCookingMainVes(*slot.item, BowlOfRiceBalls, kBoiling);
     }
 
     void CountVesMenuSum(Slot& bowl) override {
@@ -132,11 +124,6 @@ private:
     void addSkewer(int skewer) {
         const int broth = find(kSkewerBowl)->has(ClearBroth) ? ClearBroth : RedBroth;
         addIngredient(kSkewerBowl, {skewer, kSkewers[broth][skewer - Tofu], {broth}});
-    }
-
-    void tipIntoBowl(Slot& pot) {
-        Slot* empty = item(WontonBowls).first([](const Slot& bowl) { return bowl.SlotFull && !bowl.has(Wontons); });
-        moveInto(pot, empty, kBoiledWontons, slot(WontonBowls));
     }
 };
 

@@ -10,21 +10,18 @@ enum Food { WhiteRice, PurpleRice, Corn, Leaves, Pork, Shrimp, Cabbage, Broth };
 enum Appliance { Oven, Trays, Lotus, Pots, Bowls };
 enum Dish { BareLeaf = 4, PorkParcel = 5, ShrimpParcel = 6, BareBroth = 7, CabbageInBroth = 8 };
 
-constexpr int kPlaces = 3;  // in the oven, and for leaves
+constexpr int kLeafPlaces = 3;
 constexpr double kSteamSeconds = 1;
 
 constexpr Point kTubeMiddle{66.5, 64.5};
 constexpr Piece kScoops[] = {{"Kitchens/Zz_Foods_Id_%d_0.png", 2, kTubeMiddle},
                              {"Kitchens/Zz_Foods_Id_%d_1.png", 3, kTubeMiddle}};
-constexpr std::string_view kOvenPart = "Other/Other_ID_%d.png";
 constexpr std::string_view kSpareLeaf = "Kitchens/Pile_Foods_2.png";
-constexpr Topping kBroth[] = {{Broth, kNone, BareBroth, {"Kitchens/Bc_Main_1.png"}}};
 
 const KitchenPlan kPlan{
     .stations =
         {
             {.needs = WhiteRice,
-             .mostSlots = kPlaces,
              .cooks = Cooking{},
              .dishes = {{0, {WhiteRice, PurpleRice}},
                         {1, {WhiteRice, Corn}},
@@ -34,14 +31,14 @@ const KitchenPlan kPlan{
                         {3, {Corn, Corn}}},
              .serves = Serves::WhenRipe,
              .trash = Trash::BurntOrBegun,
-             .bases = {{kOvenPart, 1, Point{639, 223}},
-                       {kOvenPart, 1, Point{757, 223}},
-                       {kOvenPart, 1, Point{875, 223}}}},
+             .bases = {{kOtherItem, 1, Point{639, 223}},
+                       {kOtherItem, 1, Point{757, 223}},
+                       {kOtherItem, 1, Point{875, 223}}}},
             {.needs = WhiteRice, .serves = Serves::AnyDish, .trash = Trash::Dish},
             // The basket of leaves never runs out, and its slots are the places where leaves are laid.
             {.needs = Leaves,
              .shape = Shape::Single,
-             .mostSlots = kPlaces,
+             .mostSlots = kLeafPlaces,
              .hidden = true,
              .animation = {"LianPu.csb"},
              .dishOn = DishOn::Animation,
@@ -49,7 +46,10 @@ const KitchenPlan kPlan{
              .trash = Trash::Dish,
              .clears = EnumDeleteType::HideAnimation},
             {.needs = Cabbage, .cooks = Cooking{}},
-            {.needs = Cabbage, .serves = Serves::AnyDish, .trash = Trash::Dish},
+            {.needs = Cabbage,
+             .toppings = {{Broth, kNone, BareBroth, {"Kitchens/Bc_Main_1.png"}}},
+             .serves = Serves::AnyDish,
+             .trash = Trash::Dish},
         },
     .ornaments = {{{"Other/Other_ID_3.png", 0, Point{757, 220}}}},
 };
@@ -61,7 +61,7 @@ public:
 protected:
     void InitGoodsPostData() override {
         GameSaveData.SlotPos[Lotus][0] = {282, 80};
-        for (int i = 0; i < kPlaces; ++i) GameSaveData.VesselZ[Lotus][i] = 5 - i;
+        for (int i = 0; i < kLeafPlaces; ++i) GameSaveData.VesselZ[Lotus][i] = 5 - i;
     }
 
     void CreateTableGoodsInit() override {
@@ -70,7 +70,7 @@ protected:
             put(basket->SlotNode, {kSpareLeaf, 3, Point{69, 58}})->setScale({-1, 1});
             put(basket->SlotNode, {kSpareLeaf, 4, Point{26, 49}});
         }
-        for (auto i = std::ssize(item(Lotus).slots); i < kPlaces; ++i)
+        for (auto i = std::ssize(item(Lotus).slots); i < kLeafPlaces; ++i)
             put(SceneTableNode, {"PublicRes/Lock_Logo_Green.png", 2, GameSaveData.VesselPos[Lotus][i] - Point{0, 5}});
     }
 
@@ -79,7 +79,7 @@ protected:
         if (pile == Pork) fillLeaf(PorkParcel, "animation1");
         if (pile == Shrimp) fillLeaf(ShrimpParcel, "animation0");
         if (pile == Cabbage) cookInFirstFreeSlot(Pots, Cabbage, Sound::Boil);
-        if (pile == Broth) addTopping(Bowls, Broth, kBroth);
+        if (pile == Broth) addTopping(Bowls, pile);
     }
 
     void TableKitsClickFunc(int station, Slot& slot) override {

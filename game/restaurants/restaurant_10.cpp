@@ -77,7 +77,7 @@ const KitchenPlan kPlan{
              .trash = Trash::Anything},
             {.picture = "Other/Light_Node.png", .places = {{{{1091, 61}}, {1090, 75}, {1.12, 1}}}, .greys = false},
         },
-    .ornaments = {{.piece = {"Other/Other_ID_%d.png"}, .layoutItem = 0}, {{"Other/Fire_Node.png", 1, Point{806, 209}}}},
+    .ornaments = {{.layoutItem = 0}, {{"Other/Fire_Node.png", 1, Point{806, 209}}}},
 };
 
 class Mark_10_layer : public KitchenFrame {

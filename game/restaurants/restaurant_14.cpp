@@ -16,12 +16,11 @@ constexpr int kBunsOnAPlate = 3;
 constexpr float kSettingTime = 1.5;  // of the buns in the pan, before they can be fried
 
 constexpr std::string_view kBowl = "Kitchens/Hlt_Wan.png";
-constexpr std::string_view kLightLock = "PublicRes/Lock_Logo_Light.png";
 constexpr Scale kPlateTouch{1.4, 1.05};
 
 constexpr Piece kFirstLadle[] = {{"Kitchens/Hlt_B_H.png"}, {"Kitchens/Hlt_B_D.png"}};
-constexpr Topping kSalad[] = {
-    {Salad, PlainPastry, PastryWithSalad, {"Kitchens/Add_SB_Cai.png", 4, Point{118, 39}, 0.9}}};
+constexpr Piece kPastry{"Kitchens/Add_SB_Main.png", 3, Point{67, 58}};
+constexpr Piece kSalad{"Kitchens/Add_SB_Cai.png", 4, Point{118, 39}, 0.9};
 
 const std::vector<Composition> kBowls =
     withToppings({{SoupBowl, {Soup, Soup}}, {TofuBowl, {Tofu, Tofu}}, {MixedBowl, {Soup, Tofu}}}, {Chilli, Herbs});
@@ -31,22 +30,18 @@ Piece fullBowl(int dish) {
     return {dish == SoupBowl ? "Kitchens/Hlt_M_H.png" : "Kitchens/Hlt_M_D.png"};
 }
 
-Station pot(Food food, std::string_view level, std::string_view animation, Point bubble, std::string_view icon) {
+Station pot(Food food, std::string_view level, std::string_view animation, RefillBubble bubble) {
     return {.needs = food,
             .shape = Shape::Single,
             .mainAnimation = {animation, 3},
-            .stock = Stock{.picture = {level},
-                           .fullPicture = 4,
-                           .startsFull = true,
-                           .bubble = Pose{bubble},
-                           .icon = {icon, 2, Point{36, 51}}}};
+            .stock = Stock{.picture = {level}, .fullPicture = 4, .startsFull = true, .bubble = bubble}};
 }
 
 const KitchenPlan kPlan{
     .stations =
         {
-            pot(Soup, "Kitchens/Hlt_%d.png", "HuLaTang.csb", {692, 155}, "SceneGame/FoodNeed/Rep_6.png"),
-            pot(Tofu, "Kitchens/Dfn_%d.png", "DouFuNao.csb", {928, 155}, "SceneGame/FoodNeed/Rep_7.png"),
+            pot(Soup, "Kitchens/Hlt_%d.png", "HuLaTang.csb", {.at = {692, 155}, .icon = 6}),
+            pot(Tofu, "Kitchens/Dfn_%d.png", "DouFuNao.csb", {.at = {928, 155}, .icon = 7}),
             {.needs = Soup,
              .dishes = kBowls,
              .dishOn = DishOn::VesselInHolder,
@@ -61,14 +56,17 @@ const KitchenPlan kPlan{
              .trash = Trash::BurntOrStaged},
             {.needs = Buns, .shape = Shape::Single, .stock = Stock{.picture = {"Kitchens/Add_Sjb_%d.png"}}},
             {.needs = Pastry,
-             .mostSlots = 3,
              .cooks = Cooking{},
              .trash = Trash::BurntOrStaged,
              .badge = Badge::Upgrades,
              .locks = {{kLightLock, 1, Point{305, 195}},
                        {kLightLock, 1, Point{338, 277}, 0.95},
                        {kLightLock, 1, Point{365, 352}, 0.9}}},
-            {.needs = Pastry, .serves = Serves::AnyDish, .trash = Trash::Dish, .badge = Badge::Upgrades},
+            {.needs = Pastry,
+             .toppings = {{Salad, PlainPastry, PastryWithSalad, kSalad}},
+             .serves = Serves::AnyDish,
+             .trash = Trash::Dish,
+             .badge = Badge::Upgrades},
         },
     .others =
         {
@@ -90,6 +88,9 @@ const KitchenPlan kPlan{
     .ornaments = {{{"Kitchens/Add_Luzhi.png", 11, Point{1021, 51}, 0.67}, Tofu}},
 };
 
+const Cues kRefilling{
+    .sound = Sound::Boil, .start = Play::loopFrames(45, 105), .end = Play::once("animation2"), .teaches = true};
+
 class Mark_14_layer : public KitchenFrame {
 public:
     Mark_14_layer() : KitchenFrame(kPlan) {}
@@ -101,37 +102,24 @@ protected:
     }
 
     void TableFoodsClickFunc(int pile) override {
-        switch (pile) {
-            case Chilli: addIngredient(kServingBowl, {Chilli, {"Kitchens/Hlt_M_LJ.png", 3}}); break;
-            case Herbs: addIngredient(kServingBowl, {Herbs, {"Kitchens/Hlt_M_X.png", 4}}); break;
-            case Buns: setBunsInThePan(); break;
-            case Pastry: cookInFirstFreeSlot(Ovens, Pastry, Sound::Sizzle); break;
-            case Salad: addTopping(PastryPlates, Salad, kSalad); break;
-        }
+        if (pile == Chilli) addIngredient(kServingBowl, {pile, {"Kitchens/Hlt_M_LJ.png", 3}});
+        if (pile == Herbs) addIngredient(kServingBowl, {pile, {"Kitchens/Hlt_M_X.png", 4}});
+        if (pile == Buns) setBunsInThePan();
+        if (pile == Pastry) cookInFirstFreeSlot(Ovens, pile, Sound::Sizzle);
+        if (pile == Salad) addTopping(PastryPlates, pile);
     }
 
     void TableKitsClickFunc(int station, Slot& slot) override {
-        switch (station) {
-            case SoupPot:
-            case TofuPot: drawFromPot(station); break;
-            case Rack: moveToServingPlace(slot); break;
-            case Pan:
-                if (!cookSecondStage(slot, Sound::Sizzle)) tipOntoTray(slot);
-                break;
-            case BunTray: drawFromStock(BunTray, [this] { return plateBun(); }); break;
-            case Ovens: KitOvenAddVes(slot, PastryPlates, {"Kitchens/Add_SB_Main.png", 3, Point{67, 58}}, PlainPastry);
-        }
+        if (station == SoupPot || station == TofuPot)
+            drawFromStock(
+                station, [=, this] { return ladle(station); }, kRefilling);
+        if (station == Rack) moveToServingPlace(slot);
+        if (station == Pan && !cookSecondStage(slot, Sound::Sizzle)) tipOntoTray(slot);
+        if (station == BunTray) drawFromStock(BunTray, [this] { return plateBun(); });
+        if (station == Ovens) KitOvenAddVes(slot, PastryPlates, kPastry, PlainPastry);
     }
 
 private:
-    void drawFromPot(int pot) {
-        drawFromStock(pot, [this, pot] { return ladle(pot); },
-                      {.sound = Sound::Boil,
-                       .start = Play::loopFrames(45, 105),
-                       .end = Play::once("animation2"),
-                       .teaches = true});
-    }
-
     Slot* ladle(int food) {
         Slot* bowl = addPortion(Rack, food, kLadlesInABowl);
         if (bowl)

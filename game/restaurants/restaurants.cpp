@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "data/content_tables.h"
+
 namespace {
 
 // Filled while the library loads, and only read afterwards.
@@ -18,6 +20,11 @@ bool hasKitchen(int restaurant) { return kitchens().contains(restaurant); }
 
 Kitchen* createKitchen(int restaurant, SceneGame& host) {
     if (!hasKitchen(restaurant)) return nullptr;
+    DataLevelRead::ReadGoodsData();
+    return buildKitchen(restaurant, host);
+}
+
+KitchenFrame* buildKitchen(int restaurant, SceneGame& host) {
     KitchenFrame* kitchen = kitchens().at(restaurant)();
     kitchen->init(host);
     return kitchen;

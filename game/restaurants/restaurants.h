@@ -9,6 +9,9 @@ using KitchenMaker = KitchenFrame* (*)();
 
 void enterKitchen(int restaurant, KitchenMaker maker);
 
+// As `createKitchen`, but with the stations that `GoodsData` holds at this moment.
+KitchenFrame* buildKitchen(int restaurant, SceneGame& host);
+
 template <class Level>
 struct KitchenEntry {
     explicit KitchenEntry(int restaurant) {

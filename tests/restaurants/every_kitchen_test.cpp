@@ -5,6 +5,7 @@
 
 #include "data/records.h"
 #include "play/guests/people_need_food.h"
+#include "restaurants/restaurants.h"
 #include "tests/driver/levels.h"
 #include "tests/restaurants/kitchen_setups.h"
 
@@ -50,6 +51,27 @@ protected:
                 things.push_back(step.makes);
         }
         return things;
+    }
+
+    // Another kitchen in place of the level's, from `GoodsData` as the test has changed it.
+    KitchenFrame& rebuild(Driver& game) const {
+        SceneGame& host = *game.find<SceneGame>();
+        game.find<KitchenFrame>()->removeFromParent();
+        KitchenFrame* kitchen = buildKitchen(restaurant, host);
+        host.PlayLayer->add(kitchen);
+        return *kitchen;
+    }
+
+    // Often enough to fill every slot, and in several rounds, so that food moves on from station to station.
+    static void tapEverything(Driver& game, KitchenFrame& kitchen, int rounds) {
+        for (int round = 0; round < rounds; ++round) {
+            for (const auto kind : {EnumKindType::Pile, EnumKindType::Appliance, EnumKindType::Other})
+                for (const GoodsInfoStruct& item : kitchen.items(kind))
+                    for (const Slot& slot : item.slots)
+                        for (int i = 0; slot.SlotTouchNode && i <= kStationSlots; ++i)
+                            game.tap(slot.SlotTouchNode->worldBox().centre());
+            game.wait(4.5);
+        }
     }
 
     static void acceptRescue(Driver& game) {
@@ -132,6 +154,20 @@ TEST_P(EveryKitchen, TheScorchRescueClearsWhatBurnt) {
     }
 }
 
+TEST_P(EveryKitchen, TheScorchRescueCooksRipeFoodAgain) {
+    for (const Thing& thing : burnables()) {
+        SCOPED_TRACE(fmt::format("station {}", thing.item.index));
+        auto game = quietKitchen(restaurant);
+        const Slot& slot = Autoplayer(game).make(thing);
+        const int food = slot.SlotFoodId;
+        game.find<KitchenFrame>()->OverUsePropId(Rescue::Scorch);
+        EXPECT_TRUE(slot.is(SlotState::Cooking));
+        game.waitUntil([&] { return slot.is(SlotState::Ripe); }, 10);
+        EXPECT_EQ(slot.SlotFoodId, food);
+        game.waitUntil([&] { return slot.is(SlotState::Burnt); }, 60);
+    }
+}
+
 TEST_P(EveryKitchen, TheTrashRescueFollowsThrowingFoodAway) {
     for (const Thing& thing : burnables()) {
         SCOPED_TRACE(fmt::format("station {}", thing.item.index));
@@ -142,6 +178,50 @@ TEST_P(EveryKitchen, TheTrashRescueFollowsThrowingFoodAway) {
         throwAway(game, slot);
         acceptRescue(game);
         EXPECT_TRUE(slot.vacant());
+    }
+}
+
+TEST_P(EveryKitchen, PilesStartNothingWhereNoApplianceIsBuilt) {
+    auto game = quietKitchen(restaurant);
+    for (StationRecord& station : GoodsData.StationRecords) station.SlotCount = 0;
+    tapEverything(game, rebuild(game), 2);
+    for (const Sound sound : {Sound::Sizzle, Sound::Boil, Sound::Chop, Sound::Burnt, Sound::Ripe, Sound::Ready})
+        EXPECT_FALSE(game.host().played(toInt(sound))) << "sound " << toInt(sound);
+}
+
+TEST_P(EveryKitchen, TheRestWorksAroundAnApplianceWhoseFoodIsLocked) {
+    auto game = quietKitchen(restaurant);
+    std::set<int> keys;
+    for (const GoodsInfoStruct& item : game.find<KitchenFrame>()->items(EnumKindType::Appliance))
+        if (item.plan->needs != kNone) keys.insert(item.plan->needs);
+    for (const int locked : keys) {
+        SCOPED_TRACE(fmt::format("without food {}", locked));
+        for (int food = 0; food < GoodsData.FoodCount; ++food) GoodsData.FoodAvailable[food] = food != locked;
+        KitchenFrame& kitchen = rebuild(game);
+        tapEverything(game, kitchen, 2);
+        for (const GoodsInfoStruct& item : kitchen.items(EnumKindType::Appliance))
+            EXPECT_EQ(item.built(), item.plan->needs != locked);
+    }
+}
+
+TEST_P(EveryKitchen, ATableWithMoreSlotsThanPlacesAndNoCookingTimeIsBounded) {
+    auto game = quietKitchen(restaurant);
+    for (StationRecord& station : GoodsData.StationRecords) {
+        station.SlotCount = kStationSlots;
+        station.CookTime = 0;
+    }
+    KitchenFrame& kitchen = rebuild(game);
+    tapEverything(game, kitchen, 3);
+    for (const GoodsInfoStruct& item : kitchen.items(EnumKindType::Appliance)) {
+        const Station& plan = *item.plan;
+        SCOPED_TRACE(fmt::format("station {}", item.slots.at(0).spot.index));
+        const auto within = [](std::size_t count, const auto& places) {
+            return places.empty() || count <= places.size();
+        };
+        EXPECT_LE(std::ssize(item.slots), plan.mostSlots);
+        EXPECT_TRUE(within(item.slots.size(), plan.bases) && within(item.slots.size(), plan.locks));
+        EXPECT_TRUE(!plan.stock || within(item.capacity, plan.stock->portions));
+        EXPECT_NE(item.MainState, MachineState::Busy) << "its work never ended";
     }
 }
 

@@ -81,12 +81,4 @@ TEST_F(TofuShop, SoupNeedsItsBaseBeforeTheEggAndAlwaysEmptiesThePot) {
     EXPECT_FALSE(game.shows("Egg_Tang.png"));
 }
 
-TEST_F(TofuShop, PilesDoNothingToAppliancesThatWereNeverBuilt) {
-    for (const int station : {TofuPots, Bowls, SoupPot, BallPots}) kitchen.item(station).slots.clear();
-    for (int food = Tofu; food <= Corn; ++food) game.tap(pile(food));
-    game.wait(5);
-    for (const Sound sound : {Sound::TakeFood, Sound::Sizzle, Sound::Boil})
-        EXPECT_FALSE(game.host().played(toInt(sound)));
-}
-
 }  // namespace

@@ -71,15 +71,8 @@ TEST_F(BambooLodge, ALeafFoldsAlsoUnderASecondFinger) {
     EXPECT_TRUE(game.wait(2).shows("l3.png"));
 }
 
-TEST(BambooLodgeAtFirst, APileWhoseStationIsNotBuiltDoesNothing) {
-    auto game = Driver::inLevel({.restaurant = 9, .level = 1});
-    GoodsData.FoodAvailable[Pork] = GoodsData.FoodAvailable[Broth] = true;
-    SceneGame& host = *game.find<SceneGame>();
-    game.find<KitchenFrame>()->removeFromParent();
-    host.PlayLayer->add(createKitchen(9, host));
-    game.wait(1).tap(pile(Pork)).tap(pile(Broth)).wait(2);
-    EXPECT_FALSE(game.shows("l3.png") || game.shows("Bc_Main_1.png"));
-    EXPECT_EQ(game.count("Lock_Logo_Green.png"), 3);
+TEST(BambooLodgeAtFirst, TheLeafPlacesAreLocked) {
+    EXPECT_EQ(Driver::inLevel({.restaurant = 9, .level = 1}).count("Lock_Logo_Green.png"), 3);
 }
 
 }  // namespace

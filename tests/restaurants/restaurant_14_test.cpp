@@ -85,12 +85,6 @@ TEST_F(BreakfastStall, PlatesFillOneAfterTheOtherAndANewBatchOnlyTopsUpTheTray) 
     EXPECT_EQ(stockOf(BunTray), 4);
 }
 
-TEST_F(BreakfastStall, MoreOvensThanThereArePlacesAreLeftOut) {
-    for (StationRecord& grade : DataSceneInfo.StationTable[Ovens]) grade.SlotCount = 9;
-    auto* kitchen = dynamic_cast<KitchenFrame*>(createKitchen(14, *game.find<SceneGame>()));
-    EXPECT_EQ(kitchen->item(Ovens).slots.size(), 3U);
-}
-
 TEST(BreakfastStallAtFirst, OvensThatAreNotYetBoughtShowLocks) {
     EXPECT_EQ(Driver::inLevel({.restaurant = 14, .level = 1}).count("Lock_Logo_Light.png"), 3);
     EXPECT_EQ(Driver::inLevel({.restaurant = 14, .level = 15}).count("Lock_Logo_Light.png"), 2);

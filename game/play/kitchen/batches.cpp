@@ -4,8 +4,7 @@
 
 namespace {
 
-constexpr std::string_view kVessel = "Kitchens/Vessel_ID_%d.png";
-constexpr Piece kTopping{"Kitchens/Add_Foods_ID_%d.png", 5};
+constexpr Piece kTopping{kAddedFood, 5};
 constexpr double kPourSeconds = 1.25;
 constexpr int kBubbleZ = 10;
 
@@ -128,14 +127,12 @@ void GameSceneCommon::SetKitsRepairInit(GoodsInfoStruct& item, Node* shownOn) {
         const int most = static_cast<int>(stock.portions.size());
         const bool fixedByTheCode = item.slots[0].spot.kind == EnumKindType::Other;
         item.capacity = fixedByTheCode ? most : std::min(item.capacity, most);
-        for (int i = 0; i < item.capacity; ++i)
-            item.portions.emplace_back(put(shownOn, stock.portions[i], item.slots[0].spot.index));
+        for (int i = 0; i < item.capacity; ++i) item.portions.emplace_back(put(shownOn, stock.portions[i], i));
     }
     item.stockPicture = put(shownOn, stock.picture, stock.fullPicture > 0 ? stock.fullPicture : item.capacity);
-    if (stock.bubble) {
-        item.RepairLogoNode = put(
-            SceneTableNode, {"SceneGame/FoodNeed/RepleniNode.png", kBubbleZ, stock.bubble->at, stock.bubble->scale});
-        put(item.RepairLogoNode, stock.icon);
+    if (const auto& bubble = stock.bubble) {
+        item.RepairLogoNode = put(SceneTableNode, {"SceneGame/FoodNeed/RepleniNode.png", kBubbleZ, bubble->at});
+        put(item.RepairLogoNode, {"SceneGame/FoodNeed/Rep_%d.png", 2, bubble->iconAt, bubble->iconScale}, bubble->icon);
     }
     setStock(item, stock.startsFull ? item.capacity : 0);
 }

@@ -12,7 +12,7 @@ constexpr int kClockZ = 30;
 constexpr int kKnifeZ = 10;
 constexpr int kFirstToShowUpgrades = 13;
 
-const Station kPile{.picture = "Foods/Table_ID_%d.png", .trash = Trash::Never};
+const Station kPile{.picture = "Foods/Table_ID_%d.png"};
 
 Scale scaleOf(Size size) { return {size.width, size.height}; }
 
@@ -26,9 +26,16 @@ Pose vesselPose(int station, int slot) {
     return {layout.VesselPos[station][slot], layout.VesselScale[station][slot], layout.VesselZ[station][slot]};
 }
 
+int placesOf(const Station& plan) {
+    int places = std::min(plan.mostSlots, kStationSlots);
+    for (const auto* row : {&plan.bases, &plan.locks})
+        if (!row->empty()) places = std::min(places, static_cast<int>(row->size()));
+    return places;
+}
+
 void makeSlots(GoodsInfoStruct& item, Spot spot, int count) {
     item.capacity = count;
-    item.slots.resize(std::clamp(count, 0, std::min(item.plan->mostSlots, kStationSlots)));
+    item.slots.resize(std::clamp(count, 0, placesOf(*item.plan)));
     for (Slot& slot : item.slots) {
         slot.item = &item;
         slot.spot = spot;
@@ -42,7 +49,6 @@ void KitchenFrame::init(SceneGame& host) {
     InitCreateInfo(host);
     rules_ = rules();
     const bool showsUpgrades = DataSceneInfo.CurSceneId >= kFirstToShowUpgrades;
-    DataLevelRead::ReadGoodsData();
     if (showsUpgrades) DataLevelRead::BoolKitchenPlayAct();
     DataLevelRead::ReadEditorData();
     InitGoodsPostData();

@@ -9,7 +9,6 @@ namespace {
 constexpr std::string_view kRaw = "Kitchens/Ves_Foods_%d_Raw.png";
 constexpr std::string_view kRipe = "Kitchens/Ves_Foods_%d_Ripe.png";
 constexpr std::string_view kBurnt = "Kitchens/Ves_Foods_%d_Bad.png";
-constexpr Point kSmokeOffset{0, 10};
 constexpr float kPileClockScale = 0.8F;
 
 // Half of the way from ripe to burnt.
@@ -70,7 +69,7 @@ void GameSceneCommon::KitsClickCookingCustom(Slot& slot, int dish, std::optional
     runChain(slot, dish,
              {.seconds = secondsFor(timeOf(slot, time)),
               .show = show,
-              .smokeAt = slot.SlotTouchNode->position() + kSmokeOffset,
+              .smokeAt = slot.SlotTouchNode->position() + kOverThePan,
               .mishapAt = slot.home.at});
 }
 
@@ -129,7 +128,7 @@ void GameSceneCommon::KitsClickCookingAgain(Slot& slot, int food, bool bounce, P
         repaint(slot.SlotFoodSprite, "Kitchens/Ves_Foods_%d_Again_Ripe.png", food);
         KitsActCooking(CookingStateType::AgainComplete, slot);
         CreateProgressTimerCustom(slot.ProBarNodeAgain, ClockFace::Staged, slot.clockScale, 0);
-        if (smoke) CreateSmokeNode(slot, true, slot.home.at + kSmokeOffset);
+        if (smoke) CreateSmokeNode(slot, true, slot.home.at + kOverThePan);
     });
 }
 
@@ -142,7 +141,7 @@ void GameSceneCommon::KitsClickCookingNoBad(Slot& slot, int food, Callback showD
         slot.SlotNode->removeChildren();
         showDish();
         GameTeachSceneNextStep();
-        CreateSmokeNode(slot, true, slot.home.at + kSmokeOffset);
+        CreateSmokeNode(slot, true, slot.home.at + kOverThePan);
     });
 }
 

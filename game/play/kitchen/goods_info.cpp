@@ -18,16 +18,3 @@ int lookUpDish(const std::vector<Composition>& dishes, const std::vector<int>& i
         if (std::ranges::is_permutation(row.of, ingredients)) return row.dish;
     return kNone;
 }
-
-std::vector<Composition> withToppings(std::vector<Composition> plain, std::initializer_list<int> toppings) {
-    std::vector<Composition> dishes = std::move(plain);
-    for (int worth = 1; const int topping : toppings) {
-        for (Composition topped : std::vector(dishes)) {
-            topped.dish += worth;
-            topped.of.push_back(topping);
-            dishes.push_back(std::move(topped));
-        }
-        worth *= 2;
-    }
-    return dishes;
-}

@@ -9,13 +9,6 @@
 #include "play/kitchen/game_scene_common.h"
 #include "play/kitchen/lesson.h"
 
-// One step from dish to dish, made by a tap on a pile.
-struct Topping {
-    int pile;
-    int from, to;
-    Piece piece;
-};
-
 // Something that goes into a dish which is then looked up in its station's `dishes`.
 struct Ingredient {
     int id;
@@ -29,7 +22,7 @@ struct Ingredient {
 
 class KitchenFrame : public GameSceneCommon {
 public:
-    void init(SceneGame& host);
+    void init(SceneGame& host);  // with the stations and unlocks that `GoodsData` holds
 
     void AllFoodCancelled(Point lifted) override;
     void OverUsePropId(Rescue rescue) override;
@@ -63,12 +56,12 @@ protected:
     virtual bool OtherTouchFunc(Point /*touch*/) { return false; }   // `Reach::Own`; true if it used the touch
     virtual void CountVesMenuSum(Slot& slot);                        // after each ingredient: looks up the dish
     virtual Node* flyingPicture(const Slot& slot, int dish);
-    virtual void TrashDeleteGoods(Slot& slot);  // empties it, whether it was served, trashed or moved on
-    virtual void cookAgain(Slot& slot, int food) { KitsClickCooking(slot, food); }  // for the scorch rescue
+    virtual void TrashDeleteGoods(Slot& slot);     // empties it, whether it was served, trashed or moved on
+    virtual void cookAgain(Slot& slot, int food);  // for the scorch rescue
 
     // Verbs. Each answers with the slot that took the food, or null; only then is the sound played.
     Slot* cookInFirstFreeSlot(ItemId station, int food, Sound sound);
-    Slot* addTopping(ItemId station, int pile, std::span<const Topping> toppings, Sound sound = Sound::TakeFood);
+    Slot* addTopping(ItemId station, int pile, Sound sound = Sound::TakeFood);
     Slot* addIngredient(ItemId station, const Ingredient& ingredient, Sound sound = Sound::TakeFood);
     // One more of what is counted, such as ladles or buns, into the first dish that holds fewer than `most` things.
     // The dish is looked up, and left for the caller to `redraw`.
@@ -79,8 +72,8 @@ protected:
     Slot* setOutBowl(ItemId station, const Piece& bowl = {});
     // Moves ripe food to the first vessel that holds `onto`, as `dish`. With none, the first vessel shakes.
     Slot* KitOvenAddVes(Slot& from, ItemId station, const Piece& piece, int dish, int onto = kNone);
-    // The same for a vessel that the caller has chosen, or null, and where the dish is looked up.
-    Slot* moveInto(Slot& from, Slot* vessel, const Ingredient& ingredient, Spot shakeIfNone);
+    // The same into the first dish that stands ready and that it fits, which is then looked up.
+    Slot* moveInto(Slot& from, ItemId station, const Ingredient& ingredient, std::optional<Spot> shakeInstead = {});
     // Uses up a portion if `use` finds a taker for it. An empty stock that has a bubble is refilled instead.
     Slot* drawFromStock(ItemId stock, const std::function<Slot*()>& use, const Cues& refill = {});
 
@@ -88,7 +81,7 @@ protected:
     void redraw(Slot& slot, const Piece& piece, int number = 0);  // the same, in place of all that lay there
     void mixIn(Slot& slot, const Ingredient& ingredient);
     void bounce(Slot& slot);
-    void shake(Spot spot);
+    void shake(Spot spot);  // its dish, or its holder if that is what gives
     void grey(Node* node);  // until the touch ends
     void flyToGuest(Node* dish, Pose from, Point target);
     Node* addTouchArea(Point at, Scale size);

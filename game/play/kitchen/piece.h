@@ -10,9 +10,18 @@
 
 #include "ui/stagecraft.h"
 
+// What many kitchens have, each in a look of its own.
+inline constexpr std::string_view kVessel = "Kitchens/Vessel_ID_%d.png";        // by station
+inline constexpr std::string_view kAddedFood = "Kitchens/Add_Foods_ID_%d.png";  // by food, as a layer of a dish
+inline constexpr std::string_view kFoodInBowl = "Foods/Foods_Id_%d.png";        // the same, in a bowl that was set out
+inline constexpr std::string_view kOtherItem = "Other/Other_ID_%d.png";
+
+// What they share.
 inline constexpr std::string_view kKnifeBoard = "GameAction/GameScene/SceneID_00_Act/KnifeBoard.csb";
 inline constexpr std::string_view kBubbles = "GameAction/GameScene/SceneID_01_Act/Node_PaoPao.csb";
 inline constexpr std::string_view kLock = "PublicRes/Lock_Logo.png";
+inline constexpr std::string_view kRedLock = "PublicRes/Lock_Logo_Red.png";
+inline constexpr std::string_view kLightLock = "PublicRes/Lock_Logo_Light.png";
 
 // Where something rests.
 struct Pose {

@@ -11,6 +11,10 @@
 
 inline constexpr int kNone = -1;  // no food, dish or station
 
+// From an appliance to where its smoke rises.
+inline constexpr Point kOverThePan{0, 10};
+inline constexpr Point kOverThePot{0, 45};
+
 // How raw food arrives in its slot.
 enum class EnumActType { Bounce = 0, QuickFade = 1, None = 2, SlowFade = 3, Grow = 4 };
 
@@ -31,8 +35,9 @@ enum class EnumDeleteType {
 // How a station cooks food that ripens and then burns.
 struct Cooking {
     EnumActType entry = EnumActType::Bounce;
+    std::optional<EnumActType> entryAgain;  // when the scorch rescue starts it over, if that is another
     EnumSmokeType smoke = EnumSmokeType::WhenRipe;
-    Point smokeOffset{0, 10};
+    Point smokeOffset = kOverThePan;
     std::optional<Point> at;  // the food on its holder, if not at the layout's vessel position
     bool chops = false;       // the food is squashed and the slot's animation loops until it is ripe
 
@@ -41,18 +46,38 @@ struct Cooking {
     Piece burntDish{"Kitchens/Menu_Id_%d_Bad.png"};
 };
 
+// Bobs over an empty stock, which a tap then refills.
+struct RefillBubble {
+    Point at;
+    int icon;  // "Rep_<icon>.png"
+    Point iconAt{36, 51};
+    float iconScale = 1;
+};
+
 // Portions that are made together and taken one by one: ladles in a pot, cut fruit in a bowl, bread on a tray.
 struct Stock {
     Piece picture;                // one picture, whose name holds the count,
-    std::vector<Piece> portions;  // or one for each portion, which also bounds the count
+    std::vector<Piece> portions;  // or one for each portion, numbered from 0; they also bound the count
     int fullPicture = 0;          // the number in the name while the stock is full, if that is not its capacity
     bool showsEmpty = false;      // there is a picture for 0
     Piece bowl;                   // holds the pictures, and is away while there are none
     std::optional<Spot> shownOn;  // whose holder they lie on, if not the station's own
     bool startsFull = false;
-    std::optional<Pose> bubble;  // the refill bubble that bobs while it is empty
-    Piece icon;                  // in the bubble
+    std::optional<RefillBubble> bubble;
 };
+
+// The same picture in each place, from front to back.
+std::vector<Piece> portionsAt(std::string_view picture, std::initializer_list<Point> places);
+
+// One step from dish to dish, made by a tap on a pile.
+struct Topping {
+    int pile;
+    int from, to;
+    Piece piece;  // numbered by the pile
+};
+
+// Two toppings that go on in either order: the first adds 1 to the plain dish's number, the second 2.
+std::vector<Topping> eitherOrBoth(int plain, int first, const Piece& firstPiece, int second, const Piece& secondPiece);
 
 // The dish that a set of ingredients makes, in whatever order they were added.
 struct Composition {
@@ -88,8 +113,7 @@ enum class Serves { Never, AnyDish, WhenRipe, UnlessCooking };
 enum class Gives { Dish, Holder, Nothing };  // what gives under the finger that serves
 
 enum class Trash {
-    Never,
-    Burnt,
+    Burnt,          // so nothing, where nothing burns
     BurntOrStaged,  // or left after the first of two stages
     BurntOrBegun,   // or a set of ingredients that is not yet cooking
     Dish,           // whatever has a food id
@@ -108,21 +132,22 @@ enum class Badge {
 struct Station {
     int needs = kNone;  // the food without which it is not built; a station that is not built has no slots
     Shape shape = Shape::Row;
-    int mostSlots = kStationSlots;
+    int mostSlots = kStationSlots;  // whatever the table says; `bases` and `locks` bound them too
     std::string_view picture = "Kitchens/Kitchens_ID_%d.png";  // of a holder, by the station's number
     std::vector<Place> places;                                 // an other item stands here,
     int atVesselOf = kNone;                                    // or at the first vessel place of this station
     bool hidden = false;  // a row's holders and any standing vessels, until something is put there
     bool greys = true;    // under a finger
-    Piece animation;  // `SlotActNode`: on each holder, and put back when that is cleared; or on each vessel that stands
-                      // apart
+
+    Piece animation;  // `SlotActNode`: on each holder, anew when that is cleared; or on each vessel that stands apart
     Piece mainAnimation;  // `MainActNode`: on the first holder
     Piece secondPicture;  // `MainSpriteB`: on the first holder, such as what lies there to be chopped
     float knife = 0;      // the scale of a chopping knife over each holder, hidden until it is used
 
     std::optional<Cooking> cooks;  // the rescues clear up here, and emptying also ends the clock and the smoke
     std::optional<Stock> stock;
-    std::vector<Composition> dishes;
+    std::vector<Composition> dishes;  // for `addIngredient` and its kin
+    std::vector<Topping> toppings;    // for `addTopping`
 
     DishOn dishOn = DishOn::Holder;
     Piece vessel;  // stands there from the start; away from a holder only its file counts
@@ -140,7 +165,7 @@ struct Station {
 
 // A picture on the counter that takes no touches.
 struct Ornament {
-    Piece piece;
+    Piece piece{kOtherItem};
     int needs = kNone;
     int layoutItem = kNone;  // stands where the layout has this other item, and is numbered by it
 };

@@ -142,7 +142,6 @@ void KitchenFrame::flyToGuest(Node* dish, Pose from, Point target) {
 
 bool KitchenFrame::trashable(const Slot& slot) const {
     switch (slot.item->plan->trash) {
-        case Trash::Never: break;
         case Trash::Burnt: return slot.is(SlotState::Burnt);
         case Trash::BurntOrStaged: return slot.is(SlotState::Burnt) || slot.is(SlotState::Staged);
         case Trash::BurntOrBegun: return slot.is(SlotState::Burnt) || (slot.is(SlotState::Empty) && !slot.vacant());
@@ -182,6 +181,12 @@ void KitchenFrame::OverUsePropId(Rescue rescue) {
             if (inDanger && plan_.scorchRescueCooksAgain) cookAgain(slot, food);
         }
     }
+}
+
+void KitchenFrame::cookAgain(Slot& slot, int food) {
+    Cooking how = *slot.item->plan->cooks;
+    how.entry = how.entryAgain.value_or(how.entry);
+    KitsClickCookingSetPost(slot, food, how);
 }
 
 void KitchenFrame::grey(Node* node) {

@@ -12,8 +12,13 @@ Slot* withSound(Slot* taker, Sound sound) {
 
 // A bowl that the player sets out has to be there before anything can go into it.
 bool standsReady(const Slot& slot) {
-    const Node* dish = slot.dishNode();
-    return dish && (dish->visible() || !slot.item->plan->hidden);
+    const Station& plan = *slot.item->plan;
+    const bool isSetOut = plan.hidden || (plan.dishOn == DishOn::VesselInHolder && plan.vessel.file.empty());
+    return !(isSetOut && slot.vacant()) && !slot.is(SlotState::Cooking);
+}
+
+Slot* firstTaker(GoodsInfoStruct& station, const Ingredient& ingredient) {
+    return station.first([&](const Slot& slot) { return standsReady(slot) && ingredient.fits(slot); });
 }
 
 }  // namespace
@@ -30,9 +35,9 @@ Slot* KitchenFrame::cookInFirstFreeSlot(ItemId station, int food, Sound sound) {
     return withSound(free, sound);
 }
 
-Slot* KitchenFrame::addTopping(ItemId station, int pile, std::span<const Topping> toppings, Sound sound) {
+Slot* KitchenFrame::addTopping(ItemId station, int pile, Sound sound) {
     for (Slot& slot : item(station).slots) {
-        for (const Topping& topping : toppings) {
+        for (const Topping& topping : slot.item->plan->toppings) {
             if (topping.pile != pile || topping.from != slot.SlotFoodId || slot.is(SlotState::Cooking)) continue;
             slot.SlotFoodId = topping.to;
             lay(slot, topping.piece, pile);
@@ -43,8 +48,7 @@ Slot* KitchenFrame::addTopping(ItemId station, int pile, std::span<const Topping
 }
 
 Slot* KitchenFrame::addIngredient(ItemId station, const Ingredient& ingredient, Sound sound) {
-    Slot* taker = item(station).first(
-        [&](const Slot& slot) { return standsReady(slot) && !slot.is(SlotState::Cooking) && ingredient.fits(slot); });
+    Slot* taker = firstTaker(item(station), ingredient);
     if (taker) mixIn(*taker, ingredient);
     return withSound(taker, sound);
 }
@@ -90,10 +94,12 @@ Slot* KitchenFrame::KitOvenAddVes(Slot& from, ItemId station, const Piece& piece
     return withSound(vessel, Sound::TakeFood);
 }
 
-Slot* KitchenFrame::moveInto(Slot& from, Slot* vessel, const Ingredient& ingredient, Spot shakeIfNone) {
+Slot* KitchenFrame::moveInto(Slot& from, ItemId station, const Ingredient& ingredient,
+                             std::optional<Spot> shakeInstead) {
     if (!from.is(SlotState::Ripe)) return nullptr;
+    Slot* vessel = firstTaker(item(station), ingredient);
     if (!vessel) {
-        shake(shakeIfNone);
+        shake(shakeInstead.value_or(station.spot));
         return nullptr;
     }
     mixIn(*vessel, ingredient);
@@ -143,7 +149,8 @@ void KitchenFrame::bounce(Slot& slot) {
 void KitchenFrame::shake(Spot spot) {
     const Slot* slot = find(spot);
     if (!slot) return;
-    if (Node* dish = slot->dishNode()) return FoodsPileShake(dish, slot->dishHome().at);
+    Node* dish = slot->dishNode();
+    if (dish && slot->item->plan->gives != Gives::Holder) return FoodsPileShake(dish, slot->dishHome().at);
     FoodsPileShake(slot->SlotNode, slot->home.at);
 }
 
