@@ -1,12 +1,13 @@
 #include "tests/driver/autoplayer.h"
 
+#include <utility>
+
 #include "data/records.h"
 #include "play/guests/people_need_food.h"
 #include "play/scene_game.h"
 
 namespace {
 
-constexpr std::size_t kTapsASecond = 3;
 constexpr double kGlanceSeconds = 0.1;  // between looks at a kitchen in which there is nothing to do
 constexpr double kUselessSeconds = 1;
 constexpr double kStuckSeconds = 3;  // with nothing else to do for so long, a risky tap is better than none
@@ -16,16 +17,6 @@ constexpr Point kHalfSwipe{0, 50};
 constexpr Point kBesideThePopup{8, 8};
 
 Point middleOf(const Node& node) { return node.worldBox().centre(); }
-
-std::vector<int> wantedDishes(const SceneGame& host) {
-    std::vector<const PeopleNeedFood*> orders;
-    for (const PeopleNeedFood* order : host.PeopleNeedNode)
-        if (order) orders.push_back(order);
-    std::ranges::stable_sort(orders, {}, &PeopleNeedFood::WaitTime);
-    std::vector<int> dishes;
-    for (const PeopleNeedFood* order : orders) std::ranges::copy(order->openDishes(), std::back_inserter(dishes));
-    return dishes;
-}
 
 // The tables' coin areas, from left to right.
 std::vector<const Node*> coinAreas(Driver& game) {
@@ -38,7 +29,7 @@ std::vector<const Node*> coinAreas(Driver& game) {
 
 }  // namespace
 
-Autoplayer::Autoplayer(Driver& game) : game_(game) {
+Autoplayer::Autoplayer(Driver& game, Pace pace) : game_(game), pace_(pace) {
     game_.waitUntil([] { return !stage().fading(); });
     host_ = game.find<SceneGame>();
     kitchen_ = game.find<KitchenFrame>();
@@ -51,6 +42,11 @@ PlayResult Autoplayer::play() {
     playUntil([] { return false; });
     const bool won = DataSceneInfo.GoalProgress >= DataSceneInfo.GoalTarget && !DataSceneInfo.RescueRefused;
     return {won, taps_, game_.seconds() - start};
+}
+
+PlayResult Autoplayer::idle() {
+    idling_ = true;
+    return play();
 }
 
 bool Autoplayer::playUntil(const std::function<bool()>& done) {
@@ -81,10 +77,25 @@ void Autoplayer::takeTurn() {
         perform(kBesideThePopup);
     } else if (const Lesson* lesson = kitchen_->runningLesson()) {
         if (const auto pointer = lesson->pointer()) perform(pointer->at, pointer->gesture);
-    } else if (!kitchen_->paused() && !host_->BoolLevelOver) {
-        if (attendToGuests() || cook({.dishes = wantedDishes(*host_)})) return;
+    } else if (!idling_ && !kitchen_->paused() && !host_->BoolLevelOver) {
+        if (attendToGuests() || cook({.dishes = wantedDishes()})) return;
     }
-    game_.wait(kGlanceSeconds);
+    game_.wait(std::max(kGlanceSeconds, pace_.reactionSeconds));
+}
+
+// Of the orders that it has had the time to read, the least patient guest's first.
+std::vector<int> Autoplayer::wantedDishes() {
+    const auto earlier = std::exchange(readAt_, {});
+    std::vector<const PeopleNeedFood*> orders;
+    for (const PeopleNeedFood* order : host_->PeopleNeedNode) {
+        if (!order || order->openDishes().empty()) continue;
+        readAt_[order] = earlier.contains(order) ? earlier.at(order) : game_.seconds() + pace_.reactionSeconds;
+        if (game_.seconds() >= readAt_[order]) orders.push_back(order);
+    }
+    std::ranges::stable_sort(orders, {}, &PeopleNeedFood::WaitTime);
+    std::vector<int> dishes;
+    for (const PeopleNeedFood* order : orders) std::ranges::copy(order->openDishes(), std::back_inserter(dishes));
+    return dishes;
 }
 
 bool Autoplayer::attendToGuests() {
@@ -111,10 +122,10 @@ bool Autoplayer::cook(const Wishes& wishes) {
     return false;
 }
 
-// Each touch is followed by its third of a second, and the quick taps that trash wait until they fit into a second.
+// Each touch is followed by its share of a second, and the quick taps that trash wait until they fit into a second.
 void Autoplayer::perform(Point at, Chore::Gesture gesture) {
     const std::size_t taps = gesture == Chore::Gesture::TrashTaps ? PublicDataBase.TrashTapCount : 1;
-    for (; lastTaps_.size() + taps > kTapsASecond; lastTaps_.pop_front())
+    for (; lastTaps_.size() + taps > kMostTapsASecond; lastTaps_.pop_front())
         game_.wait(std::max(0.0, lastTaps_.front() + 1 - game_.seconds()));
     for (std::size_t i = 0; i < taps; ++i, ++taps_) {
         lastTaps_.push_back(game_.seconds());
@@ -123,7 +134,7 @@ void Autoplayer::perform(Point at, Chore::Gesture gesture) {
         else
             game_.tap(at);
     }
-    game_.wait(static_cast<double>(taps) / kTapsASecond);
+    game_.wait(static_cast<double>(taps) / pace_.tapsASecond);
 }
 
 std::vector<int> Autoplayer::counterState() const {

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "tests/driver/driver.h"
+#include "tests/driver/pace.h"
 #include "tests/driver/planner.h"
 
 class SceneGame;
@@ -18,9 +19,10 @@ struct PlayResult {
 
 class Autoplayer {
 public:
-    explicit Autoplayer(Driver& game);  // throws DriverError unless a level is running
+    explicit Autoplayer(Driver& game, Pace pace = {});  // throws DriverError unless a level is running
 
     PlayResult play();  // to the result panel
+    PlayResult idle();  // the same, but beyond a lesson it does nothing
     // Stops early once `done`; false if the level ended first.
     bool playUntil(const std::function<bool()>& done);
     // Makes one thing and nothing else, and leaves it standing. Throws DriverError if that does not succeed.
@@ -32,16 +34,20 @@ public:
 private:
     bool over() const;
     void takeTurn();
+    std::vector<int> wantedDishes();
     bool attendToGuests();
     bool cook(const Wishes& wishes);
     void perform(Point at, Chore::Gesture gesture = Chore::Gesture::Tap);
     std::vector<int> counterState() const;
 
     Driver& game_;
+    Pace pace_;
+    bool idling_ = false;
     Handle<SceneGame> host_;
     Handle<KitchenFrame> kitchen_;
     Recipes recipes_;
     int taps_ = 0;
     std::deque<double> lastTaps_;
+    std::map<const Node*, double> readAt_;        // when each open order will have been read
     std::map<const Node*, double> uselessUntil_;  // touch areas whose last tap changed nothing
 };

@@ -102,11 +102,11 @@ void enterNextLevel(Driver& game, Shopping shopping) {
     }
 }
 
-CareerResult playCareer(Driver& game, int wins) {
+CareerResult playCareer(Driver& game, int wins, Pace pace) {
     CareerResult result;
     for (int lossesInARow = 0; result.won < wins;) {
         enterNextLevel(game, Shopping::WhatItCanAfford);
-        const bool won = Autoplayer(game).play().won;
+        const bool won = Autoplayer(game, pace).play().won;
         ++(won ? result.won : result.lost);
         lossesInARow = won ? 0 : lossesInARow + 1;
         if (lossesInARow == kMostLossesInARow) {

@@ -2,6 +2,8 @@
 // the home screen and the level entry.
 #pragma once
 
+#include "tests/driver/pace.h"
+
 class Driver;
 
 enum class Shopping { None, WhatItCanAfford };
@@ -15,4 +17,4 @@ struct CareerResult {
 };
 
 // Enters and plays until so many levels are won. Three losses in a row throw DriverError.
-CareerResult playCareer(Driver& game, int wins);
+CareerResult playCareer(Driver& game, int wins, Pace pace = {});

@@ -88,8 +88,20 @@ void answer(Driver& game, Args args, Reply&) {
     }
 }
 
+// The expert's, unless the command goes on at `index`.
+Pace paceAt(Args args, std::size_t index) {
+    constexpr double kFewestTapsASecond = 0.1, kLongestReaction = 10;
+    if (args.words.size() <= index) return {};
+    const Pace pace{args.number(index), args.number(index + 1)};
+    if (pace.tapsASecond < kFewestTapsASecond || pace.tapsASecond > kMostTapsASecond || pace.reactionSeconds < 0 ||
+        pace.reactionSeconds > kLongestReaction) {
+        throw DriverError("a pace is 0.1 to 3 taps a second, and 0 to 10 seconds to react");
+    }
+    return pace;
+}
+
 void career(Driver& game, Args args, Reply& reply) {
-    const CareerResult result = playCareer(game, args.integer(0));
+    const CareerResult result = playCareer(game, args.integer(0), paceAt(args, 1));
     reply.add("won", result.won);
     reply.add("lost", result.lost);
 }
@@ -99,12 +111,13 @@ void monkey(Driver& game, Args args, Reply& reply) {
     reply.add("quit", game.hasQuit());
 }
 
-void playLevel(Driver& game, Args, Reply& reply) {
-    const PlayResult result = Autoplayer(game).play();
+void report(const PlayResult& result, Reply& reply) {
     reply.add("won", result.won);
     reply.add("taps", result.taps);
     reply.add("seconds", result.seconds);
 }
+
+void playLevel(Driver& game, Args args, Reply& reply) { report(Autoplayer(game, paceAt(args, 0)).play(), reply); }
 
 void missing(Driver& game, Args, Reply& reply) {
     reply.add("files", game.missing().files);
@@ -134,8 +147,12 @@ constexpr Command kCommands[] = {
     {"level", describeLevel},
     {"monkey N", monkey},
     {"enter", [](Driver& game, Args, Reply&) { enterNextLevel(game); }},
+    {"shop", [](Driver& game, Args, Reply&) { enterNextLevel(game, Shopping::WhatItCanAfford); }},
     {"play", playLevel},
+    {"play TAPS REACTION", playLevel},
+    {"idle", [](Driver& game, Args, Reply& reply) { report(Autoplayer(game).idle(), reply); }},
     {"career N", career},
+    {"career N TAPS REACTION", career},
     {"missing", missing},
     {"shot FILE", [](Driver& game, Args args, Reply&) { game.shot(args.words[0]); }},
 };
@@ -147,13 +164,14 @@ std::vector<std::string> wordsOf(std::string_view line) {
 
 void dispatch(Driver& game, std::vector<std::string> words, Reply& reply) {
     if (words.empty()) throw DriverError("no command");
+    std::string forms;
     for (const Command& command : kCommands) {
         const auto usage = wordsOf(command.usage);
         if (usage[0] != words[0]) continue;
-        if (usage.size() != words.size()) throw DriverError(fmt::format("usage: {}", command.usage));
-        return command.run(game, {{words.begin() + 1, words.end()}}, reply);
+        if (usage.size() == words.size()) return command.run(game, {{words.begin() + 1, words.end()}}, reply);
+        forms += fmt::format("{}{}", forms.empty() ? "usage: " : "; ", command.usage);
     }
-    throw DriverError("unknown command: " + words[0]);
+    throw DriverError(forms.empty() ? "unknown command: " + words[0] : forms);
 }
 
 }  // namespace

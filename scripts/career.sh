@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Plays the whole campaign from an empty save, with only the coins earned on the way, once for each seed. It fails on
+# any lost level or missing asset.
+#
+#     scripts/career.sh [SEEDS [TAPS REACTION]]
+#
+# SEEDS is how many careers to play (1). TAPS a second and seconds of REACTION slow the player down: try 2 0.5.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/packages.sh"
+
+levels=330 # restaurants 0 to 10
+seeds=${1:-1}
+pace=${*:2}
+flawless='{"ok":true}
+{"ok":true,"won":'$levels',"lost":0}
+{"ok":true,"files":[],"keys":[]}'
+
+install_packages "${GAME_PACKAGES[@]}"
+[ -f "$root/build/build.ninja" ] || cmake -S "$root" -B "$root/build" -G Ninja
+cmake --build "$root/build" --target ombrix-drive
+
+status=0
+for ((seed = 1; seed <= seeds; ++seed)); do
+    if answers=$(printf '%s\n' start "career $levels $pace" missing | "$root/build/ombrix-drive" --seed "$seed") &&
+        [ "$answers" = "$flawless" ]; then
+        echo "Seed $seed: all $levels levels won."
+    else
+        printf 'Seed %d FAILED:\n%s\n' "$seed" "$answers"
+        status=1
+    fi
+done
+exit $status
