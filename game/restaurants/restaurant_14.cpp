@@ -173,6 +173,9 @@ class Level_14_main : public Mark_14_layer {
                                {Reach::Trash, InLesson::Barred}}};
     }
 
+    // The lesson waits for a refill after one bowl, however large a pot the save has.
+    void lessonStarted() override { setStock(item(SoupPot), kLadlesInABowl); }
+
     bool countsInLesson(const Slot& tapped) const override { return tapped.item->plan->shape == Shape::Single; }
 };
 

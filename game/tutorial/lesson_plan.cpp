@@ -89,6 +89,8 @@ Cue say(int text, Point at, Cat cat) {
     };
 }
 
+Cue sayAbove(int text) { return say(text, {780, 530}, Cat::Right); }
+
 Cue noText() {
     return [](TeachScene& lesson) { lesson.SetShowTeachNode(false); };
 }

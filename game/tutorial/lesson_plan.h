@@ -52,6 +52,7 @@ Cue noFinger();
 
 enum class Cat { Left, Right };        // of the text box
 Cue say(int text, Point at, Cat cat);  // "Game_Teach_<restaurant>_Step_<text>"
+Cue sayAbove(int text);                // clear of the counter, where the guests will sit
 Cue noText();
 
 Cue callGuest(int dish, std::optional<int> furtherDish = {});

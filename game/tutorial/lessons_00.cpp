@@ -1,4 +1,5 @@
 // The lessons of the flatbread inn, which teach the game itself: orders, baking, serving, the trash and the clock.
+#include "data/records.h"
 #include "tutorial/lesson_plan.h"
 
 using namespace Teach;
@@ -10,13 +11,26 @@ constexpr Spot kOvens = slot(0), kJars = slot(1), kBeefBlock = slot(2);
 constexpr Spot kTray = other(0), kBoard = other(2);
 constexpr int kPlainBread = 0, kWine = 14;
 
-enum Saying { AboutOrders, AboutGoal, AboutBurning, AboutWrongDish, AboutClock };
+enum Saying {
+    AboutOrders,
+    AboutGoal,
+    AboutBurning,
+    AboutWrongDish,
+    AboutClock,
+    AboutBurningThrice,
+    AboutWrongDishThrice
+};
 
 constexpr int kGuestLight = 0, kSecondLight = 2;
 constexpr Point kOvenAt{1060, 220}, kBoardAt{782, 355};
 constexpr float kGuestsAfter = 3;
 
 const Cue kLightOnGuest = lightIn(kGuestLight, {785, 523}, 1.4);
+
+// Throwing away takes two taps or three, as the player has set it.
+Cue sayOfTrash(Saying twice, Saying thrice, Point at) {
+    return [=](TeachScene& lesson) { say(PublicDataBase.TrashTapCount == 2 ? twice : thrice, at, Cat::Left)(lesson); };
+}
 
 const LessonPlan kFirstGuests{.level = 0,
                               .steps = {
@@ -37,27 +51,28 @@ const LessonPlan kFirstGuests{.level = 0,
                               }};
 
 // The kitchen has laid a bread in the oven, which burns.
-const LessonPlan kBurntBread{.level = 1,
-                             .start = {dim(), light(kOvenAt, 0.9)},
-                             .steps = {
-                                 {100, {}},
-                                 {102, {say(AboutBurning, {650, 160}, Cat::Left), doubleFinger(kOvenAt)}, trashing()},
-                                 {104, {finish(kGuestsAfter)}},
-                             }};
+const LessonPlan kBurntBread{
+    .level = 1,
+    .start = {dim(), light(kOvenAt, 0.9)},
+    .steps = {
+        {100, {}},
+        {102, {sayOfTrash(AboutBurning, AboutBurningThrice, {650, 160}), doubleFinger(kOvenAt)}, trashing()},
+        {104, {finish(kGuestsAfter)}},
+    }};
 
 // The kitchen has laid a bread on the board. The player adds greens, and the guest wants none.
-const LessonPlan kWrongDish{
-    .level = 2,
-    .start = {dim(), light(kBoardAt, 0.85), lightIn(kSecondLight, {663, 205}, 0.8)},
-    .firstStepAfter = 1,
-    .steps = {
-        {200, {finger({663, 205})}, tapOn(kGreens)},
-        {202, {noLight(kSecondLight), noFinger(), callGuest(kPlainBread)}},
-        {204,
-         {lightIn(kSecondLight, {715, 527}, 0.6), doubleFinger(kBoardAt), say(AboutWrongDish, {650, 135}, Cat::Left)},
-         trashing()},
-        {206, {finish(kGuestsAfter)}},
-    }};
+const LessonPlan kWrongDish{.level = 2,
+                            .start = {dim(), light(kBoardAt, 0.85), lightIn(kSecondLight, {663, 205}, 0.8)},
+                            .firstStepAfter = 1,
+                            .steps = {
+                                {200, {finger({663, 205})}, tapOn(kGreens)},
+                                {202, {noLight(kSecondLight), noFinger(), callGuest(kPlainBread)}},
+                                {204,
+                                 {lightIn(kSecondLight, {715, 527}, 0.6), doubleFinger(kBoardAt),
+                                  sayOfTrash(AboutWrongDish, AboutWrongDishThrice, {650, 135})},
+                                 trashing()},
+                                {206, {finish(kGuestsAfter)}},
+                            }};
 
 const LessonPlan kCountdown{
     .level = 4,

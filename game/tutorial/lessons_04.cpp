@@ -7,26 +7,29 @@ namespace {
 
 constexpr float kScale = 0.9F;
 
+enum Saying { AboutBowls, AboutToppings, AboutTwoKindsOfBowl };
+
 // A spot of the kitchen, and where it is on the counter.
 struct Target {
     Spot spot;
     Point at;
 };
 
-LessonPlan fillingABowl(int level, Target bowl, Target filling, Target pot) {
+LessonPlan fillingABowl(int level, Saying saying, Target bowl, Target filling, Target pot) {
     return {.level = level,
             .start = {dim(), light(bowl.at, kScale, 2)},
             .steps = {
-                {0, {circle(bowl.at, kScale)}, tapOn(bowl.spot)},
+                {0, {circle(bowl.at, kScale), sayAbove(saying)}, tapOn(bowl.spot)},
                 {2, {pointAt(filling.at, kScale)}, tapOn(filling.spot)},
-                {4, {light(pot.at, kScale), noCircle()}},
+                {4, {light(pot.at, kScale), noCircle(), sayAbove(AboutToppings)}},
                 {6, {circle(pot.at, kScale)}, tapOn(pot.spot)},
                 {8, {finish()}},
             }};
 }
 
-const LessonPlan kTofu = fillingABowl(0, {pile(1), {788, 63}}, {pile(0), {960, 70}}, {slot(0), {784, 199}});
-const LessonPlan kShrimpBalls = fillingABowl(6, {pile(7), {435, 70}}, {pile(6), {288, 72}}, {slot(3), {472, 196}});
+const LessonPlan kTofu = fillingABowl(0, AboutBowls, {pile(1), {788, 63}}, {pile(0), {960, 70}}, {slot(0), {784, 199}});
+const LessonPlan kShrimpBalls =
+    fillingABowl(6, AboutTwoKindsOfBowl, {pile(7), {435, 70}}, {pile(6), {288, 72}}, {slot(3), {472, 196}});
 
 constexpr Target kSoupBase{pile(4), {1217, 63}}, kEgg{pile(5), {1231, 181}};
 const LessonPlan kEggSoup{.level = 3,

@@ -7,7 +7,8 @@ namespace {
 
 constexpr Spot kWhiteRice = pile(0), kPurpleRice = pile(1), kCabbage = pile(6), kBroth = pile(7);
 constexpr Spot kFirstTube = slot(0, 0), kFirstPot = slot(3, 0);
-constexpr int kAboutTheBoard = 0;
+
+enum Saying { AboutPairs, AboutBroth };
 
 constexpr Point kWhiteRiceAt{610, 88}, kTubeAt{635, 230}, kBrothAt{1070, 80}, kPotAt{1200, 185};
 
@@ -19,14 +20,14 @@ const LessonPlan kBambooRice{.level = 0,
                                  {4, {light(kTubeAt, 0.8), noCircle()}},
                                  {6, {circle(kTubeAt, 0.8)}, tapOn(kFirstTube)},
                                  {8, {noLights(), noCircle()}, after(0.75)},
-                                 {9, {showDishListButton({780, 350}, kAboutTheBoard)}, freeTap()},
+                                 {9, {showDishListButton({780, 350}, AboutPairs)}, freeTap()},
                                  {11, {finishWithDishList()}},
                              }};
 
 const LessonPlan kCabbageInBroth{.level = 11,
                                  .start = {dim(), light(kBrothAt, 0.8, 1)},
                                  .steps = {
-                                     {100, {circle(kBrothAt, 0.8)}, tapOn(kBroth)},
+                                     {100, {circle(kBrothAt, 0.8), sayAbove(AboutBroth)}, tapOn(kBroth)},
                                      {102, {pointAt({1240, 80}, 0.8)}, tapOn(kCabbage)},
                                      {104, {light(kPotAt, 0.9), noCircle()}},
                                      {106, {circle(kPotAt, 0.9)}, tapOn(kFirstPot)},

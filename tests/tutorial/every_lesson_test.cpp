@@ -4,6 +4,8 @@
 #include <random>
 #include <utility>
 
+#include "data/records.h"
+#include "data/save_keys.h"
 #include "data/sizes.h"
 #include "play/scene_game.h"
 #include "tests/driver/autoplayer.h"
@@ -37,7 +39,8 @@ void follow(Driver& game, const std::function<void()>& meanwhile) {
             game.drag(pointer->at - kHalfSwipe, pointer->at + kHalfSwipe);
         else
             game.tap(pointer->at);
-        if (pointer->gesture == Lesson::Pointer::TrashTaps) game.tap(pointer->at);
+        if (pointer->gesture != Lesson::Pointer::TrashTaps) continue;
+        for (int taps = 1; taps < PublicDataBase.TrashTapCount; ++taps) game.tap(pointer->at);
     }
 }
 
@@ -71,7 +74,7 @@ TEST_P(EveryLesson, EndsByTappingWhereItPointsAndTheLevelIsThenWon) {
     EXPECT_TRUE(Autoplayer(game).play().won);
 }
 
-TEST_P(EveryLesson, EndsInSpiteOfWrongAndRepeatedTaps) {
+TEST_P(EveryLesson, EndsInSpiteOfWrongRepeatedAndTwoFingerTaps) {
     for (const std::uint32_t seed : {1, 2, 3}) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         auto game = open({.upgrades = static_cast<int>(seed % 3), .seed = seed});
@@ -82,11 +85,31 @@ TEST_P(EveryLesson, EndsInSpiteOfWrongAndRepeatedTaps) {
             for (int wrong = 0; wrong < 4; ++wrong) {
                 const Point at = targets[random() % targets.size()];
                 for (auto times = 1 + random() % 3; times > 0 && host.BoolTeach; --times) game.tap(at);
+                const Point beside = targets[random() % targets.size()];
+                if (host.BoolTeach) game.down(0, at).down(1, beside).step().up(0, at).up(1, beside);
             }
         };
         ASSERT_NO_FATAL_FAILURE(follow(game, fumble));
         EXPECT_FALSE(game.wait(2).hasLayer("LayerPropShow")) << "the lesson has broken the level's fail rule";
     }
+}
+
+TEST_P(EveryLesson, EndsWithUpgradesThatItsLevelHasNotUnlocked) {
+    LevelSetup setup;
+    for (int item = 0; item < kMaxStations; ++item)
+        for (const SaveKey::Key key : {SaveKey::kFoodLevel, SaveKey::kStationLevel})
+            setup.save.emplace_back(fillIndices(key, GetParam().restaurant, item, kNoIndex), kUpgradeLevels - 1);
+    auto game = open(setup);
+    follow(game, [] {});
+}
+
+TEST_P(EveryLesson, BeginsAnewAfterARestartInItsMiddle) {
+    auto game = open({});
+    game.waitUntil([&] { return game.find<TeachScene>()->pointer().has_value(); });
+    game.tap(game.find<TeachScene>()->pointer()->at);
+    game.press("Btn_Pause.png").wait(1).press("Pause_Name_1").wait(1.5);
+    ASSERT_TRUE(game.find<SceneGame>()->BoolTeach);
+    follow(game, [] {});
 }
 
 // A lesson's own clock runs on while the level stands still.

@@ -37,6 +37,15 @@ TEST(FirstLesson, BreadWaitsUnburntAndAnEmptyOvenDoesNotPassForIt) {
     EXPECT_EQ(step(game.tap(slot(0, 0))), 9);
 }
 
+TEST(Lessons, AskForAsManyTrashTapsAsThePlayerHasSet) {
+    auto game =
+        Driver::inLevel({.level = 1, .save = {{"Bool_Setting_2_Function", false}, {"Bool_Setting_3_Function", true}}});
+    playToStep(game, 102);
+    EXPECT_TRUE(game.showsText("Game_Teach_0_Step_5"));
+    EXPECT_EQ(step(game.tap(slot(0)).tap(slot(0))), 102);
+    EXPECT_EQ(step(game.tap(slot(0))), 104);
+}
+
 TEST(Lessons, HoldTheClockUntilTheyEnd) {
     auto game = Driver::inLevel({.level = 4});
     const SceneGame& host = *game.find<SceneGame>();
