@@ -91,8 +91,10 @@ void loadTasks() {
 }
 
 void loadFurnishings() {
+    constexpr int kShellKinds = 3;  // hall, floor and wall, which have one item more than the others
     for (int kind = 0; kind < kDecoKinds; ++kind) {
-        DataSceneInfo.DecoChoice[kind] = storedIndex(SaveKey::kDecoChoice, kDecoItems, kind);
+        const int items = kind < kShellKinds ? kDecoItems : kDecoItems - 1;
+        DataSceneInfo.DecoChoice[kind] = storedIndex(SaveKey::kDecoChoice, items, kind);
         for (int item = 0; item < kDecoItems; ++item) {
             DataSceneInfo.DecoOwned[kind][item] = GetBoolDataInfoValue(SaveKey::kDecoOwned, false, kind, item);
         }

@@ -1,6 +1,7 @@
 #include "play/level_preparation.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "data/bonuses.h"
 #include "data/content_tables.h"
@@ -16,6 +17,7 @@
 #include "data/vitality.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "play/kitchen.h"
 #include "play/level_rules.h"
 #include "play/orders/orders.h"
 
@@ -32,10 +34,23 @@ Mode mode() { return DataSceneInfo.PlayMode; }
 Difficulty difficulty() { return freePlayState(mode()).difficulty; }
 bool inGentleRestaurant() { return DataSceneInfo.CurSceneId < kGentleRestaurants; }
 
+// A save from elsewhere may have finished restaurants that have no kitchen here. Only a win draws anew, so one of
+// those would stay for good: another of the pool takes its place, or else the first restaurant.
+int freePlayRestaurant() {
+    const FreePlayState state = freePlayState(mode());
+    if (hasKitchen(state.restaurant)) return state.restaurant;
+    std::vector<int> open;
+    for (int restaurant = 0; restaurant < DataSceneInfo.StorySceneId; ++restaurant)
+        if (state.pool[restaurant] && hasKitchen(restaurant)) open.push_back(restaurant);
+    state.restaurant = open.empty() ? 0 : open[engine::dice().below(static_cast<int>(open.size()))];
+    GameControl::SetIntDataInfoValue(state.restaurantKey, state.restaurant);
+    return state.restaurant;
+}
+
 void chooseRestaurant() {
     auto& info = DataSceneInfo;
     if (isFreePlay(mode())) {
-        info.CurSceneId = freePlayState(mode()).restaurant;
+        info.CurSceneId = freePlayRestaurant();
     } else if (mode() == Mode::HardCampaign) {
         info.CurSceneId = GameControl::GetIntWithin(SaveKey::kHardRestaurant, {0, kCampaignRestaurants});
         info.HardLevel = GameControl::GetIntWithin(SaveKey::kHardLevel, {0, kHardLevels - 1});

@@ -90,7 +90,7 @@ TEST_F(SavedState, ProgressComesBackFromTheSave) {
 TEST_F(SavedState, NumbersOutOfRangeLoadAsTheNearestLegalOnesAndStayInTheSave) {
     saveEverywhere(INT_MAX);
     relaunch();
-    EXPECT_THAT(loadedIndices(), ElementsAre(32, 39, 31, 17, 3, 2, 2, 2, 10, 1, 9, 9, 3, 24, 3, 2, 2, 10));
+    EXPECT_THAT(loadedIndices(), ElementsAre(32, 39, 31, 17, 3, 2, 2, 2, 10, 1, 8, 9, 3, 24, 3, 2, 2, 10));
     expectSaved({{"Int_Game_Scene_Id", INT_MAX}, {"Int_Game_Scene_Level", INT_MAX}});
 
     saveEverywhere(INT_MIN);

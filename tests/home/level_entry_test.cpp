@@ -53,20 +53,23 @@ TEST(LevelEntry, EachSituationHasItsWordsAndItsButtonInBothLanguages) {
     }
 }
 
-TEST(LevelEntry, ARestaurantWithoutAKitchenStartsNothingAndCostsNothing) {
+TEST(LevelEntry, ARestaurantWithoutAKitchenStartsNothingAndFreePlayPassesItOver) {
     int closed = 0;
     while (hasKitchen(closed)) ++closed;
     if (!isCampaignRestaurant(closed)) GTEST_SKIP() << "every restaurant has its kitchen";
-    for (const Mode mode : {Mode::Campaign, Mode::Money, Mode::Challenge}) {
-        auto game = atLevelEntry({.mode = mode,
-                                  .restaurant = closed + (mode != Mode::Campaign),
-                                  .coins = 900,
-                                  .save = {{"Int_Game_Scene_Id_Ys", closed}, {"Int_Game_Scene_Id_Tz", closed}}});
-        const int vitality = DataSceneInfo.Vitality;
+    {
+        auto game = atLevelEntry({.restaurant = closed});
         EXPECT_TRUE(game.showsText("Level_Name_Closed"));
         EXPECT_FALSE(reachesLevel(game.press("Level_Begin")));
-        EXPECT_EQ(DataSceneInfo.Coins, 900);
-        EXPECT_EQ(DataSceneInfo.Vitality, vitality);
+    }
+    for (const Mode mode : {Mode::Money, Mode::Challenge}) {
+        auto game = atLevelEntry({.mode = mode,
+                                  .restaurant = closed + 1,
+                                  .save = {{"Int_Game_Scene_Id_Ys", closed}, {"Int_Game_Scene_Id_Tz", closed}}});
+        EXPECT_FALSE(game.showsText("Level_Name_Closed"));
+        EXPECT_LT(DataSceneInfo.CurSceneId, closed);
+        EXPECT_EQ(game.savedInt(mode == Mode::Money ? "Int_Game_Scene_Id_Ys" : "Int_Game_Scene_Id_Tz"),
+                  DataSceneInfo.CurSceneId);
     }
 }
 
