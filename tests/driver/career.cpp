@@ -1,6 +1,6 @@
 #include "tests/driver/career.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -17,21 +17,18 @@ namespace {
 constexpr double kGlanceSeconds = 0.7;  // enough for a popup to open or close
 constexpr double kLongestWaySeconds = 900;
 constexpr int kMostLossesInARow = 3;
+constexpr Point kBesideThePopup{8, 8};
 
 // In order of preference.
-constexpr std::string_view kWaysOutOfPopups[] = {"Level_Next", "Level_UpGoods", "Name_Good_No", "Btn_Clear.png",
-                                                 "Name_Rest",  "Name_True",     "Name_Cancel",  "Pause_Name_0"};
+constexpr std::string_view kWaysOutOfPopups[] = {"Level_Next",    "Level_UpGoods", "Name_Good_No",
+                                                 "Btn_Clear.png", "Name_Rest",     "Name_True",
+                                                 "Name_Cancel",   "Pause_Name_0",  "Name_Break"};
 constexpr std::string_view kRepairButtons[] = {"OptionNode.png", "FixLogo.png", "CatNode.png"};
-
-bool isWithin(const Node* node, const Node* ancestor) {
-    while (node && node != ancestor) node = node->parent();
-    return node != nullptr;
-}
 
 bool pressAny(Driver& game, std::span<const std::string_view> names, const Node* within) {
     for (const std::string_view name : names) {
         const Button* button = sight::button(name);
-        if (!button || !button->enabled() || !isWithin(button, within)) continue;
+        if (!button || !button->enabled() || !sight::isWithin(button, within)) continue;
         game.tap(button);
         return true;
     }
@@ -70,7 +67,34 @@ void useLevelEntry(Driver& game, const UI_Layer_Main& entry, Shopping shopping) 
 
 bool inRunningLevel(const Driver& game) { return game.scene() == "SceneGame" && !game.hasLayer("SceneGameOver"); }
 
-void takeStep(Driver& game, Shopping shopping) {
+// A glance and a step at a time.
+void walkUntil(Driver& game, const std::function<bool()>& arrived, const std::function<void()>& step) {
+    const double deadline = game.seconds() + kLongestWaySeconds;
+    const auto settled = [] { return !stage().fading(); };
+    for (game.waitUntil(settled); !arrived(); game.waitUntil(settled)) {
+        if (game.hasQuit() || game.seconds() > deadline)
+            throw DriverError(fmt::format("found no way on from {}", fmt::join(sight::layerNames(), ", ")));
+        game.wait(kGlanceSeconds);
+        if (settled()) step();
+    }
+}
+
+// A lesson has to be finished first.
+void stepOutOfLevel(Driver& game) {
+    const Handle<KitchenFrame> kitchen = game.find<KitchenFrame>();
+    if (game.hasLayer("UI_Layer_Pause"))
+        game.press("Pause_Name_0");
+    else if (game.has<Popup>())
+        stepOnwards(game);
+    else if (kitchen->runningLesson())
+        Autoplayer(game).playUntil([&] { return !kitchen->runningLesson(); });
+    else
+        game.press("Btn_Pause.png");
+}
+
+}  // namespace
+
+void stepOnwards(Driver& game, Shopping shopping) {
     const Popup* popup = game.find<Popup>();
     const TeachSceneCom* lesson = game.find<TeachSceneCom>();
     if (game.scene() == "SceneBrightfen") {
@@ -80,7 +104,7 @@ void takeStep(Driver& game, Shopping shopping) {
     } else if (const auto* entry = dynamic_cast<const UI_Layer_Main*>(popup)) {
         if (!entry->closing()) useLevelEntry(game, *entry, shopping);
     } else if (popup) {
-        pressAny(game, kWaysOutOfPopups, popup);
+        if (!pressAny(game, kWaysOutOfPopups, popup)) game.tap(kBesideThePopup);
     } else if (game.scene() == "SceneHome") {
         game.press("Btn_main.png");
     } else if (game.scene() == "SceneDecoration") {
@@ -90,16 +114,26 @@ void takeStep(Driver& game, Shopping shopping) {
     }
 }
 
-}  // namespace
-
 void enterNextLevel(Driver& game, Shopping shopping) {
-    const double deadline = game.seconds() + kLongestWaySeconds;
-    const auto settled = [] { return !stage().fading(); };
-    while (!inRunningLevel(game.waitUntil(settled))) {
-        if (game.hasQuit() || game.seconds() > deadline) throw DriverError("found no way on from " + game.scene());
-        game.wait(kGlanceSeconds);
-        if (settled()) takeStep(game, shopping);
-    }
+    walkUntil(
+        game, [&] { return inRunningLevel(game); }, [&] { stepOnwards(game, shopping); });
+}
+
+void goHome(Driver& game) {
+    bool pressedPlay = false;
+    const auto atEntry = [&] { return dynamic_cast<UI_Layer_Main*>(game.find<Popup>()) != nullptr; };
+    walkUntil(
+        game, [&] { return pressedPlay && atEntry(); },
+        [&] {
+            const bool guided = game.has<TeachSceneCom>();
+            pressedPlay = game.scene() == "SceneHome" && !game.has<Popup>();
+            if (inRunningLevel(game))
+                stepOutOfLevel(game);
+            else if (atEntry() && !guided)
+                pressAny(game, std::array<std::string_view, 1>{"Btn_Clear.png"}, game.find<Popup>());
+            else
+                stepOnwards(game);
+        });
 }
 
 CareerResult playCareer(Driver& game, int wins, Pace pace) {

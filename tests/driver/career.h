@@ -8,6 +8,11 @@ class Driver;
 
 enum class Shopping { None, WhatItCanAfford };
 
+// One touch of that way, from any screen but a running level.
+void stepOnwards(Driver& game, Shopping shopping = Shopping::None);
+// From any screen to the home screen, whose play button must then open the level entry. Throws DriverError if stuck.
+void goHome(Driver& game);
+
 // From any screen into the next campaign level. A level that is running already counts as entered.
 void enterNextLevel(Driver& game, Shopping shopping = Shopping::None);
 

@@ -107,7 +107,9 @@ void career(Driver& game, Args args, Reply& reply) {
 }
 
 void monkey(Driver& game, Args args, Reply& reply) {
-    reply.add("scenes", runMonkey(game, args.integer(0)));
+    MonkeyLog log;
+    runMonkey(game, args.integer(0), log);
+    reply.add("scenes", log.scenes);
     reply.add("quit", game.hasQuit());
 }
 

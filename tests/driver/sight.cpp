@@ -82,6 +82,11 @@ std::optional<Rect> boxOnScreen(const Node& node) {
     return box.size.width > 0 && box.size.height > 0 ? std::optional(box) : std::nullopt;
 }
 
+bool isWithin(const Node* node, const Node* ancestor) {
+    while (node && node != ancestor) node = node->parent();
+    return node != nullptr;
+}
+
 std::vector<Sprite*> pictures(std::string_view name) {
     return visible<Sprite>([&](const Sprite& sprite) { return hasPicture(sprite, name); });
 }

@@ -15,6 +15,7 @@ std::vector<engine::Node*> allNodes();
 // Those not hidden, faded out, clipped away or off the screen. A transparent button still counts: it can be pressed.
 std::vector<engine::Node*> visibleNodes();
 std::optional<engine::Rect> boxOnScreen(const engine::Node& node);  // what the screen's edges and clipping leave of it
+bool isWithin(const engine::Node* node, const engine::Node* ancestor);
 
 std::vector<engine::Sprite*> pictures(std::string_view name);
 engine::Label* label(std::string_view key);
