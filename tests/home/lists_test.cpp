@@ -29,13 +29,21 @@ void tapNth(Driver& game, std::string_view picture, int nth) { game.tap(sight::p
 void pressTab(Driver& game, int tab) { tapNth(game, "TouchFangNull.png", tab); }
 
 TEST(DishCatalogue, DishesOfTheCurrentRestaurantAppearWithTheirFoods) {
-    const struct { int restaurant, level, known; } cases[] = {{0, 10, 2}, {0, 11, 3}, {kCampaignRestaurants, 0, 96}};
+    const struct { int restaurant, level, known; } cases[] = {{0, 10, 2}, {0, 11, 3}, {11, 0, 33}};
     for (const auto& [restaurant, level, known] : cases) {
         auto game = arrivedAt(restaurant, {{SaveKey::kLevel, level}});
         DataSceneInfo.PlayMode = Mode::Catalogue;
         DataSceneInfo.CurSceneId = 5;  // left over from free play
         EXPECT_EQ(knownCampaignDishes().to_string(), std::string(120 - known, '0') + std::string(known, '1'));
     }
+}
+
+TEST(DishCatalogue, AFinishedCampaignShowsOnlyDishesThatThePackHas) {
+    auto game = arrivedAt(kCampaignRestaurants);
+    DataSceneInfo.PlayMode = Mode::Catalogue;
+    show(game, Screens::dishCatalogue());
+    EXPECT_TRUE(game.showsText("Cate_Foods_Name_0"));
+    EXPECT_TRUE(game.missing().files.empty());
 }
 
 TEST(DishCatalogue, ADishOpensByItsOwnLockEvenAfterALockedOne) {

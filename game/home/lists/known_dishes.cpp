@@ -27,6 +27,13 @@ constexpr int kNightDishes = 9;
 
 KnownDishes firstDishes(int count) { return ~(KnownDishes().set() << count); }
 
+// The catalogue ends with the last restaurant that has a kitchen, though a save from elsewhere may have got further.
+KnownDishes cataloguedDishes() {
+    int restaurants = kCampaignRestaurants;
+    while (restaurants > 0 && !hasKitchen(restaurants - 1)) --restaurants;
+    return firstDishes(restaurants * kDishesPerRestaurant);
+}
+
 // False for a restaurant that has no kitchen, and so no foods.
 bool readFoodsOf(int restaurant) {
     DataSceneInfo.CurSceneId = restaurant;
@@ -45,7 +52,7 @@ KnownDishes knownCampaignDishes() {
     if (readFoodsOf(restaurant)) {
         for (int food : kDishFoods[restaurant]) known[dish++] = GoodsData.FoodAvailable[food];
     }
-    return known;
+    return known & cataloguedDishes();
 }
 
 KnownDishes knownNightDishes() {
