@@ -118,6 +118,32 @@ TEST_P(EveryKitchen, TheFirstAndTheLastLevelsAreWon) {
     }
 }
 
+TEST_P(EveryKitchen, EachUpgradeGainsSomething) {
+    const auto game = Driver::inLevel({.restaurant = restaurant});
+    for (int grade = 1; grade < kUpgradeLevels; ++grade) {
+        for (int food = 0; food < GoodsData.FoodCount; ++food) {
+            const auto& grades = DataSceneInfo.DishTable[food];
+            EXPECT_GT(grades[grade].Price, grades[grade - 1].Price) << "food " << food;
+        }
+        for (int station = 0; station < GoodsData.StationCount; ++station) {
+            const StationRecord& before = DataSceneInfo.StationTable[station][grade - 1];
+            const StationRecord& after = DataSceneInfo.StationTable[station][grade];
+            EXPECT_TRUE(after.SlotCount > before.SlotCount || after.CookTime < before.CookTime)
+                << "station " << station;
+        }
+    }
+}
+
+TEST_P(EveryKitchen, AnUnhurriedPlayerWinsTheFirstLevelOfEachGoal) {
+    constexpr Pace kUnhurried{.tapsASecond = 1.5, .reactionSeconds = 1};
+    for (int level = 0; level < 5; ++level) {
+        auto game = upgradedLevel(restaurant, level);
+        const PlayResult result = Autoplayer(game, kUnhurried).play();
+        EXPECT_TRUE(result.won) << "level " << level + 1;
+        EXPECT_LE(result.taps, kUnhurried.tapsASecond * result.seconds);
+    }
+}
+
 TEST_P(EveryKitchen, DoingNothingLosesTheFirstAndTheLastLevel) {
     for (const int level : {0, levelCount(restaurant) - 1}) {
         auto game = Driver::inLevel({.restaurant = restaurant, .level = level});
