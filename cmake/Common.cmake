@@ -31,6 +31,9 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# A function that is declared and never written stops the build, not the game.
+string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,--no-undefined")
+
 find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)
 

@@ -26,7 +26,18 @@ install_packages() {
 
     echo "Installing: ${missing[*]}"
     local as_root=()
-    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "There is no sudo here. As root, run: apt-get install ${missing[*]}" >&2
+            return 1
+        fi
+        as_root=(sudo)
+    fi
+    as_root+=(env DEBIAN_FRONTEND=noninteractive)
+
+    # Either may fail and the packages still be had: one dead source spoils an update, and what an interrupted
+    # installation left half done may need --fix-broken as well.
+    "${as_root[@]}" apt-get update -qq || true
+    "${as_root[@]}" dpkg --configure --pending || true
+    "${as_root[@]}" apt-get install -y -qq --no-install-recommends --fix-broken "${missing[@]}"
 }
