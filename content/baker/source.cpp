@@ -1,6 +1,8 @@
 #include "content/baker/source.h"
 
 #include <fmt/core.h>
+#include <rapidjson/encodings.h>
+#include <rapidjson/memorystream.h>
 
 #include <algorithm>
 #include <charconv>
@@ -11,7 +13,9 @@ namespace baker {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr int kLargestRange = 1000;
+constexpr size_t kLongestLine = 4000;  // which also bounds how deeply brackets nest
 
 template <class Number>
 bool parse(std::string_view word, Number& value) {
@@ -19,16 +23,25 @@ bool parse(std::string_view word, Number& value) {
     return error == std::errc() && end == word.data() + word.size();
 }
 
+void requirePlainText(const Line& line) {
+    if (line.text.size() > kLongestLine) line.fail("the line is too long");
+    rapidjson::MemoryStream bytes(line.text.data(), line.text.size());
+    for (unsigned letter = 0; bytes.Tell() < line.text.size();) {
+        if (!rapidjson::UTF8<>::Decode(bytes, &letter) || letter == 0) line.fail("the line is not UTF-8 text");
+    }
+}
+
 Source readSource(const std::filesystem::path& folder, const std::string& file) {
     Source source{.file = file};
     const std::string bytes = readFile(folder / file);
     int number = 0;
-    for (size_t start = 0; start < bytes.size();) {
+    for (size_t start = bytes.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0; start < bytes.size();) {
         const size_t end = std::min(bytes.find('\n', start), bytes.size());
         const std::string_view text = trimmed(std::string_view(bytes).substr(start, end - start));
         ++number;
         if (!text.empty() && text != "#" && !text.starts_with("# ")) {
             source.lines.push_back({file, number, std::string(text), kBlanks.find(bytes[start]) != kBlanks.npos});
+            requirePlainText(source.lines.back());
         }
         start = end + 1;
     }
@@ -45,7 +58,7 @@ std::vector<std::string> alternatives(const Line& line, std::string_view list) {
         }
         const int first = line.integer(item.substr(0, dots)), last = line.integer(item.substr(dots + 2));
         if (last < first || static_cast<long>(last) - first > kLargestRange) line.fail("impossible range " + item);
-        for (int value = first; value <= last; ++value) values.push_back(std::to_string(value));
+        for (long value = first; value <= last; ++value) values.push_back(std::to_string(value));
     }
     return values;
 }
@@ -151,6 +164,7 @@ std::vector<FamilyMember> expandFamily(const Line& line, std::string_view patter
             member.name = fmt::format("{}{}{}", pattern.substr(0, open), value, member.name);
             member.values.insert(member.values.begin(), value);
             members.push_back(std::move(member));
+            if (members.size() > kLargestFamily) line.fail("the family has too many members");
         }
     }
     return members;

@@ -61,6 +61,7 @@ struct FamilyMember {
     // Replaces "$1", "$2"... by the values, and "${1+1}" or "${2-3}" by a numeric value and an offset.
     std::string fill(const Line& line, std::string_view text) const;
 };
+inline constexpr size_t kLargestFamily = 10'000;
 std::vector<FamilyMember> expandFamily(const Line& line, std::string_view pattern);
 
 }  // namespace baker

@@ -59,6 +59,8 @@ TEST(BakedAnimationMistakes, AreRefused) {
                   {{"= node\n", "= Lost.png\n", "2: nobody bakes the picture \"Lost.png\""},
                    {"bob", "wobble", "1: there is no setting or motion \"wobble\""},
                    {"bob", "opacity=255", "1: an opacity runs from 0 to 1"},
+                   {"= node\n", "= A_[3..1].png\n", "2: impossible range"},
+                   {"10-20", "10-2147483647", "3: the timeline is too long"},
                    {"clip b", "clip a", "3: there already is a clip a"},
                    {"10-20", "20-10", "3: a clip needs at least one frame"}});
 }

@@ -115,6 +115,8 @@ TEST(BakedPictures, MistakesAreRefused) {
                    {"dot c=blue", "(dot", "4: no closing )"},
                    {"dot c=blue", "A_0.png", "4: in a.pictures:3: the drawing contains itself"},
                    {"3 3 c", "3 3", "4: in a.pictures:2: \"oval\" lacks an argument"},
+                   {"dot c=blue", std::string(200'000, '('), "4: the line is too long"},
+                   {"0..1", "0..999}{0..999}{0..999", "3: the family has too many"},
                    {"8x8", "8x0", "3: expected a size"},
                    {"0..1", "0,0", "3: A_0.png is already made"}});
 }

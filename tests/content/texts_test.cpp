@@ -36,6 +36,9 @@ TEST(BakedTexts, MistakesAreRefused) {
                    {"是", "", "2: Yes has an empty text"},
                    {"Coins", "Yes", "3: Yes of Main has another text at a.texts:2"},
                    {"%d文", "%s文", "3: Coins takes different values"},
+                   {"Yes | 是", "Caf\xE9 | 是", "2: the line is not UTF-8"},
+                   {"0..1", "0..999}{0..999}{0..999", "4: the family has too many"},
+                   {"0..1", "2147483647..2147483647", "4: 2 texts for 1 keys"},
                    {"0..1", "0..2", "4: 2 texts for 3 keys"}});
     expectRefused("a.fonts", "name file package", {{"file", "Absent.ttf", "1: the font Absent.ttf is not installed"}});
 }

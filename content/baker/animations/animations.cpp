@@ -10,7 +10,7 @@
 namespace baker {
 namespace {
 
-constexpr int kUsualLength = 60;
+constexpr int kUsualLength = 60, kMostFrames = 100'000;
 constexpr std::string_view kUsualClip = "animation0";
 
 // A line of layers, with the clip that it belongs to.
@@ -26,11 +26,17 @@ struct Script {
     int frames = 0;
 };
 
+int framesOf(const Line& line, std::string_view word) {
+    const int frames = line.integer(word);
+    if (frames > kMostFrames) line.fail("the timeline is too long");
+    return frames;
+}
+
 // "30" follows on from the clips before it; "10-40" says where it lies.
 Span spanOf(const Line& line, const std::string& word, int start) {
     const auto ends = split(word, '-');
-    const Span span = ends.size() == 2 ? Span{line.integer(ends[0]), line.integer(ends[1])}
-                                       : Span{start, start + line.integer(word) - 1};
+    const Span span = ends.size() == 2 ? Span{framesOf(line, ends[0]), framesOf(line, ends[1])}
+                                       : Span{start, start + framesOf(line, word) - 1};
     if (span.last < span.first) line.fail("a clip needs at least one frame");
     return span;
 }
@@ -53,7 +59,7 @@ Script scriptOf(const Entry& entry, const Scope& scope) {
     for (size_t i = 1; i < entry.head.size(); ++i) {
         const auto [key, value] = keyAndValue(expanded(entry.head[i], scope));
         if (key != "frames") throw Mistake("expected \"PATH [frames=N] = layers\"");
-        script.frames = std::max(script.frames, entry.line.integer(value));
+        script.frames = std::max(script.frames, framesOf(entry.line, value));
     }
     if (script.frames <= 0) script.frames = kUsualLength;
     return script;
@@ -86,7 +92,7 @@ std::string jsonOf(const Entry& entry, const Scope& scope, const Plan& plan) {
     Script script = scriptOf(entry, scope);
     AnimatedNode root;
     for (const Row& row : script.rows) {
-        const Stage stage{plan, scope, row.span ? std::vector{*row.span} : separateSpans(script),
+        const Stage stage{row.line, plan, scope, row.span ? std::vector{*row.span} : separateSpans(script),
                           row.span ? row.span->first : 0};
         for (AnimatedNode& node : blaming(row.line, [&] { return animatedLayers(row.layers, stage); })) {
             if (row.span) showOnlyDuring(node, *row.span, script);

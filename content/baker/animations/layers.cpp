@@ -59,7 +59,7 @@ private:
     // "A.png", "A.png,B.png" or "A_[0..3].png".
     void readPictures(const std::string& word) {
         for (const std::string& item : piecesOf(word, ',')) {
-            for (const auto& member : expandFamily({}, replacedAll(replacedAll(item, "[", "{"), "]", "}"))) {
+            for (const auto& member : expandFamily(stage_.line, replacedAll(replacedAll(item, "[", "{"), "]", "}"))) {
                 pictures_.push_back(picture(member.name));
             }
         }

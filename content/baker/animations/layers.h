@@ -11,7 +11,9 @@ struct Span {
     int first = 0, last = 0;
 };
 
+// What the layers of one line are read against.
 struct Stage {
+    const Line& line;
     const Plan& plan;         // Knows which pictures exist.
     const Scope& scope;       // Its folder is where pictures are looked for first.
     std::vector<Span> spans;  // Motions and flip-books play once in each.

@@ -31,6 +31,7 @@ std::vector<std::string> valuesOf(const Line& line, const std::string& list) {
 }
 
 void addMembers(const Line& line, std::string_view pattern, Member member, std::vector<Member>& members) {
+    if (members.size() > kLargestFamily) line.fail("the family has too many members");
     const size_t open = pattern.find('{');
     member.path += pattern.substr(0, open);
     if (open == pattern.npos) return members.push_back(std::move(member));

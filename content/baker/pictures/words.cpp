@@ -2,14 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "content/baker/source.h"
+
 namespace baker {
 namespace {
-
-std::string_view stripped(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t\r");
-    if (first == text.npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
 
 bool opens(char c) { return c == '(' || c == '{' || c == '"'; }
 
@@ -29,7 +25,7 @@ std::vector<std::string> piecesOf(std::string_view text, char separator) {
     size_t start = 0;
     for (size_t i = 0; i <= text.size(); ++i) {
         if (i == text.size() || text[i] == separator) {
-            pieces.emplace_back(stripped(text.substr(start, i - start)));
+            pieces.emplace_back(trimmed(text.substr(start, i - start)));
             start = i + 1;
         } else if (opens(text[i])) {
             i = closingBracket(text, i);
@@ -55,7 +51,7 @@ std::string unwrapped(std::string_view word) {
     return std::string(wrapped ? word.substr(1, word.size() - 2) : word);
 }
 
-std::string_view withoutComment(std::string_view line) { return stripped(line.substr(0, line.find(" # "))); }
+std::string_view withoutComment(std::string_view line) { return trimmed(line.substr(0, line.find(" # "))); }
 
 std::string replacedAll(std::string_view text, std::string_view from, std::string_view to) {
     std::string result;
