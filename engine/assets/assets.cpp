@@ -11,10 +11,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool staysInside(std::string_view name) {
+// Neither by its spelling nor through a link.
+bool staysInside(const fs::path& folder, std::string_view name) {
     const fs::path path(name);
-    return path.is_relative() && name.find('\0') == name.npos &&
-           std::find(path.begin(), path.end(), "..") == path.end();
+    if (path.is_absolute() || name.find('\0') != name.npos || std::ranges::count(path, "..") > 0) return false;
+    std::error_code error;
+    const fs::path root = fs::canonical(folder, error), target = fs::canonical(folder / path, error);
+    return !error && std::ranges::mismatch(root, target).in1 == root.end();
 }
 
 std::optional<Dictionary> parsePropertyList(std::string_view text) {
@@ -36,7 +39,7 @@ std::optional<Dictionary> parsePropertyList(std::string_view text) {
 
 bool Assets::exists(std::string_view name) const {
     std::error_code error;
-    return staysInside(name) && fs::is_regular_file(folder_ / name, error);
+    return fs::is_regular_file(folder_ / name, error) && staysInside(folder_, name);
 }
 
 std::optional<fs::path> Assets::locate(std::string_view name) {
@@ -46,7 +49,7 @@ std::optional<fs::path> Assets::locate(std::string_view name) {
 }
 
 std::optional<std::string> Assets::read(std::string_view name) {
-    auto contents = staysInside(name) ? readFile(folder_ / name) : std::nullopt;
+    auto contents = exists(name) ? readFile(folder_ / name) : std::nullopt;
     if (!contents) noteMissing(name);
     return contents;
 }

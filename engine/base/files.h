@@ -7,6 +7,6 @@
 
 namespace engine {
 
-std::optional<std::string> readFile(const std::filesystem::path& file);  // nothing if it cannot be read
+std::optional<std::string> readFile(const std::filesystem::path& file);  // nothing if unreadable or absurdly large
 
 }  // namespace engine

@@ -15,6 +15,13 @@ struct Line {
     float width;
 };
 
+// Whether UTF-8 spells the letter in so many bytes: each has one spelling, and surrogates have none.
+bool isSpeltIn(int bytes, char32_t letter) {
+    constexpr char32_t kFirstSpeltIn[] = {0, 0, 0x80, 0x800, 0x10000, 0x110000};
+    return bytes >= 2 && bytes <= 4 && letter >= kFirstSpeltIn[bytes] && letter < kFirstSpeltIn[bytes + 1] &&
+           (letter < 0xD800 || letter > 0xDFFF);
+}
+
 bool isIdeographic(char32_t letter) { return letter >= 0x2E80 && letter != kUnreadable; }
 
 // Chinese has no spaces and breaks anywhere, but punctuation stays with the words it belongs to.
@@ -61,8 +68,7 @@ std::u32string decodeUtf8(std::string_view text) {
         int read = 1;
         for (; read < length && i < text.size() && (text[i] & 0xC0) == 0x80; ++read)
             letter = letter << 6 | (text[i++] & 0x3F);
-        const bool whole = length == 0 || (length >= 2 && length <= 4 && read == length);
-        letters += whole ? letter : kUnreadable;
+        letters += length == 0 || (read == length && isSpeltIn(length, letter)) ? letter : kUnreadable;
     }
     return letters;
 }

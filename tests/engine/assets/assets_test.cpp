@@ -16,9 +16,30 @@ TEST(Assets, NoNameReachesOutsideTheFolder) {
     EXPECT_EQ(assets().read("a/b.txt"), "inside");
 
     const std::string sibling = runtime.saveFolder.path().filename() / "secret";
-    const std::string names[] = {runtime.saveFolder.path() / "secret", "../" + sibling, "a/../../" + sibling, "a", ""};
+    const std::filesystem::path& folder = runtime.ownAssets.path();
+    std::filesystem::create_directory_symlink(runtime.saveFolder.path(), folder / "door");
+    std::filesystem::create_symlink("circle", folder / "circle");
+    std::filesystem::create_symlink("a/b.txt", folder / "alias");
+    EXPECT_EQ(assets().read("alias"), "inside");
+
+    const std::string names[] = {
+        runtime.saveFolder.path() / "secret", "../" + sibling, "a/../../" + sibling, "a", "", "door/secret", "circle"};
     for (const std::string& name : names) {
         EXPECT_FALSE(assets().exists(name) || assets().locate(name) || assets().read(name)) << name;
+    }
+}
+
+TEST(Assets, AHugeOrDeeplyNestedFileIsOnlyUnreadable) {
+    TestRuntime runtime;
+    runtime.writeAsset("huge.xml", "<plist>");
+    std::filesystem::resize_file(runtime.ownAssets.path() / "huge.xml", 1LL << 40);  // a hole, which takes no room
+    std::string deep;
+    for (int level = 0; level < 200'000; ++level) deep += "<dict>";
+    runtime.writeAsset("deep.xml", "<plist>" + deep);
+
+    for (const char* name : {"huge.xml", "deep.xml"}) {
+        EXPECT_TRUE(assets().dictionary(name).empty());
+        EXPECT_TRUE(runtime.logged(name));
     }
 }
 
