@@ -94,6 +94,11 @@ private:
     EffectId nextId_ = 0;
 };
 
+// For a machine without sound. It keeps no record of effects, which would grow for as long as the game runs.
+class AbsentAudioDevice : public SilentAudioDevice {
+    EffectId playEffect(const std::filesystem::path&, float) override { return kNoEffect; }
+};
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> openAudioDevice() {
@@ -103,7 +108,7 @@ std::unique_ptr<AudioDevice> openAudioDevice() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     log("There is no sound device: the game will be silent");
-    return std::make_unique<SilentAudioDevice>();
+    return std::make_unique<AbsentAudioDevice>();
 }
 
 }  // namespace engine
