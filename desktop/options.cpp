@@ -20,6 +20,12 @@ engine::Size parseSize(const std::string& text) {
     return engine::Size(width, height);
 }
 
+// An empty address is as good as none.
+void requireAddress(std::string_view option, const std::string& url) {
+    if (!url.empty() && !url.starts_with("http://") && !url.starts_with("https://"))
+        throw std::runtime_error(fmt::format("{} takes an address that begins with http:// or https://", option));
+}
+
 }  // namespace
 
 std::optional<Options> parseOptions(int argc, char** argv, Program program) {
@@ -45,6 +51,9 @@ std::optional<Options> parseOptions(int argc, char** argv, Program program) {
     if (line.count("--size")) options.size = parseSize(size);
     if (line.count("--date") && !engine::parseLocalDate(options.date))
         throw std::runtime_error("--date takes YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS");
+    requireAddress("--server", options.addresses.game);
+    requireAddress("--stats", options.addresses.statistics);
+    requireAddress("--info", options.addresses.info);
     if (line.count("--assets")) requirePack(options.assetFolder);
     return options;
 }

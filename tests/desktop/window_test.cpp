@@ -50,7 +50,7 @@ TEST(DesktopWindow, WhatCannotWorkGivesOneLineAndFails) {
     TempFolder save;
     const std::pair<std::string, std::string> cases[] = {
         {"--colour", "--colour"},      {"--size=12", "WxH"},        {"--date=2026-02-30", "YYYY"},
-        {"--assets=/nowhere", "pack"}, {"--fullscreen", "display"},
+        {"--assets=/nowhere", "pack"}, {"--fullscreen", "display"}, {"--server=example.org", "http"},
     };
     for (const auto& [option, complaint] : cases) {
         ChildProcess game({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "-u",
