@@ -44,6 +44,7 @@ void describe(const Node& node, Reply& reply) {
         if (!label->key().empty()) reply.add("key", label->key());
         reply.add("text", label->text());
     }
+    if (const auto* digits = dynamic_cast<const AtlasLabel*>(&node)) reply.add("text", digits->text());
     if (node.tag() != kNoTag) reply.add("tag", node.tag());
     if (dynamic_cast<const Button*>(&node)) reply.add("button", true);
 }
@@ -101,14 +102,14 @@ Pace paceAt(Args args, std::size_t index) {
 }
 
 void career(Driver& game, Args args, Reply& reply) {
-    const CareerResult result = playCareer(game, args.integer(0), paceAt(args, 1));
+    const CareerResult result = playCareer(game, args.count(0), paceAt(args, 1));
     reply.add("won", result.won);
     reply.add("lost", result.lost);
 }
 
 void monkey(Driver& game, Args args, Reply& reply) {
     MonkeyLog log;
-    runMonkey(game, args.integer(0), log);
+    runMonkey(game, args.count(0), log);
     reply.add("scenes", log.scenes);
     reply.add("quit", game.hasQuit());
 }
@@ -188,6 +189,11 @@ int Arguments::integer(std::size_t index) const {
     const auto value = parse<int>(words.at(index));
     if (!value) throw DriverError("not a whole number: " + words[index]);
     return *value;
+}
+
+int Arguments::count(std::size_t index) const {
+    if (integer(index) < 0) throw DriverError("not a count: " + words[index]);
+    return integer(index);
 }
 
 std::string runCommand(Driver& game, std::string_view line) {

@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/text/text_layout.h"
+
 class Driver;
 
 std::string runCommand(Driver& game, std::string_view line);
@@ -19,6 +21,7 @@ struct Arguments {
 
     double number(std::size_t index) const;
     int integer(std::size_t index) const;
+    int count(std::size_t index) const;  // not negative
 };
 
 // What a command answers with, beside "ok": numbers, flags, texts, and lists of them to any depth.
@@ -28,7 +31,7 @@ public:
 
     template <class T>
     void add(const char* name, const T& value) {
-        json_.Key(name);
+        write(name);
         write(value);
     }
     std::string finish() {
@@ -49,7 +52,8 @@ private:
             json_.SetMaxDecimalPlaces(2);
             json_.Double(value);
         } else if constexpr (std::is_convertible_v<T, std::string_view>) {
-            const std::string_view text = value;
+            // Decoding mends broken bytes, which would spoil the whole line for its reader.
+            const std::u32string text = engine::decodeUtf8(value);
             json_.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
         } else if constexpr (std::is_invocable_v<T, Reply&>) {  // a function that adds the members of an object
             json_.StartObject();
@@ -63,5 +67,5 @@ private:
     }
 
     rapidjson::StringBuffer text_;
-    rapidjson::Writer<rapidjson::StringBuffer> json_{text_};
+    rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF32<char32_t>> json_{text_};
 };

@@ -77,6 +77,9 @@ TEST(DriverCommands, AnswerWithALineOfJsonAndSurviveBadInput) {
     const std::pair<std::string, std::string> exchanges[] = {
         {"dance", R"({"ok":false,"error":"unknown command: dance"})"},
         {"tap 1", R"({"ok":false,"error":"usage: tap X Y"})"},
+        {"caf\xE9\xED\xA0\x80é", "{\"ok\":false,\"error\":\"unknown command: caf\uFFFD\uFFFDé\"}"},
+        {"monkey -1", R"({"ok":false,)"},
+        {"level", R"({"ok":false,)"},
         {"wait nan", R"({"ok":false,)"},
         {"press Nothing", R"({"ok":false,)"},
         {"answer video perhaps", R"({"ok":false,)"},

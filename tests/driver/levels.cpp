@@ -82,8 +82,7 @@ void openLevel(Driver& game, const Arguments& args, Reply&) {
     const auto mode = static_cast<Mode>(args.integer(2));
     if (mode != Mode::Campaign && mode != Mode::HardCampaign && !isFreePlay(mode))
         throw DriverError("the modes with levels are 0, 1, 2 and 5");
-    game.openLevel(
-        {.restaurant = args.integer(0), .level = args.integer(1), .mode = mode, .upgrades = args.integer(3)});
+    game.openLevel({.restaurant = args.integer(0), .level = args.count(1), .mode = mode, .upgrades = args.count(3)});
 }
 
 void describeLevel(Driver& game, const Arguments&, Reply& reply) {
