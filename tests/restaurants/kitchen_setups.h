@@ -1,6 +1,8 @@
 // Levels set up for a test of their kitchen.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "play/scene_game.h"
 #include "tests/driver/autoplayer.h"
 
@@ -18,3 +20,20 @@ void orderOnly(int dish);
 Handle<PeopleNeedFood> seatGuest(Driver& game, int dish);
 
 void throwAway(Driver& game, const Slot& slot);
+
+// The fixture for the rules of one restaurant: its quiet kitchen, and a cook for what a test needs made.
+template <int Restaurant>
+class KitchenTest : public testing::Test {
+protected:
+    Driver game = quietKitchen(Restaurant);
+    Autoplayer cook{game};
+    KitchenFrame& kitchen = cook.kitchen();
+
+    Slot& at(Spot spot) { return *kitchen.find(spot); }
+    int stockOf(int station) { return kitchen.item(station).StockSum; }
+    bool refused() { return game.host().played(toInt(Sound::Refused)); }
+    Driver& tapPiles(const std::vector<int>& foods) {
+        for (const int food : foods) game.tap(pile(food));
+        return game;
+    }
+};

@@ -13,20 +13,16 @@ enum Appliance { Oven, Jars, BeefBlock };
 constexpr int kPlateOfBeef = 15;
 constexpr Spot kBoard = other(2);
 
-class FlatbreadInn : public testing::Test {
+class FlatbreadInn : public KitchenTest<0> {
 protected:
-    Driver game = quietKitchen(0);
-    Autoplayer cook{game};
-
-    Slot& at(Spot spot) { return *cook.kitchen().find(spot); }
     static Point middleOf(const Node* area) { return area->worldBox().centre(); }
 };
 
 TEST_F(FlatbreadInn, BreadRipensWarnsAndBurnsByTheLevelsFactors) {
     DataSceneInfo.CookSpeed = 1.2F;
     DataSceneInfo.BurnFactor = 1;
-    cook.kitchen().item(Oven).cookTime = 6;
-    cook.kitchen().item(Oven).burnTime = 10;
+    kitchen.item(Oven).cookTime = 6;
+    kitchen.item(Oven).burnTime = 10;
     const double start = game.seconds();
     game.tap(pile(Dough));
     for (const auto& [picture, seconds] :
@@ -55,7 +51,7 @@ TEST_F(FlatbreadInn, AFullTrayLeavesTheBreadInTheOvenWhereItBurns) {
     game.wait(4);
     for (int i = 0; i < 4; ++i) game.tap(slot(Oven, i));
     EXPECT_EQ(game.count("Other_Foods_1.png"), 3);
-    EXPECT_TRUE(game.host().played(toInt(Sound::Refused)));
+    EXPECT_TRUE(refused());
     EXPECT_EQ(game.wait(30).count("Ves_Foods_1_Bad.png"), 1);
 }
 
@@ -92,12 +88,12 @@ TEST_F(FlatbreadInn, TwoFingersOnOnePileBakeOneBread) {
 TEST_F(FlatbreadInn, BeefStaysUntilItIsWantedAndItsPlateMayGoBeforeTheFingerLifts) {
     const Point plate = middleOf(cook.make(food(BeefBlock, kPlateOfBeef)).dishTouch());
     game.tap(plate).wait(1);
-    EXPECT_EQ(cook.kitchen().item(BeefBlock).holding(kPlateOfBeef), 3);
+    EXPECT_EQ(kitchen.item(BeefBlock).holding(kPlateOfBeef), 3);
 
     const auto order = seatGuest(game, kPlateOfBeef);
     game.down(0, plate).wait(0.6).up(0, plate).step();
     EXPECT_TRUE(order->openDishes().empty());
-    EXPECT_EQ(cook.kitchen().item(BeefBlock).holding(kPlateOfBeef), 2);
+    EXPECT_EQ(kitchen.item(BeefBlock).holding(kPlateOfBeef), 2);
     EXPECT_EQ(game.tap(slot(BeefBlock)).wait(5).count("Vessel_ID_2.png"), 3);
 }
 
@@ -117,7 +113,7 @@ TEST_F(FlatbreadInn, TheScorchRescueBakesRipeBreadAgainAndTheTrashRescueLeavesIt
         game.tap(pile(Dough)).wait(5).tap(pile(YamDough)).waitUntil([this] {
             return at(slot(Oven)).is(SlotState::Burnt);
         });
-        cook.kitchen().OverUsePropId(rescue);
+        kitchen.OverUsePropId(rescue);
         EXPECT_TRUE(at(slot(Oven, 0)).vacant());
         EXPECT_EQ(at(slot(Oven, 1)).SlotState, after);
         EXPECT_EQ(at(slot(Oven, 1)).SlotFoodId, YamDough);

@@ -10,26 +10,19 @@ enum Food { Noodles, Greens, Egg, ClearBroth, RedBroth, Chicken, Lime, Chilli };
 enum Appliance { Pots, Bowls, Cookers, Plates, Grill };
 constexpr int kPlainNoodles = 0, kClearWithBoth = 5, kRedWithGreens = 6, kPlainChicken = 9, kSkewers = 13;
 
-class NoodleShop : public testing::Test {
-protected:
-    Driver game = quietKitchen(1);
-    Autoplayer cook{game};
-
-    Slot& at(Spot spot) { return *cook.kitchen().find(spot); }
-    bool refused() { return game.host().played(toInt(Sound::Refused)); }
-};
+using NoodleShop = KitchenTest<1>;
 
 TEST_F(NoodleShop, BrothComesBeforeToppingsAndEachGoesToTheFirstBowlThatLacksIt) {
     game.tap(pile(Noodles)).tap(pile(Noodles));
     EXPECT_EQ(game.count("WaterSprite.png"), 1);
     game.wait(4).tap(slot(Pots, 0)).tap(slot(Pots, 1));
     EXPECT_EQ(game.count("WaterSprite.png"), 3);
-    EXPECT_EQ(cook.kitchen().ClickPeoplGoods(at(slot(Bowls))), kNone) << "plain noodles are no dish";
+    EXPECT_EQ(kitchen.ClickPeoplGoods(at(slot(Bowls))), kNone) << "plain noodles are no dish";
 
     ASSERT_FALSE(refused());
     game.tap(pile(Greens));
     EXPECT_TRUE(refused());
-    EXPECT_EQ(cook.kitchen().item(Bowls).holding(kPlainNoodles), 2);
+    EXPECT_EQ(kitchen.item(Bowls).holding(kPlainNoodles), 2);
 
     for (const Food food : {ClearBroth, RedBroth, Greens, Greens, Egg, RedBroth}) game.tap(pile(food));
     EXPECT_EQ(at(slot(Bowls, 0)).SlotFoodId, kClearWithBoth);
@@ -59,7 +52,7 @@ TEST_F(NoodleShop, LambIsSeenOnlyOnTheGrillAndCannotBeThrownAway) {
     EXPECT_TRUE(game.shows("Table_ID_8.png"));
     EXPECT_FALSE(game.wait(4).shows("Table_ID_8.png"));
     throwAway(game, at(slot(Grill)));
-    EXPECT_EQ(cook.kitchen().item(Grill).holding(kSkewers), 3);
+    EXPECT_EQ(kitchen.item(Grill).holding(kSkewers), 3);
 }
 
 TEST(NoodleShopAtFirst, CookersAndPlatesAreCoveredAndLocked) {

@@ -11,12 +11,7 @@ enum Appliance { FishPots, FishPlates, Casseroles, PorkBowls, RiceCooker, Noodle
 enum Dish { PlainNoodles = 0, SaucedFish = 5, FishWithBoth = 7, PlainPork = 8, PorkWithRice = 9 };
 constexpr Spot kRiceTray = other(0);
 
-class FerryInn : public testing::Test {
-protected:
-    Driver game = quietKitchen(2);
-    Autoplayer cook{game};
-    KitchenFrame& kitchen = cook.kitchen();
-};
+using FerryInn = KitchenTest<2>;
 
 TEST_F(FerryInn, RiceMustBeCookedAndIsTakenFromTheEndOfTheTrayOnlyForPork) {
     const Slot& bowl = cook.make(food(PorkBowls, PlainPork));

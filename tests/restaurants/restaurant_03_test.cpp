@@ -12,18 +12,12 @@ constexpr int kNoodlesWithBoth = 3, kCupOfTea = 4, kPlainJelly = 5, kJellyWithMe
 constexpr int kPlainShrimp = 9;
 constexpr Spot kMelonBowl = other(0), kMangoBowl = other(1);
 
-class CanalKitchen : public testing::Test {
-protected:
-    Driver game = quietKitchen(3);
-    Autoplayer cook{game};
-
-    Slot& at(Spot spot) { return *cook.kitchen().find(spot); }
-};
+using CanalKitchen = KitchenTest<3>;
 
 TEST_F(CanalKitchen, NoodlesNeedABowlAndAreADishOnlyWithOil) {
     game.tap(pile(Noodles)).wait(4).tap(slot(Pots));
     EXPECT_TRUE(at(slot(Pots)).is(SlotState::Ripe));
-    EXPECT_TRUE(game.host().played(toInt(Sound::Refused)));
+    EXPECT_TRUE(refused());
 
     const Slot& bowl = at(slot(BowlPlaces));
     game.tap(pile(Bowl)).tap(pile(Oil)).tap(pile(Greens));
@@ -35,7 +29,7 @@ TEST_F(CanalKitchen, NoodlesNeedABowlAndAreADishOnlyWithOil) {
     EXPECT_EQ(bowl.SlotFoodId, kNoodlesWithBoth);
 
     game.tap(pile(Bowl));
-    for (const Slot& place : cook.kitchen().item(BowlPlaces).slots) throwAway(game, place);
+    for (const Slot& place : kitchen.item(BowlPlaces).slots) throwAway(game, place);
     EXPECT_FALSE(game.shows("Foods_Id_1.png"));
 }
 
@@ -57,7 +51,7 @@ TEST_F(CanalKitchen, FruitWaitsForJellyAndGoesToTheFirstCupThatLacksIt) {
 }
 
 TEST_F(CanalKitchen, TheKettleIsAwayWhileItPoursAndTeaIsNeverThrownAway) {
-    GoodsInfoStruct& kettle = cook.kitchen().item(Kettle);
+    GoodsInfoStruct& kettle = kitchen.item(Kettle);
     game.tap(slot(Kettle)).waitUntil([&] { return kettle.idle(); }).tap(slot(Kettle));
     EXPECT_TRUE(kettle.idle());
     EXPECT_EQ(kettle.holding(kCupOfTea), 0);

@@ -10,11 +10,8 @@ enum Food { Tofu, TofuBowl, Scallion, Chilli, SoupBase, Egg, ShrimpBalls, SoupBo
 enum Appliance { TofuPots, Bowls, SoupPot, BallPots };
 enum Dish { PlainTofu, WithScallion, WithChilli, WithBoth, EggSoup, PlainBalls };
 
-class TofuShop : public testing::Test {
+class TofuShop : public KitchenTest<4> {
 protected:
-    Driver game = quietKitchen(4);
-    KitchenFrame& kitchen = *game.find<KitchenFrame>();
-
     void fillEveryBowlWithTofu() {
         for (int i = 0; i < 3; ++i) game.tap(pile(TofuBowl)).tap(pile(Tofu));
         game.wait(4);
@@ -60,7 +57,7 @@ TEST_F(TofuShop, ASecondToppingCompletesABowlAndDoesNotCountForASingleOne) {
 TEST_F(TofuShop, AFillingGoesOnlyIntoItsOwnKindOfBowl) {
     for (int i = 0; i < 3; ++i) game.tap(pile(SoupBowl));
     game.tap(pile(TofuBowl)).tap(pile(Tofu)).tap(pile(ShrimpBalls)).wait(4).tap(slot(TofuPots));
-    EXPECT_TRUE(game.host().played(toInt(Sound::Refused)));
+    EXPECT_TRUE(refused());
     EXPECT_TRUE(kitchen.find(slot(TofuPots))->is(SlotState::Ripe));
 
     throwAway(game, *kitchen.find(slot(Bowls, 2)));

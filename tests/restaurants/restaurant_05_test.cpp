@@ -10,64 +10,57 @@ enum Food { Garlic = 4, Abalone, Plate, Carrot, Broccoli };
 enum Appliance { ChickenStock, Boards, OilPot, GingerBoard, Wok, Ovens, Plates, CarrotBoard, PuddingSteamer };
 constexpr Spot kGingerTray = other(0), kOilTray = other(1), kCarrotTray = other(2);
 
-class GardenKitchen : public testing::Test {
-protected:
-    Driver game = quietKitchen(5);
-    KitchenFrame& kitchen = *game.find<KitchenFrame>();
-
-    Slot& at(int station, int place = 0) { return *kitchen.find(slot(station, place)); }
-    int left(int stock) { return kitchen.item(stock).StockSum; }
-};
+using GardenKitchen = KitchenTest<5>;
 
 TEST_F(GardenKitchen, ChickensRunOutAndAreKeptWhileNoBoardIsFree) {
     for (int i = 0; i < 3; ++i) game.tap(slot(ChickenStock));
     EXPECT_TRUE(game.shows("RepleniNode.png"));
     game.tap(slot(ChickenStock)).wait(1).tap(slot(ChickenStock));
     EXPECT_FALSE(game.shows("RepleniNode.png"));
-    EXPECT_EQ(left(ChickenStock), 0);
+    EXPECT_EQ(stockOf(ChickenStock), 0);
 
     game.wait(4).tap(slot(ChickenStock));
     EXPECT_EQ(game.count("Add_Foods_ID_0.png"), 3);
     EXPECT_EQ(game.count("Pile_0_Bai.png"), 3);
     EXPECT_FALSE(game.shows("Kitchens_ID_1.png"));
 
-    throwAway(game, at(Boards, 1));
+    throwAway(game, at(slot(Boards, 1)));
     game.tap(slot(ChickenStock));
-    EXPECT_TRUE(at(Boards, 1).is(SlotState::Cooking));
-    EXPECT_EQ(left(ChickenStock), 2);
+    EXPECT_TRUE(at(slot(Boards, 1)).is(SlotState::Cooking));
+    EXPECT_EQ(stockOf(ChickenStock), 2);
 }
 
 TEST_F(GardenKitchen, APieceLeavesItsTrayOnlyForAPlateThatLacksIt) {
     game.tap(slot(GingerBoard)).tap(slot(ChickenStock)).tap(slot(ChickenStock)).wait(4).tap(kOilTray);
-    EXPECT_EQ(at(Boards).SlotFoodId, 0);
+    EXPECT_EQ(at(slot(Boards)).SlotFoodId, 0);
     game.tap(slot(OilPot)).wait(4).tap(kOilTray);
     for (int i = 0; i < 3; ++i) game.tap(kGingerTray);
-    EXPECT_EQ(at(Boards, 0).SlotFoodId, 3);
-    EXPECT_EQ(at(Boards, 1).SlotFoodId, 1);
+    EXPECT_EQ(at(slot(Boards, 0)).SlotFoodId, 3);
+    EXPECT_EQ(at(slot(Boards, 1)).SlotFoodId, 1);
     EXPECT_EQ(game.count("Pile_Bai_J.png"), 1);
     EXPECT_EQ(game.count("Pile_Bai_X.png"), 2);
 }
 
 TEST_F(GardenKitchen, AbaloneNeedsAPlateAndItsToppingsNeedAbalone) {
     game.tap(pile(Abalone)).tap(slot(CarrotBoard)).wait(4).tap(slot(Ovens));
-    EXPECT_TRUE(game.host().played(toInt(Sound::Refused)));
+    EXPECT_TRUE(refused());
     game.tap(pile(Plate)).tap(pile(Broccoli)).tap(kCarrotTray);
-    throwAway(game, at(Plates));
-    EXPECT_EQ(left(CarrotBoard), 3);
+    throwAway(game, at(slot(Plates)));
+    EXPECT_EQ(stockOf(CarrotBoard), 3);
 
     game.wait(1).tap(slot(Ovens));
-    EXPECT_EQ(at(Plates).SlotFoodId, 6);
+    EXPECT_EQ(at(slot(Plates)).SlotFoodId, 6);
     game.tap(pile(Broccoli)).tap(kCarrotTray);
-    EXPECT_EQ(at(Plates).SlotFoodId, 9);
-    throwAway(game, at(Plates));
+    EXPECT_EQ(at(slot(Plates)).SlotFoodId, 9);
+    throwAway(game, at(slot(Plates)));
     EXPECT_FALSE(game.shows("Kitchens_ID_6.png"));
 }
 
 TEST_F(GardenKitchen, GreensTakeGarlicInTurnAndCanBeTrashedButPuddingCannot) {
     game.tap(slot(Wok)).tap(slot(PuddingSteamer)).wait(4).tap(pile(Garlic)).tap(pile(Garlic));
     EXPECT_EQ(kitchen.item(Wok).holding(5), 2);
-    throwAway(game, at(Wok));
-    throwAway(game, at(PuddingSteamer));
+    throwAway(game, at(slot(Wok)));
+    throwAway(game, at(slot(PuddingSteamer)));
     EXPECT_EQ(game.count("Ves_Foods_ID_4.png"), 2);
     EXPECT_EQ(game.count("Ves_Foods_ID_8.png"), 3);
 }

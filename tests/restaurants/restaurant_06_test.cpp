@@ -11,12 +11,7 @@ enum Food { Mince, Cabbage, Carrot, Tofu, Shrimp, Terrine, Ginger, Cucumber, Tea
 enum Appliance { Bowls, Stoves, CarrotBoard, Pot, Plates, Blocks, CucumberBoard, Kettle };
 enum Dish { Meatball = 0, WithCarrot = 2, TofuThreads = 4, ThreadsWithShrimp = 5, CupOfTea = 10 };
 
-class MarketTeaHouse : public testing::Test {
-protected:
-    Driver game = quietKitchen(6);
-    Autoplayer cook{game};
-    KitchenFrame& kitchen = cook.kitchen();
-};
+using MarketTeaHouse = KitchenTest<6>;
 
 TEST_F(MarketTeaHouse, ABoardGivesThreePortionsAndIsThenChoppedFullAgain) {
     EXPECT_EQ(game.tap(slot(CarrotBoard)).count("Pile_Foods_7.png"), 3) << "no bowl can take one yet";

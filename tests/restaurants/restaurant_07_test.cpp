@@ -11,16 +11,11 @@ enum Appliance { Plates, TofuPot, Woks, Bowls };
 enum Dish { MixedPancake = 4, PlainTofu, HotTofu };
 constexpr Spot kStation = other(0);
 
-class PancakeStall : public testing::Test {
+class PancakeStall : public KitchenTest<7> {
 protected:
-    Driver game = quietKitchen(7);
-    Autoplayer cook{game};
-    Slot& station = *cook.kitchen().find(kStation);
+    Slot& station = at(kStation);
     const Point board = station.SlotTouchNode->worldBox().centre();
 
-    void layOut(const std::vector<int>& foods) {
-        for (const int food : foods) game.tap(pile(food));
-    }
     void swipe(Point from, Point to) { game.down(0, from).step().move(0, to).step().up(0, to).step(); }
     void swipeUp(double height = 100) { swipe(board - Point{0, 40}, board + Point{0, height - 40}); }
 };
@@ -34,7 +29,7 @@ TEST_F(PancakeStall, TheFillingsDecideWhatIsRolled) {
     };
     for (const auto& [foods, dish] : cases) {
         SCOPED_TRACE(testing::PrintToString(foods));
-        layOut(foods);
+        tapPiles(foods);
         swipeUp();
         game.wait(1);
         EXPECT_EQ(station.SlotFoodId, dish);
@@ -46,30 +41,30 @@ TEST_F(PancakeStall, TheFillingsDecideWhatIsRolled) {
 }
 
 TEST_F(PancakeStall, OnlyASwipeOfEightyPointsUpwardsRolls) {
-    layOut({Wrapper, Sauce, Scallion});
+    tapPiles({Wrapper, Sauce, Scallion});
     swipeUp(79);
     game.wait(1);
     swipe(board + Point{0, 60}, board - Point{0, 60});
     game.wait(1);
-    swipe(cook.kitchen().find(pile(Scallion))->SlotTouchNode->worldBox().centre(), board + Point{0, 120});
+    swipe(kitchen.find(pile(Scallion))->SlotTouchNode->worldBox().centre(), board + Point{0, 120});
     EXPECT_TRUE(game.wait(1).shows("Table_Foods_0.png"));
     swipeUp(80);
     EXPECT_TRUE(game.wait(0.4).shows("Menu_Foods_0.png"));
 }
 
 TEST_F(PancakeStall, ARollingPancakeTakesNoFillingAndCannotBeTrashed) {
-    layOut({Wrapper, Sauce, Scallion});
+    tapPiles({Wrapper, Sauce, Scallion});
     swipeUp();
     EXPECT_TRUE(game.shows("Table_Act_Top.png"));
     throwAway(game, station);
     game.tap(pile(Egg)).wait(1);
-    layOut({Egg, Wrapper});
+    tapPiles({Egg, Wrapper});
     EXPECT_EQ(station.SlotFoodId, 0);
     EXPECT_FALSE(game.shows("Table_Act_Top.png") || game.shows("Table_Foods_0.png") || game.shows("Table_Foods_3.png"));
 }
 
 TEST_F(PancakeStall, PancakesThatNobodyWantsFillThePlatesAndAreServedFromThere) {
-    const GoodsInfoStruct& plates = cook.kitchen().item(Plates);
+    const GoodsInfoStruct& plates = kitchen.item(Plates);
     for (int i = 0; i < 4; ++i) {
         cook.make(food(kStation, 1));
         game.wait(0.5).tap(kStation).wait(0.5);
@@ -89,7 +84,7 @@ TEST_F(PancakeStall, PancakesThatNobodyWantsFillThePlatesAndAreServedFromThere) 
 }
 
 TEST_F(PancakeStall, TheNextPotReplacesTrashedTofuAndLeavesTheRest) {
-    const GoodsInfoStruct& pot = cook.kitchen().item(TofuPot);
+    const GoodsInfoStruct& pot = kitchen.item(TofuPot);
     cook.make(food(TofuPot, HotTofu));
     throwAway(game, pot.slots[1]);
     EXPECT_EQ(game.step().count("Ves_Foods_ID_1.png"), 3);

@@ -10,13 +10,7 @@ enum Food { RedBroth, ClearBroth, Tofu, Mushroom, Broccoli, Wontons, EmptyBowls,
 enum Appliance { RedPot, ClearPot, Stove, WontonBowls, RiceBallPot };
 constexpr Spot kSkewerBowl = other(0);
 
-class AlleyStall : public testing::Test {
-protected:
-    Driver game = quietKitchen(8);
-    Autoplayer cook{game};
-
-    Slot& at(Spot spot) { return *cook.kitchen().find(spot); }
-};
+using AlleyStall = KitchenTest<8>;
 
 TEST_F(AlleyStall, TheBowlTakesOneBrothAndThenEachSkewerOnce) {
     const Spot red = slot(RedPot), clear = slot(ClearPot);
@@ -33,7 +27,7 @@ TEST_F(AlleyStall, TheBowlTakesOneBrothAndThenEachSkewerOnce) {
         throwAway(game.wait(1), at(kSkewerBowl));
         ASSERT_FALSE(game.wait(1).shows(picture));
     }
-    EXPECT_EQ(cook.kitchen().item(RedPot).StockSum, 2) << "a pot gives nothing while a bowl stands";
+    EXPECT_EQ(kitchen.item(RedPot).StockSum, 2) << "a pot gives nothing while a bowl stands";
 }
 
 TEST_F(AlleyStall, APotRunsDryAndATapRefillsIt) {
@@ -46,14 +40,14 @@ TEST_F(AlleyStall, APotRunsDryAndATapRefillsIt) {
     game.tap(slot(RedPot)).wait(1).tap(slot(RedPot));
     EXPECT_FALSE(game.shows("Rep_3.png") || game.shows("BB_Main_0.png"));
     EXPECT_TRUE(game.wait(2.5).shows("Tang_H_3.png"));
-    EXPECT_EQ(cook.kitchen().item(RedPot).StockSum, 4);
+    EXPECT_EQ(kitchen.item(RedPot).StockSum, 4);
 }
 
 TEST_F(AlleyStall, WontonsWaitForABowlWhichTakesOneSauceAndLeavesWithThem) {
     cook.make(food(Stove, Wontons));
     game.tap(slot(Stove));
     EXPECT_TRUE(at(slot(Stove)).is(SlotState::Ripe));
-    EXPECT_TRUE(game.host().played(toInt(Sound::Refused)));
+    EXPECT_TRUE(refused());
 
     const Slot& bowl = at(slot(WontonBowls));
     game.tap(pile(EmptyBowls)).tap(pile(ChilliOil)).tap(slot(Stove)).tap(pile(Herbs));

@@ -11,13 +11,7 @@ enum Food { WhiteRice, PurpleRice, Corn, Leaves, Pork, Shrimp, Cabbage, Broth };
 enum Appliance { Oven, Trays, Lotus, Pots, Bowls };
 constexpr int kBareLeaf = 4, kShrimpParcel = 6;
 
-class BambooLodge : public testing::Test {
-protected:
-    Driver game = quietKitchen(9);
-    Autoplayer cook{game};
-
-    Slot& at(Spot spot) { return *cook.kitchen().find(spot); }
-};
+using BambooLodge = KitchenTest<9>;
 
 TEST_F(BambooLodge, ScoopsFillTheTubesInPairsAndOnlyAHalfFilledOneCanBeThrownAway) {
     for (const int grain : {PurpleRice, WhiteRice, Corn, Corn, PurpleRice}) game.tap(pile(grain));
@@ -38,14 +32,14 @@ TEST_F(BambooLodge, AWantedTubeGoesToItsGuestAndAnyOtherToATrayWhereItKeeps) {
     EXPECT_TRUE(at(slot(Trays)).vacant());
 
     for (int i = 0; i < 4; ++i) game.tap(cook.make(food(Oven, 2)).spot);
-    EXPECT_TRUE(game.host().played(toInt(Sound::Refused)));
+    EXPECT_TRUE(refused());
     EXPECT_EQ(game.wait(30).count("Menu_Id_2_Ripe.png"), 3);
     EXPECT_EQ(game.count("Menu_Id_2_Bad.png"), 1);
 }
 
 TEST_F(BambooLodge, TheScorchRescueBakesADoneTubeAgainFromItsDish) {
     game.tap(pile(Corn)).tap(pile(Corn)).wait(5);
-    cook.kitchen().OverUsePropId(Rescue::Scorch);
+    kitchen.OverUsePropId(Rescue::Scorch);
     EXPECT_TRUE(game.shows("Zz_Foods_Id_0_0.png") && game.shows("Zz_Foods_Id_0_1.png"));
     EXPECT_TRUE(game.tap(pile(Corn)).wait(5).shows("Menu_Id_3_Ripe.png"));
 }

@@ -11,17 +11,9 @@ enum Food { RedBroth, Lamb, Greens, WhiteBroth, Corn, Mushrooms, Drink, HerbOil,
 enum Appliance { BigPot, SmallPots, Flask };
 constexpr int kCupOfDrink = 5;
 
-class HotPotHall : public testing::Test {
+class HotPotHall : public KitchenTest<10> {
 protected:
-    Driver game = quietKitchen(10);
-    Autoplayer cook{game};
     Slot& pot = at(slot(BigPot));
-
-    Slot& at(Spot spot) { return *cook.kitchen().find(spot); }
-    Driver& tapPiles(const std::vector<int>& piles) {
-        for (const int food : piles) game.tap(pile(food));
-        return game;
-    }
 };
 
 TEST_F(HotPotHall, EachPlaceOfThePotKeepsItsFirstFoodWhateverTheOrder) {
@@ -41,15 +33,15 @@ TEST_F(HotPotHall, EachPlaceOfThePotKeepsItsFirstFoodWhateverTheOrder) {
 
 TEST_F(HotPotHall, AFinishedPotIsServedIfWantedAndStaysIfEverySmallOneIsFull) {
     for (int i = 0; i < 4; ++i) tapPiles({RedBroth, Lamb, Greens}).wait(4).tap(slot(BigPot)).wait(0.5);
-    EXPECT_EQ(cook.kitchen().item(SmallPots).holding(0), 3);
-    EXPECT_TRUE(game.host().played(toInt(Sound::Refused)));
+    EXPECT_EQ(kitchen.item(SmallPots).holding(0), 3);
+    EXPECT_TRUE(refused());
     throwAway(game, pot);
     ASSERT_TRUE(pot.is(SlotState::Ripe));
 
     throwAway(game, at(slot(SmallPots)));
     const auto order = seatGuest(game, 0);
     EXPECT_EQ(game.tap(slot(BigPot)).count("Kitchens_ID_0.png"), 2) << "it flies as the big pot";
-    EXPECT_EQ(cook.kitchen().item(SmallPots).holding(0), 2);
+    EXPECT_EQ(kitchen.item(SmallPots).holding(0), 2);
     EXPECT_TRUE(game.wait(1).shows("Kitchens_ID_0.png") && pot.vacant());
 }
 
@@ -62,7 +54,7 @@ TEST_F(HotPotHall, HalfAPotCanBeThrownAwayButNotOneThatBoils) {
 
 TEST_F(HotPotHall, APotThatTheScorchRescueRestartedTakesNothingMore) {
     tapPiles({WhiteBroth, Corn, Mushrooms}).wait(4);
-    cook.kitchen().OverUsePropId(Rescue::Scorch);
+    kitchen.OverUsePropId(Rescue::Scorch);
     EXPECT_TRUE(game.shows("Ves_Foods_3_Raw.png"));
     game.wait(4);
     EXPECT_FALSE(tapPiles({RedBroth}).shows("Foods_S_0.png"));
@@ -85,14 +77,14 @@ TEST_F(HotPotHall, TheFlaskLeavesItsPlaceOnlyToPourForEmptyCups) {
 
     seatGuest(game.wait(2), kCupOfDrink);
     game.tap(at(slot(Flask, 1)).dishTouch()->worldBox().centre()).wait(1);
-    EXPECT_EQ(cook.kitchen().item(Flask).holding(kCupOfDrink), 3);
+    EXPECT_EQ(kitchen.item(Flask).holding(kCupOfDrink), 3);
     EXPECT_EQ(game.tap(slot(Flask)).wait(2).count("Flask.png"), 1);
     EXPECT_TRUE(game.wait(2).shows("Kitchens_ID_2.png"));
-    EXPECT_EQ(cook.kitchen().item(Flask).holding(kCupOfDrink), 4);
+    EXPECT_EQ(kitchen.item(Flask).holding(kCupOfDrink), 4);
 }
 
 TEST_F(HotPotHall, WithACookTimeOfNothingThePotAndTheCupsAreReadyAtOnce) {
-    cook.kitchen().item(BigPot).cookTime = cook.kitchen().item(Flask).cookTime = 0;
+    kitchen.item(BigPot).cookTime = kitchen.item(Flask).cookTime = 0;
     tapPiles({RedBroth, Lamb, Greens}).tap(slot(Flask)).wait(0.3);
     EXPECT_TRUE(game.shows("Menu_0.png") && game.shows("Kitchens_ID_2.png"));
     EXPECT_EQ(game.count("Ves_Foods_ID_2.png"), 4);

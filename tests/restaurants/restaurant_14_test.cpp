@@ -11,13 +11,8 @@ enum Food { Soup, Tofu, Chilli, Herbs, Buns, Pastry, Salad };
 enum Appliance { SoupPot, TofuPot, Rack, Pan, BunTray, Ovens, PastryPlates };
 constexpr Spot kServingBowl = other(0);
 
-class BreakfastStall : public testing::Test {
+class BreakfastStall : public KitchenTest<14> {
 protected:
-    Driver game = quietKitchen(14);
-    Autoplayer cook{game};
-
-    Slot& at(Spot spot) { return *cook.kitchen().find(spot); }
-    int stockOf(int station) { return cook.kitchen().item(station).StockSum; }
     Driver& tapEach(const std::vector<Spot>& spots) {
         for (const Spot spot : spots) game.tap(spot).wait(0.3);
         return game;
@@ -31,7 +26,7 @@ TEST_F(BreakfastStall, TwoLadlesMakeABowlAndAFullRackCostsNone) {
     EXPECT_EQ(at(slot(Rack, 2)).SlotFoodId, 4);
     EXPECT_FALSE(game.shows("Hlt_B_D.png"));
     EXPECT_EQ(stockOf(SoupPot), 4);
-    EXPECT_TRUE(game.host().played(toInt(Sound::Refused)));
+    EXPECT_TRUE(refused());
 }
 
 TEST_F(BreakfastStall, APotOfSixShowsItsBubbleWhenEmptyAndIsRefilledByATap) {
@@ -42,7 +37,7 @@ TEST_F(BreakfastStall, APotOfSixShowsItsBubbleWhenEmptyAndIsRefilledByATap) {
     EXPECT_TRUE(at(slot(Rack)).vacant());
     EXPECT_TRUE(game.wait(3).shows("Hlt_4.png"));
     EXPECT_EQ(stockOf(SoupPot), 6);
-    EXPECT_EQ(cook.kitchen().item(SoupPot).slots.size(), 4U);
+    EXPECT_EQ(kitchen.item(SoupPot).slots.size(), 4U);
 }
 
 TEST_F(BreakfastStall, ABowlIsServedFromTheRackIfWantedAndOtherwiseMovesOnForItsToppings) {
@@ -78,7 +73,7 @@ TEST_F(BreakfastStall, PlatesFillOneAfterTheOtherAndANewBatchOnlyTopsUpTheTray) 
     tapEach(std::vector(4, slot(BunTray)));
     EXPECT_EQ(at(other(1, 0)).SlotFoodId, 13);
     EXPECT_TRUE(game.shows("Sjb_1.png"));
-    EXPECT_EQ(cook.kitchen().ClickPeoplGoods(at(other(1, 1))), kNone);
+    EXPECT_EQ(kitchen.ClickPeoplGoods(at(other(1, 1))), kNone);
 
     fryBuns();
     tapEach(std::vector(3, slot(BunTray)));
