@@ -22,9 +22,7 @@ Action removeSelf();
 Action moveTo(double seconds, Point target);
 Action moveBy(double seconds, Point offset);  // adds to any other movement of the node
 Action curveTo(double seconds, Point firstControl, Point secondControl, Point target);  // a cubic Bezier curve
-Action jumpTo(double seconds, Point target, float height, int jumps = 1);
 Action scaleTo(double seconds, Scale target);
-Action rotateTo(double seconds, float degrees);  // the short way round
 Action rotateBy(double seconds, float degrees);
 Action fadeTo(double seconds, int opacity);
 Action fadeIn(double seconds);
@@ -38,7 +36,6 @@ Action tween(double seconds, std::function<Tween(Node&)> start);
 
 Action sequence(std::vector<Action> steps);
 Action together(std::vector<Action> parts);
-Action repeat(int times, const Action& action);
 Action forever(Action action);
 
 template <class... More>
@@ -54,11 +51,7 @@ Action together(Action first, More... more) {
 Action ease(std::function<double(double)> curve, Action action);
 Action easeIn(double rate, Action action);
 Action easeOut(double rate, Action action);
-Action easeInOut(double rate, Action action);
-Action sineIn(Action action);
 Action sineOut(Action action);
-Action sineInOut(Action action);
-Action backOut(Action action);  // overshoots once
 Action elasticOut(double period, Action action);
 
 }  // namespace engine

@@ -50,8 +50,6 @@ Action sequence(std::vector<Action> steps) {
     return chain(duration, std::move(steps), false);
 }
 
-Action repeat(int times, const Action& action) { return sequence(std::vector(std::max(times, 0), action)); }
-
 Action forever(Action action) {
     // A round lasts at least a frame, or a step would never end.
     const double rest = kFrameSeconds - action.duration();
@@ -88,27 +86,8 @@ Action easeIn(double rate, Action action) {
 
 Action easeOut(double rate, Action action) { return easeIn(1 / rate, std::move(action)); }
 
-Action easeInOut(double rate, Action action) {
-    const auto curve = [rate](double t) {
-        return t < 0.5 ? std::pow(2 * t, rate) / 2 : 1 - std::pow(2 - 2 * t, rate) / 2;
-    };
-    return ease(curve, std::move(action));
-}
-
-Action sineIn(Action action) {
-    return ease([](double t) { return 1 - std::cos(t * pi / 2); }, std::move(action));
-}
-
 Action sineOut(Action action) {
     return ease([](double t) { return std::sin(t * pi / 2); }, std::move(action));
-}
-
-Action sineInOut(Action action) {
-    return ease([](double t) { return (1 - std::cos(t * pi)) / 2; }, std::move(action));
-}
-
-Action backOut(Action action) {
-    return ease([](double t) { return 1 + (t - 1) * (t - 1) * (2.7 * t - 1); }, std::move(action));
 }
 
 Action elasticOut(double period, Action action) {

@@ -66,27 +66,11 @@ Action curveTo(double seconds, Point firstControl, Point secondControl, Point ta
     });
 }
 
-Action jumpTo(double seconds, Point target, float height, int jumps) {
-    return tween(seconds, [=](Node& node) {
-        return [=, &node, from = node.position()](float t) {
-            const float inJump = std::fmod(t * static_cast<float>(jumps), 1.f);
-            node.setPosition(between(from, target, t) + Point{0, 4 * height * inJump * (1 - inJump)});
-        };
-    });
-}
-
 Action scaleTo(double seconds, Scale target) {
     return tween(seconds, [target](Node& node) {
         return [&node, from = node.scale(), target](float t) {
             node.setScale({std::lerp(from.x, target.x, t), std::lerp(from.y, target.y, t)});
         };
-    });
-}
-
-Action rotateTo(double seconds, float degrees) {
-    return tween(seconds, [degrees](Node& node) {
-        const float turn = std::remainder(degrees - node.rotation(), 360.f);
-        return [&node, degrees, turn](float t) { node.setRotation(degrees - turn * (1 - t)); };
     });
 }
 

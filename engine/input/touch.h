@@ -25,7 +25,6 @@ public:
         swallows_ = swallow;
     }
     void listenToAllTouches() { listensToAll_ = true; }
-    void stopListening() { listens_ = listensToAll_ = false; }
     void setSwallows(bool swallow) { swallows_ = swallow; }
 
     bool listens() const { return listens_; }

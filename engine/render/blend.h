@@ -3,6 +3,6 @@
 
 namespace engine {
 
-enum class Blend { Normal, Add, Multiply, Brighten };  // white brightens what lies under it to twice its light
+enum class Blend { Normal, Add, Brighten };  // white brightens what lies under it to twice its light
 
 }  // namespace engine

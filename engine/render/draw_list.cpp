@@ -92,7 +92,6 @@ void setBlending(const DrawStyle& style) {
     switch (style.blend) {
         case Blend::Normal: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         case Blend::Add: return glBlendFunc(GL_ONE, GL_ONE);
-        case Blend::Multiply: return glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
         case Blend::Brighten: return glBlendFunc(GL_DST_COLOR, GL_ONE);
     }
 }

@@ -95,8 +95,6 @@ void Particles::removeWhenDone() { swarm_->removesWhenDone = true; }
 
 void Particles::setFollowing(bool following) { swarm_->following = following; }
 
-void Particles::stopEmitting() { swarm_->emitsUntil = std::min(swarm_->emitsUntil, swarm_->elapsed); }
-
 void Particles::draw(Painter& painter) const {
     Swarm& swarm = *swarm_;
     const Transform world = toWorld(), local = world.inverse();

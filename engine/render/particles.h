@@ -15,7 +15,6 @@ public:
 
     void removeWhenDone();
     void setFollowing(bool following);  // whether living particles move with the emitter; off at first
-    void stopEmitting();
 
     void draw(Painter& painter) const override;
 

@@ -49,8 +49,6 @@ void addSpriteFrames(std::string_view listName, std::string_view sheet) {
     }
 }
 
-bool hasSpriteFrame(std::string_view name) { return known().frames.contains(name); }
-
 void forgetPictures() { known() = {}; }
 
 }  // namespace engine

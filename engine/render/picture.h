@@ -30,7 +30,6 @@ std::shared_ptr<const Picture> findPicture(std::string_view name);
 
 // Reads a property list whose keys name the frames of `sheet`, each as "left top width height".
 void addSpriteFrames(std::string_view listName, std::string_view sheet);
-bool hasSpriteFrame(std::string_view name);
 
 void forgetPictures();  // and sprite frames; a sprite keeps the one that it shows
 

@@ -21,8 +21,6 @@ public:
     const std::string& picture() const { return path_; }  // the path last asked for
     bool hasPicture() const { return picture_ != nullptr; }
 
-    // Mirrors the picture alone, not the children.
-    void setFlipped(bool horizontally, bool vertically = false);
     void setBlend(Blend blend) { blend_ = blend; }
 
     void draw(Painter& painter) const override;
@@ -32,12 +30,9 @@ protected:
     void drawPart(Painter& painter, std::span<const Point> corners) const;
 
 private:
-    Transform mirror() const;
-
     std::string path_;
     std::shared_ptr<const Picture> picture_;
     Blend blend_ = Blend::Normal;
-    bool flippedX_ = false, flippedY_ = false;
 };
 
 }  // namespace engine

@@ -61,18 +61,16 @@ TEST_F(Drawing, ClipsNestAndEndWithTheirNode) {
     EXPECT_EQ(count(kBlack), 0);
 }
 
-TEST_F(Drawing, ASpriteIsFlippedTurnedAndBlended) {
+TEST_F(Drawing, ASpriteIsMirroredTurnedAndBlended) {
     put<ColorLayer>({}, Color{100, 100, 100});
     auto* flag = put<Sprite>({100, 50}, "flag.png");
     EXPECT_EQ(count(kRed, {{80, 30}, {20, 40}}), 20 * 40);
-    flag->setFlipped(true);
+    flag->setScale({-1, 1});
     EXPECT_THAT(at(90, 50), Shows(kGreen));
     flag->setRotation(90);
     EXPECT_THAT(at(100, 60), Shows(kGreen));
     flag->setBlend(Blend::Add);
     EXPECT_THAT(at(100, 60), Shows(Color{100, 255, 100}));
-    flag->setBlend(Blend::Multiply);
-    EXPECT_THAT(at(100, 60), Shows(Color{0, 100, 0}));
 }
 
 TEST_F(Drawing, FineStripesBlendWhenScaledDown) {

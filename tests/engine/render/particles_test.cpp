@@ -46,9 +46,6 @@ TEST_F(Swarms, ParticlesStayWhereTheyWereBornUnlessFollowing) {
     EXPECT_EQ(count(kWhite), 2 * 100);
     smoke->setFollowing(true);
     EXPECT_EQ(count(kWhite), 100);
-    smoke->stopEmitting();
-    wait(1.1);
-    EXPECT_EQ(count(kWhite), 0);
 }
 
 TEST_F(Swarms, ABadListEmitsNothingAndWildNumbersDoNoHarm) {
