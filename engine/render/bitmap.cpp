@@ -31,13 +31,14 @@ std::uint32_t bigEndian(std::string_view bytes) {
 Bitmap::Bitmap(int width, int height) : width(width), height(height), pixels(width * height, Color{0, 0, 0, 0}) {}
 
 std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file) {
-    const SdlPixels decoded = own(IMG_Load(file.c_str()));
+    SdlPixels decoded = own(IMG_Load(file.c_str()));
     if (!decoded || !usableSize(decoded->w, decoded->h)) return {};
-    const SdlPixels rgba = own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return {};
+    if (decoded->format->format != SDL_PIXELFORMAT_RGBA32)
+        decoded = own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!decoded) return {};
 
-    Bitmap bitmap(rgba->w, rgba->h);
-    std::copy_n(static_cast<const Color*>(rgba->pixels), bitmap.pixels.size(), bitmap.pixels.begin());
+    Bitmap bitmap(decoded->w, decoded->h);
+    std::copy_n(static_cast<const Color*>(decoded->pixels), bitmap.pixels.size(), bitmap.pixels.begin());
     for (Color& pixel : bitmap.pixels) {
         if (pixel.a != 255) pixel = pixel * Color{pixel.a, pixel.a, pixel.a};
     }

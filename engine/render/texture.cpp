@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/assets/assets.h"
 
 namespace engine {
@@ -11,7 +15,7 @@ namespace {
 
 constexpr std::size_t kReductions = 3;
 constexpr float kReduceBelowZoom = 0.55f;
-constexpr std::size_t kBudgetBytes = 128 << 20;  // only what the last frame showed may go beyond it
+constexpr std::size_t kBudgetBytes = 64 << 20;  // only what the last frame showed may go beyond it
 constexpr std::uint64_t kIdleFrames = 60 * 60;
 
 void upload(const PictureFile& file, TextureCache::Entry& entry) {
@@ -27,6 +31,13 @@ void upload(const PictureFile& file, TextureCache::Entry& entry) {
         entry.reductions.emplace_back(*bitmap);
         entry.bytes += bitmap->pixels.size() * sizeof(Color);
     }
+}
+
+// Where GL runs in software, textures lie on the heap, which would keep the holes that they leave.
+void returnFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -72,6 +83,7 @@ const TextureCache::Entry& TextureCache::use(const std::shared_ptr<const Picture
 }
 
 void TextureCache::endFrame() {
+    const std::size_t bytesBefore = bytes_;
     while (!entries_.empty()) {
         const auto oldest =
             std::ranges::min_element(entries_, {}, [](const auto& each) { return each.second.lastUsed; });
@@ -80,6 +92,7 @@ void TextureCache::endFrame() {
         bytes_ -= oldest->second.bytes;
         entries_.erase(oldest);
     }
+    if (bytes_ < bytesBefore) returnFreeMemory();
     ++frame_;
 }
 
