@@ -17,10 +17,11 @@ install_packages() {
         echo "This is not a Debian system. Ombrix needs what Debian 12 calls: $*" >&2
         return
     fi
-    local missing=() package
+    # One question for all: asking for each would hold up every start by seconds.
+    local missing=() package states
+    states=$(dpkg-query -W -f='<${Package} ${db:Status-Status}>' "$@" 2>/dev/null || true)
     for package in "$@"; do
-        [ "$(dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null | head -n 1)" = installed ] ||
-            missing+=("$package")
+        [[ $states == *"<$package installed>"* ]] || missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] || return 0
 
