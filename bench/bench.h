@@ -1,10 +1,26 @@
-// Benchmarks. Each figure is the ratio of two costs measured in the same run, so it means the same on any machine.
+// Benchmarks, each of which prints its figures beside their limits. Where it is fair, a figure is a ratio of two costs
+// or is counted in processor time, so that it holds on a busy machine too.
 #pragma once
 
 #include <functional>
+#include <string_view>
+#include <vector>
 
+void benchCareer();
+void benchBusiestLevel();
+void benchScreens();
+void benchSprites();
+void benchStore();
+
+using Work = std::function<void()>;
+
+double elapsedMs(const Work& work);
+double processorMs(const Work& work);   // of this thread alone, so without the filling of pixels
+double allThreadsMs(const Work& work);  // processor time too
+double median(std::vector<double> values);
 // How many times as long `measured` takes as `baseline`: the median of several rounds, in which they take turns.
-double costRatio(const std::function<void()>& measured, const std::function<void()>& baseline);
+double costRatio(const Work& measured, const Work& baseline);
 
-double engineToBareFrame();
-double largeToSmallStoreWrite();
+void report(std::string_view what, double figure, std::string_view unit);
+void reportAtMost(double limit, std::string_view what, double figure, std::string_view unit);
+void reportAtLeast(double limit, std::string_view what, double figure, std::string_view unit);

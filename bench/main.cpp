@@ -1,43 +1,35 @@
+// ombrix-bench [NAME]: runs one benchmark, or all of them. The limits are meant for a release build.
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <array>
-#include <chrono>
+#include <stdexcept>
 
 #include "bench/bench.h"
 
 namespace {
 
 struct Benchmark {
-    const char* what;
-    double (*measure)();
-    double limit;
+    std::string_view name;
+    void (*run)();
 };
 
+// The career is first, so that the memory it finds in use is its own.
 constexpr Benchmark kBenchmarks[] = {
-    {"a frame of two backdrops and 200 moving sprites, against a bare GL draw", engineToBareFrame, 1.2},
-    {"a write to a store of 10,000 keys, against one of 100", largeToSmallStoreWrite, 1.5},
+    {"career", benchCareer},   {"level", benchBusiestLevel}, {"screens", benchScreens},
+    {"sprites", benchSprites}, {"store", benchStore},
 };
-
-double secondsFor(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 }  // namespace
 
-double costRatio(const std::function<void()>& measured, const std::function<void()>& baseline) {
-    std::array<double, 9> ratios;
-    for (double& ratio : ratios) ratio = secondsFor(measured) / secondsFor(baseline);
-    std::ranges::sort(ratios);
-    return ratios[ratios.size() / 2];
-}
-
-int main() {
-    for (const Benchmark& benchmark : kBenchmarks) {
-        const double ratio = benchmark.measure();
-        fmt::print("{:.2f} (at most {}){}  {}\n", ratio, benchmark.limit, ratio > benchmark.limit ? " TOO SLOW" : "",
-                   benchmark.what);
+int main(int argc, char** argv) try {
+    bool ran = false;
+    for (const auto& [name, run] : kBenchmarks) {
+        if (argc > 2 || (argc == 2 && name != argv[1])) continue;
+        fmt::print("{}\n", name);
+        run();
+        ran = true;
     }
+    if (!ran) throw std::runtime_error("takes one of career, level, screens, sprites and store, or nothing for all");
+} catch (const std::runtime_error& error) {
+    fmt::print(stderr, "ombrix-bench: {}\n", error.what());
+    return 1;
 }

@@ -29,7 +29,8 @@ private:
 
 }  // namespace
 
-double largeToSmallStoreWrite() {
+void benchStore() {
     FilledStore large(10'000), small(100);
-    return costRatio([&] { large.write(); }, [&] { small.write(); });
+    reportAtMost(1.5, "a write to a store of 10,000 keys, against one of 100",
+                 costRatio([&] { large.write(); }, [&] { small.write(); }), "times");
 }

@@ -35,6 +35,11 @@ struct DrawStyle {
 
 class DrawList {
 public:
+    struct Batch {
+        DrawStyle style;
+        int first, count;  // of the vertices
+    };
+
     DrawList();
     DrawList(const DrawList&) = delete;
     ~DrawList();
@@ -43,12 +48,10 @@ public:
     void clear();
     void submit(Size window, TextureCache& textures);  // on black
 
-private:
-    struct Batch {
-        DrawStyle style;
-        int first, count;
-    };
+    std::span<const Vertex> vertices() const { return vertices_; }
+    std::span<const Batch> batches() const { return batches_; }
 
+private:
     unsigned programFor(const DrawStyle& style);
 
     std::vector<Vertex> vertices_;

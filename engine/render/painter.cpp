@@ -35,9 +35,10 @@ Transform ontoRows(const Rect& region) {
 
 }  // namespace
 
-void Painter::paint(const Stage& stage) {
+const DrawList& Painter::gather(const Stage& stage) {
+    list_.clear();
     viewport_ = stage.viewport();
-    if (!hasArea(viewport_)) return;
+    if (!hasArea(viewport_)) return list_;
     const Size visible = stage.visibleSize();
     screenZoom_ = viewport_.size.height / visible.height;
     const Setting screen{
@@ -47,8 +48,11 @@ void Painter::paint(const Stage& stage) {
     current_ = screen;
     shader_ = nullptr;
     fill({{}, visible}, {0, 0, 0, static_cast<std::uint8_t>(255 * std::clamp(stage.darkness(), 0.f, 1.f))});
+    return list_;
+}
 
-    list_.submit(stage.windowSize(), textures_);
+void Painter::submit(Size window) {
+    list_.submit(window, textures_);
     textures_.endFrame();
     glyphs_.endFrame();
 }

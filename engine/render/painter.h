@@ -21,7 +21,9 @@ struct Ink {
 
 class Painter {
 public:
-    void paint(const Stage& stage);
+    // A frame is gathered, which decodes the pictures and letters that are new, and then handed to GL.
+    const DrawList& gather(const Stage& stage);
+    void submit(Size window);
 
     // For Node::draw. `placement` takes the square from (0, 0) to (1, 1) to where the picture goes.
     void picture(const Picture& picture, const Transform& placement, Ink ink = {});

@@ -6,6 +6,7 @@
 
 #include "engine/render/painter.h"
 #include "engine/render/surface.h"
+#include "engine/scene/stage.h"
 
 namespace engine {
 
@@ -13,7 +14,10 @@ Renderer::Renderer(Surface& surface) : surface_(surface), painter_(std::make_uni
 
 Renderer::~Renderer() = default;
 
-void Renderer::draw(const Stage& stage) { painter_->paint(stage); }
+void Renderer::draw(const Stage& stage) {
+    painter_->gather(stage);
+    painter_->submit(stage.windowSize());
+}
 
 Color Renderer::pixel(int x, int y) const {
     Color color;

@@ -35,6 +35,7 @@ struct Driver::State {
     bool skipStartUp;
     bool missingAllowed = false;
     long frames = 0;
+    std::function<void()> watch;
 
     TempFolder ownSaveFolder;
     SteppedClock clock{0};
@@ -124,7 +125,13 @@ Driver& Driver::step(int frames) {
         state_->clock.advance(1.0 / Runtime::kFramesPerSecond);
         state_->host.answer();
         state_->runtime->step();
+        if (state_->watch) state_->watch();
     }
+    return *this;
+}
+
+Driver& Driver::afterEachFrame(std::function<void()> watch) {
+    state_->watch = std::move(watch);
     return *this;
 }
 

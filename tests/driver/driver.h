@@ -97,7 +97,8 @@ public:
         return waitUntil([this] { return has<T>() && !engine::stage().fading(); }, limitSeconds);
     }
     Driver& background(double seconds);  // leaves for so long, and returns
-    double seconds() const;              // of frames stepped so far
+    Driver& afterEachFrame(std::function<void()> watch);
+    double seconds() const;  // of frames stepped so far
     bool hasQuit() const { return engine::stage().quitting(); }
 
     // Touches, at points of the visible screen.

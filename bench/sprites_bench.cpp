@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "bench/bare_program.h"
 #include "bench/bench.h"
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
@@ -27,27 +28,6 @@ Bitmap pattern(int width, int height) {
     return bitmap;
 }
 
-GLuint bareProgram() {
-    const std::pair<GLenum, const char*> stages[] = {
-        {GL_VERTEX_SHADER,
-         "attribute vec4 corner; varying vec2 place;"
-         "void main() { gl_Position = vec4(corner.xy, 0.0, 1.0); place = corner.zw; }"},
-        {GL_FRAGMENT_SHADER,
-         "precision highp float; uniform sampler2D picture; varying vec2 place;"
-         "void main() { gl_FragColor = texture2D(picture, place); }"},
-    };
-    const GLuint program = glCreateProgram();
-    for (const auto& [kind, source] : stages) {
-        const GLuint shader = glCreateShader(kind);
-        glShaderSource(shader, 1, &source, nullptr);
-        glCompileShader(shader);
-        glAttachShader(program, shader);
-    }
-    glBindAttribLocation(program, 0, "corner");
-    glLinkProgram(program);
-    return program;
-}
-
 void drawBare(const Texture& texture, std::span<Node* const> nodes) {
     constexpr std::array<Point, 6> kQuad{{{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}};
     std::vector<float> corners;
@@ -60,13 +40,14 @@ void drawBare(const Texture& texture, std::span<Node* const> nodes) {
         }
     }
     texture.bind();
-    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 0, corners.data());
+    glVertexAttribPointer(BarePosition, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), &corners[0]);
+    glVertexAttribPointer(BarePlace, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), &corners[2]);
     glDrawArrays(GL_TRIANGLES, 0, nodes.size() * kQuad.size());
 }
 
 }  // namespace
 
-double engineToBareFrame() {
+void benchSprites() {
     TestRuntime runtime;
     Surface surface(Surface::Kind::Offscreen, kScreen);
     Renderer renderer(surface);
@@ -86,7 +67,7 @@ double engineToBareFrame() {
 
     const std::vector<Node*> nodes = scene->children();
     const Texture backdropTexture(backdrop), dishTexture(dish);
-    const GLuint program = bareProgram();
+    const GLuint program = bareProgram("texture2D(picture, place)");
     const auto engineFrame = [&] {
         runtime.step();
         renderer.draw(stage());
@@ -94,6 +75,7 @@ double engineToBareFrame() {
     };
     const auto bareFrame = [&] {
         glUseProgram(program);
+        glDisableVertexAttribArray(BareTint);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -106,5 +88,6 @@ double engineToBareFrame() {
             for (int frame = 0; frame < kFramesARound; ++frame) drawFrame();
         };
     };
-    return costRatio(roundOf(engineFrame), roundOf(bareFrame));
+    reportAtMost(1.2, "a frame of two backdrops and 200 moving sprites, against a bare GL draw",
+                 costRatio(roundOf(engineFrame), roundOf(bareFrame)), "times");
 }
