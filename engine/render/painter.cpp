@@ -37,6 +37,7 @@ Transform ontoRows(const Rect& region) {
 
 const DrawList& Painter::gather(const Stage& stage) {
     list_.clear();
+    textures_.beginFrame(stage.frame());
     viewport_ = stage.viewport();
     if (!hasArea(viewport_)) return list_;
     const Size visible = stage.visibleSize();

@@ -93,7 +93,6 @@ void TextureCache::endFrame() {
         entries_.erase(oldest);
     }
     if (bytes_ < bytesBefore) returnFreeMemory();
-    ++frame_;
 }
 
 }  // namespace engine

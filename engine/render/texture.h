@@ -38,6 +38,8 @@ public:
         const Texture& forZoom(float pixelsPerTexel) const;
     };
 
+    // Idleness is counted in the stage's frames, so it is the same however seldom they are drawn.
+    void beginFrame(std::uint64_t stageFrame) { frame_ = stageFrame; }
     const Entry& use(const std::shared_ptr<const PictureFile>& file);  // good until the frame ends
     void endFrame();
     std::size_t bytes() const { return bytes_; }

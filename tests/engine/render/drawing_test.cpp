@@ -136,7 +136,7 @@ TEST_F(Drawing, TexturesAreMadeOnlyForWhatIsSeenAndGoWhenUnused) {
     flag->setX(100);
     EXPECT_GT(draw().textureBytes(), 0);
     flag->hide();
-    for (int frame = 0; frame < 61 * 60; ++frame) draw();
+    for (int frame = 0; frame < 61 * 60; ++frame) stage().step();
     EXPECT_EQ(draw().textureBytes(), 0);
     flag->show();
     EXPECT_THAT(at(90, 50), Shows(kRed));
