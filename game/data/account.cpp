@@ -11,13 +11,20 @@
 
 using namespace GameControl;
 
-void GameControl::BoolNameViolator() {
+namespace {
+
+void digestUserIdHolding(std::string_view anyOf) {
     const std::string id = GetStringValue(SaveKey::kUserId);
-    if (id.find('/') == id.npos) return;
+    if (id.find_first_of(anyOf) == id.npos) return;
     std::array<char, MD5_DIGEST_STRING_LENGTH> digest{};
     MD5Data(reinterpret_cast<const std::uint8_t*>(id.data()), id.size(), digest.data());
     SetStringValue(SaveKey::kUserId, digest.data());
 }
+
+}  // namespace
+
+void GameControl::BoolNameViolator() { digestUserIdHolding("/"); }
+void GameControl::BoolNameViolatorSea() { digestUserIdHolding("/."); }
 
 std::string Account::IosAntiInfo() {
     for (const auto key : {SaveKey::kAccountText, SaveKey::kUserId}) {

@@ -7,6 +7,7 @@ namespace GameControl {
 
 // Replaces a stored user id that holds a "/" by its MD5 digest.
 void BoolNameViolator();
+void BoolNameViolatorSea();  // the same for a "." too
 
 }  // namespace GameControl
 
