@@ -38,7 +38,11 @@ void Stage::setDesignSize(Size design, Fit fit) {
 
 Rect Stage::viewport() const {
     const float zoom = std::min(window_.width / visible_.width, window_.height / visible_.height);
-    const Size covered{std::round(visible_.width * zoom), std::round(visible_.height * zoom)};
+    // The visible size is in whole points, and what that rounding leaves over is not worth a bar.
+    const auto cover = [zoom](float points, float pixels) {
+        return pixels - points * zoom < 2 * zoom ? pixels : std::round(points * zoom);
+    };
+    const Size covered{cover(visible_.width, window_.width), cover(visible_.height, window_.height)};
     const Point margin = window_.centre() - covered.centre();
     return {{std::floor(margin.x), std::floor(margin.y)}, covered};
 }

@@ -60,6 +60,9 @@ TEST_F(SceneGraph, TheVisibleSizeKeepsOneSideOfTheDesignAndOutlastsAResize) {
     stage.setWindowSize({1024, 768});
     stage.setDesignSize({1180, 720}, Fit::FixedWidth);
     EXPECT_EQ(visibleSize(), Size(1180, 885));
+    stage.setWindowSize({1280, 800});
+    stage.setDesignSize({1180, 720}, Fit::FixedWidth);
+    EXPECT_EQ(stage.viewport(), Rect({0, 0}, {1280, 800}));
     stage.setWindowSize({1920, 1080});
     stage.setDesignSize({1560, 720}, Fit::FixedHeight);
     stage.setWindowSize({2560, 720});
