@@ -110,7 +110,7 @@ void SceneBrightfen::askHostToLogIn() {
 
 void SceneBrightfen::GoToSaveDataGame() {
     const std::string userId = GetStringValue(SaveKey::kUserId);
-    if (userId == kNoText || GetIntDataInfoValue(SaveKey::kDaysSinceCloudCheck) < kDaysBetweenCloudSaves)
+    if (!Account::hasUserId(userId) || GetIntDataInfoValue(SaveKey::kDaysSinceCloudCheck) < kDaysBetweenCloudSaves)
         return LogInGameFunc();
     SetIntDataInfoValue(SaveKey::kDaysSinceCloudCheck, 0);
     DataServerData.SaveId = userId;

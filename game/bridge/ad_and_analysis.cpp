@@ -40,7 +40,7 @@ void ChanneLoginReturnString(std::string_view message) {
 }
 
 void SaveReturnUseIdString(std::string_view id) {
-    if (!usableUserId(id)) return log("Refused a user id that holds a quote or an angle bracket");
+    if (!usableUserId(id)) return log("Refused a user id that is empty or holds a quote or an angle bracket");
     SetStringValue(SaveKey::kUserId, id);
     BoolNameViolator();
 }

@@ -37,4 +37,4 @@ bool campaignAsFar(const SaveProgress& local, const SaveProgress& server) {
     return local.level != SaveProgress::kAbsent && local.level >= server.level;
 }
 
-bool usableUserId(std::string_view id) { return id.find_first_of("<>\"'") == kNowhere; }
+bool usableUserId(std::string_view id) { return !id.empty() && id.find_first_of("<>\"'") == kNowhere; }

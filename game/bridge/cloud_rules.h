@@ -22,5 +22,6 @@ SaveProgress progressIn(std::string_view saveText);
 // Whether the local campaign is known to be at least as far on as the server's.
 bool campaignAsFar(const SaveProgress& local, const SaveProgress& server);
 
-// False for an id that could break out of its element in a request.
+// False for an empty id, which every player without one would share, and for one that could break out of its
+// element in a request.
 bool usableUserId(std::string_view id);

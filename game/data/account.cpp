@@ -26,9 +26,11 @@ void digestUserIdHolding(std::string_view anyOf) {
 void GameControl::BoolNameViolator() { digestUserIdHolding("/"); }
 void GameControl::BoolNameViolatorSea() { digestUserIdHolding("/."); }
 
+bool Account::hasUserId(std::string_view id) { return !id.empty() && id != kNoText; }
+
 std::string Account::IosAntiInfo() {
     for (const auto key : {SaveKey::kAccountText, SaveKey::kUserId}) {
-        if (std::string text = GetStringValue(key); text != kNoText) return text;
+        if (std::string text = GetStringValue(key); !text.empty() && text != kNoText) return text;
     }
     return IosRandAntiText();
 }

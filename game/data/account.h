@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace GameControl {
 
@@ -13,7 +14,10 @@ void BoolNameViolatorSea();  // the same for a "." too
 
 namespace Account {
 
-// The stored account text, else the user id, else a new text.
+// False for "null", the value of an absent id, and for an empty one: neither names a player on the game server.
+bool hasUserId(std::string_view id);
+
+// The stored account text, else the user id, else a new text. An empty one counts as none.
 std::string IosAntiInfo();
 // Makes, stores and returns a new account text.
 std::string IosRandAntiText();

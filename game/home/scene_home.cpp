@@ -4,6 +4,7 @@
 
 #include "bridge/ad_and_analysis.h"
 #include "bridge/live_screens.h"
+#include "data/account.h"
 #include "data/activities.h"
 #include "data/calendar.h"
 #include "data/records.h"
@@ -234,7 +235,7 @@ void SceneHome::AdsAddVitSucceed() {
 }
 
 void SceneHome::BoolShowSaveRed() {
-    if (saveDot_) saveDot_->setVisible(GetStringValue(SaveKey::kUserId) == kNoText);
+    if (saveDot_) saveDot_->setVisible(!Account::hasUserId(GetStringValue(SaveKey::kUserId)));
 }
 
 void SceneHome::RedHidePushTask() {

@@ -2,6 +2,7 @@
 
 #include "bridge/ad_and_analysis.h"
 #include "bridge/live_screens.h"
+#include "data/account.h"
 #include "data/player_records.h"
 #include "data/save_keys.h"
 #include "meta/delete_hint.h"
@@ -72,7 +73,7 @@ void Layer_Shield_SaveData::SetDeleteShowShield() {
 void Layer_Shield_SaveData::SetDeleteEnd(ServerCopy copy) {
     if (copy != ServerCopy::Present) return SetShowDeleteEnd(copy == ServerCopy::None);
     const std::string userId = GameControl::GetStringValue(SaveKey::kUserId);
-    if (userId == GameControl::kNoText) return SetShowDeleteEnd(false);
+    if (!Account::hasUserId(userId)) return SetShowDeleteEnd(false);
     DataServerData.SaveId = userId;
     newRequest()->DeleteGameData();
 }

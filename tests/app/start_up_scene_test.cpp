@@ -112,8 +112,8 @@ TEST(StartUp, AnAdultsCloudSaveRunsWhenDueAndStartUpGoesOnWhateverComesOfIt) {
         std::size_t requests;
     };
     const Case cases[] = {
-        {"null", 5, {200, "DeadFail"}, 0}, {"mei", 2, {200, "DeadFail"}, 0}, {"mei", 3, {200, "DeadFail"}, 2},
-        {"mei", 5, {200, "Hello?"}, 1},    {"mei", 5, {503, "DeadFail"}, 1},
+        {"null", 5, {200, "DeadFail"}, 0}, {"", 5, {200, "DeadFail"}, 0},  {"mei", 2, {200, "DeadFail"}, 0},
+        {"mei", 3, {200, "DeadFail"}, 2},  {"mei", 5, {200, "Hello?"}, 1}, {"mei", 5, {503, "DeadFail"}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.userId << ' ' << c.days << ' ' << c.answer.body);

@@ -29,8 +29,8 @@ TEST(Bridge, AUserIdIsStoredHashedOrRefused) {
     const auto game = Driver::loaded();
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"a/b", "a7e86136543b019d72468ceebf71fb8e"},
-        {"", ""},
         {"mei.7", "mei.7"},
+        {"", "mei.7"},
         {"x<Delete", "mei.7"},
         {"x>", "mei.7"},
         {"x\"", "mei.7"},

@@ -99,4 +99,9 @@ TEST_F(AccountText, IsTheUserIdUntilOneHasBeenMade) {
     EXPECT_EQ(Account::IosAntiInfo(), made);
 }
 
+TEST_F(AccountText, IsNeverAnEmptyUserId) {
+    save({{"String_Use_Id", ""}});
+    EXPECT_THAT(Account::IosAntiInfo(), testing::MatchesRegex("[a-z]{26}"));
+}
+
 }  // namespace

@@ -187,6 +187,17 @@ TEST(CloudDelete, ARefusedDeleteIsAFailureThatCanBeClosed) {
     EXPECT_THAT(cloud.game.host().events().messages, IsEmpty());
 }
 
+TEST(CloudDelete, ACopyFoundWithoutAUsableStoredIdIsAFailureThatCanBeClosed) {
+    for (const std::string stored : {"null", "", "x</Delete>"}) {
+        SCOPED_TRACE(stored);
+        Cloud cloud(copyAt({40, 5, 3}));
+        cloud.game.set("String_Use_Id", stored);
+        EXPECT_TRUE(cloud.erase().showsText("Data_Delete_Fail"));
+        EXPECT_EQ(cloud.server.requests().size(), 1u);
+        EXPECT_TRUE(cloud.okCloses());
+    }
+}
+
 TEST(Cloud, ABadAnswerFailsEveryOperationAndLeavesBothCopiesAlone) {
     const std::string newer = copyAt({99, 9, 9}).body;
     const std::pair<std::string_view, HttpResponse> cases[] = {
