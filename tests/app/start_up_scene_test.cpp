@@ -7,6 +7,7 @@
 #include "bridge/ad_and_analysis.h"
 #include "data/records.h"
 #include "engine/audio/audio.h"
+#include "meta/cloud_wait_dialog.h"
 #include "tests/driver/driver.h"
 #include "tests/support/loopback_server.h"
 #include "ui/wait_overlay.h"
@@ -126,6 +127,22 @@ TEST(StartUp, AnAdultsCloudSaveRunsWhenDueAndStartUpGoesOnWhateverComesOfIt) {
         EXPECT_EQ(server.requests().size(), c.requests);
         EXPECT_EQ(game.savedInt("Int_Game_Play_Day_Time"), c.requests > 0 ? 0 : c.days);
     }
+}
+
+TEST(StartUp, ASilentServerHoldsTheCloudCheckOnlyUntilTheTimeOut) {
+    auto game = atTitle(
+        {.save = {{"Bool_Anti_Max_Adult", true}, {"String_Use_Id", std::string("mei")}, {"Int_Game_Play_Day_Time", 5}},
+         .addresses = {.game = "http://127.0.0.1:9"}});
+    game.http().answerWith([](const HttpRequest&) { return std::nullopt; });
+    game.press(kStart).wait(9.5);
+    EXPECT_TRUE(game.has<Layer_Shield_SaveData>());
+    EXPECT_THAT(messages(game), IsEmpty());
+    EXPECT_TRUE(DataSceneInfo.StartupFlag);
+
+    game.wait(1);
+    EXPECT_THAT(messages(game), ElementsAre(5));
+    EXPECT_FALSE(DataSceneInfo.StartupFlag);
+    EXPECT_EQ(game.wait(2).scene(), "LoadingStory");
 }
 
 TEST(StartUp, TheFirstSceneIsThePendingStoryElseThePendingRepairElseHome) {
