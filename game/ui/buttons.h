@@ -21,7 +21,7 @@ inline constexpr Color kCaptionColor{255, 235, 220};
 enum class Press {
     Usual,        // Sink if it has a caption holder, else Tint
     Tint,         // it turns grey with all that is on it (BtnChangeColorFunc)
-    Sink,         // it and its caption turn grey, and the caption sinks (BtnFuncColorDown)
+    Sink,         // it turns grey with all that is on it, and its caption sinks (BtnFuncColorDown)
     TintCaption,  // the same without sinking (BtnFuncColor)
     Shrink,       // it shrinks from the scale that it has now, and springs back (BtnDownUpFunc)
     None,

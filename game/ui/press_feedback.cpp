@@ -46,8 +46,9 @@ void ButtonChangeColourTextPost(bool grey, Node* node) {
     node->setColor(grey ? kGrey : kWhite);
 }
 
+// The button's grey reaches all that lies on it, a badge or a mark as well as the caption.
 void ButtonChangeColourTextPost(bool grey, Node* button, Node* holder, float holderY) {
-    button->setColor(grey ? kGrey : kWhite);
+    ButtonChangeColourTextPost(grey, button);
     if (!holder) return;
     ButtonChangeColourTextPost(grey, holder);
     holder->setY(grey ? holderY : 0);

@@ -1,3 +1,4 @@
+#include "tests/support/easel.h"
 #include "tests/ui/ui_fixture.h"
 
 using namespace GameControl;
@@ -71,4 +72,29 @@ TEST_F(Buttons, EveryColourHasItsPictures) {
         finger(TouchPhase::Ended, kOff);
     }
     EXPECT_EQ(assets().missing().files, std::set<std::string>{});
+}
+
+// A button with a red dot on it, and a caption holder.
+struct MarkedButton : testing::Test, Easel {
+    MarkedButton() {
+        writePicture("button.png", {120, 60}, {kWhite});
+        writePicture("dot.png", {20, 20}, {kRed});
+        button = put<Button>({100, 50}, "button.png");
+        button->add(make<Sprite>("dot.png"), 1, {100, 45});
+        captionHolder(button);
+        onTap(button, [] {}, {.sound = Sound::None});
+    }
+
+    Button* button;
+};
+
+TEST_F(MarkedButton, APressGreysTheDotWithTheButton) {
+    constexpr Color kGreyOfRed{kGrey.r, 0, 0};
+    TouchRouter& touches = stage().touches();
+    touches.down(0, {70, 40});
+    EXPECT_THAT(at(70, 40), Shows(kGrey));
+    EXPECT_THAT(at(140, 65), Shows(kGreyOfRed));
+    touches.up(0, {70, 40});
+    EXPECT_THAT(at(70, 40), Shows(kWhite));
+    EXPECT_THAT(at(140, 65), Shows(kRed));
 }
