@@ -30,6 +30,11 @@ CatQuiz CatQuiz::draw(bool event) {
             std::clamp(boundedSum(kEventQuestionsADay * day, DataSceneInfo.CatQuestionSum), 0, kEventQuestions - 1)};
 }
 
+bool CatQuiz::festivalQuestionWaiting() {
+    return GetActXcCatIndexId() != kNoEvent && DataSceneInfo.CatQuestionSum < kEventQuestionsADay &&
+           DataSceneInfo.HomeFuncOpen[HomeFunc::MoneyMode];
+}
+
 QuizOption CatQuiz::rightOption() const {
     const bool second =
         event ? std::ranges::binary_search(kEventB, number) : std::ranges::binary_search(kDailyB, number);

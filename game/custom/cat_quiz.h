@@ -10,6 +10,8 @@ struct CatQuiz {
     int number = 0;
 
     static CatQuiz draw(bool event);
+    // Whether the cat has a festival question for today: up to three, once the money mode is open.
+    static bool festivalQuestionWaiting();
 
     std::string_view dictionary() const { return event ? "Cat_Info_Xc" : "Cat_Info"; }
     QuizOption rightOption() const;

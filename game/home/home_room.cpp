@@ -1,6 +1,7 @@
 #include "home/home_room.h"
 
 #include "custom/backdrops.h"
+#include "custom/cat_quiz.h"
 #include "custom/pet_tables.h"
 #include "data/records.h"
 #include "data/save_keys.h"
@@ -53,11 +54,16 @@ void HomeRoom::PetInitPostKind() {
     if (savedBackdrop() == Backdrop::Temple && night)
         petForeground_ = CreateSprite(Deco::roomPicture("GuiShi/Gui_Scene_3/Night/Goods_6.png"), root_, 3, {766, 116});
 
-    if (!DataSceneInfo.CatQuestionOpen) return;
-    ZpAnimation::ActNodeBreatheAct(CreateSprite("PublicRes/Logo_Task.png", pet_, 1, place.point + place.markOffset), 1,
-                                   0.05, 2);
+    const bool festival = CatQuiz::festivalQuestionWaiting();
+    if (!festival && !DataSceneInfo.CatQuestionOpen) return;
+    const Point mark = place.point + place.markOffset;
+    if (festival) {
+        addRedDot(pet_, mark);
+    } else {
+        ZpAnimation::ActNodeBreatheAct(CreateSprite("PublicRes/Logo_Task.png", pet_, 1, mark), 1, 0.05, 2);
+    }
     quizButton_ = AddGeneralButton(Deco::roomPicture("CatNode.png"), root_, kBadgeZ, place.point + Point(-10, 70));
-    onTap(quizButton_, [] { stage().replaceScene(Screens::repair(DataSceneInfo.FixCatStep, false), 1); },
+    onTap(quizButton_, [festival] { stage().replaceScene(Screens::repair(DataSceneInfo.FixCatStep, festival), 1); },
           {.press = Press::Shrink, .once = true});
 }
 

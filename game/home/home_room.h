@@ -9,7 +9,8 @@ public:
     // `coinsWon` hears of coins that were found in the room.
     explicit HomeRoom(std::function<void(int coins)> coinsWon);
 
-    // Shows the chosen pet in place of the last, with a mark while the day's quiz is waiting.
+    // Shows the chosen pet in place of the last, with a mark while one of the cat's questions is waiting: a red one
+    // for a festival question, which comes first.
     void PetInitPostKind();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "bridge/live_screens.h"
 #include "data/records.h"
+#include "engine/base/fill.h"
 #include "home/home_room.h"
 #include "home/no_vitality.h"
 #include "home/scene_home.h"
@@ -9,6 +10,8 @@
 #include "home/whats_new.h"
 #include "tests/home/at_home.h"
 #include "ui/sound.h"
+
+using engine::fill;
 
 namespace {
 
@@ -166,6 +169,48 @@ TEST(HomeRoom, SeatingThePetAgainLeavesOneQuizButton) {
     EXPECT_EQ(game.count("CatNode.png"), 1);
     EXPECT_EQ(game.count("Logo_Task.png"), 1);
     EXPECT_EQ(game.press("CatNode.png").wait(1.5).scene(), "UI_Scene_Fix");
+}
+
+// Waits for the cat's line to be typed out, and moves on.
+void hearTheCat(Driver& game, const std::string& key) {
+    game.waitUntil([&] { return game.showsText(key) && game.shows("chat_next.png"); }).step();
+    game.tap(Point{100, 400});
+}
+
+// Taps the cat, answers its question with the first option, and comes home.
+void answerTheCat(Driver& game, int question) {
+    game.dice().script({0});
+    game.press("CatNode.png").waitUntil([&] { return game.scene() == "UI_Scene_Fix" && !stage().fading(); });
+    hearTheCat(game, fill("Cat_Q_Info_%d", question));
+    game.wait(1).press(fill("Cat_Sele_A_%d", question));
+    hearTheCat(game, fill("Cat_End_AA_%d", question));
+    game.waitFor<SceneHome>();
+}
+
+// A festival day is a day of the spring festival, which this year's calendar of activities lacks; the test runs it.
+TEST(HomeRoom, OnAFestivalDayTheCatsRedMarkLeadsToItsOwnQuestionsFirst) {
+    const struct {
+        bool festival;
+        int answered;  // of its own questions, today
+        bool moneyMode;
+        int question;  // 0 for the daily one
+    } cases[] = {
+        {true, 0, true, 15}, {true, 2, true, 17}, {true, 3, true, 0}, {true, 0, false, 0}, {false, 0, true, 0}};
+    for (const auto& [festival, answered, moneyMode, question] : cases) {
+        auto game = atHome({.save = {{"Int_Fix_Cat_Id", 10},
+                                     {"Bool_Cat_Day_Question", true},
+                                     {"Int_Cat_Xn_Question_Sum", answered},
+                                     {"Bool_Clear_Home_Func_0", moneyMode}},
+                            .date = "2026-02-20T12:00:00"});  // the sixth day, whose questions are 15 to 17
+        if (festival) DataServerData.ActivityId = 2;
+        game.find<HomeRoom>()->PetInitPostKind();
+        const bool itsOwn = question != 0;
+        EXPECT_EQ(game.count("Hint_Red.png"), itsOwn ? 1 : 0) << question << answered;
+        EXPECT_NE(game.shows("Logo_Task.png"), itsOwn) << question << answered;
+        answerTheCat(game, question);
+        EXPECT_EQ(game.savedInt("Int_Cat_Xn_Question_Sum"), answered + (itsOwn ? 1 : 0)) << question << answered;
+        EXPECT_EQ(game.savedBool("Bool_Cat_Day_Question"), itsOwn) << question << answered;
+    }
 }
 
 TEST(HomeRoom, ADecorationBoughtInTheEditorIsSeenAtHome) {
