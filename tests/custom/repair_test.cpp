@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "custom/cat_bubble.h"
 #include "data/calendar.h"
 #include "data/records.h"
 #include "engine/base/fill.h"
@@ -89,6 +90,24 @@ TEST(CatQuiz, ATapHurriesTheTypingButNeverReopensAFinishedQuestion) {
         for (int tap = 0; tap < 3; ++tap) game.wait(1).tap(kAnywhere);
         EXPECT_EQ(game.count("OptionNode.png"), 2);
         EXPECT_EQ(game.count("chat_next.png"), 1);
+    }
+}
+
+// On the screen the next step after a reply is a fade, through which no tap arrives, so the bubble is told of the
+// taps itself: each touch of the screen reaches it.
+TEST(CatQuiz, AReplyTypedOutByItselfMovesOnOnceHoweverOftenItIsTapped) {
+    auto game = Driver::loaded();
+    const auto bubble = game.add(engine::make<CatBubble>());
+    bubble->setPosition({780, 146});
+    int movedOn = 0;
+    bubble->say({.dictionary = "Cat_Info", .key = "Cat_End_AA_0", .canHurry = true}, [&] { ++movedOn; });
+    game.waitUntil([&] { return game.shows("chat_next.png"); }).wait(1);
+    for (int tap = 0; tap < 4; ++tap) {
+        bubble->touched();
+        game.wait(0.6);
+        EXPECT_EQ(movedOn, 1) << tap;
+        EXPECT_EQ(game.count("chat_next.png"), 1) << tap;
+        EXPECT_EQ(std::ranges::count(game.findAll<engine::Label>(), "Cat_End_AA_0", &engine::Label::key), 1) << tap;
     }
 }
 
