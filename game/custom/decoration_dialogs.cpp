@@ -86,13 +86,13 @@ int CloseDecoLayer::total() const {
     return sum;
 }
 
+// The prompt's panel without a crest, and with larger captions.
 ExitDecoraLayer::ExitDecoraLayer() {
-    Sprite* panel = open("PublicRes/Info_Base.png");
-    addLabel(panel, mainText("Hint_DecoSave"), {290, 206},
-             {.size = 30, .color = {166, 78, 32}, .align = Align::Centre});
-    const ColourButtonLook look{.scale = 0.85f, .fontSize = 42};
-    onTap(addColourButton(panel, BtnColor::Green, mainText("Name_True"), {394, 68}, look),
+    open("PublicRes/Info_Base.png");
+    addLine("Hint_DecoSave", 30, 206);
+    const ColourButtonLook look{.scale = kButtonScale, .fontSize = 42};
+    onTap(addColourButton(panel(), BtnColor::Green, mainText("Name_True"), kRightButton, look),
           [] { stage().replaceScene(Screens::home(), 1); }, {.once = true});
-    onTap(addColourButton(panel, BtnColor::Yellow, mainText("Name_Break"), {187, 68}, look), [this] { close(); },
+    onTap(addColourButton(panel(), BtnColor::Yellow, mainText("Name_Break"), kLeftButton, look), [this] { close(); },
           {.once = true});
 }

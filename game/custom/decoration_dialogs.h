@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "home/prompt.h"
 #include "ui/popup.h"
 
 class SceneDecoration;
@@ -29,7 +30,7 @@ private:
 };
 
 // Asks whether to leave without saving.
-class ExitDecoraLayer : public Popup {
+class ExitDecoraLayer : public Prompt {
 public:
     ExitDecoraLayer();
 };
