@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "home/prompt.h"
+#include "ui/prompt.h"
 #include "ui/popup.h"
 
 class SceneDecoration;

@@ -1,7 +1,7 @@
 // Tells why a level cannot be started. It is added at `kHomeStatusZ`, and then given one of its two forms.
 #pragma once
 
-#include "home/prompt.h"
+#include "ui/prompt.h"
 
 class UI_Layer_NoVit : public Prompt {
 public:

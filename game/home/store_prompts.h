@@ -1,7 +1,7 @@
 // The two prompts that lead to the game's page in the app store. Each blocks the screen while it waits to appear.
 #pragma once
 
-#include "home/prompt.h"
+#include "ui/prompt.h"
 
 // A newer version is there. Going to get it ends the game.
 class UI_Layer_GoShop : public Prompt {

@@ -1,4 +1,4 @@
-#include "home/prompt.h"
+#include "ui/prompt.h"
 
 #include "ui/toolkit.h"
 
