@@ -135,6 +135,27 @@ TEST_F(Actions, PauseIsAFlagOnOneNode) {
     EXPECT_THAT(heard, ElementsAre("child", "action", "schedule"));
 }
 
+TEST_F(Actions, AHiddenNodeKeepsItsBoxAndRunsItsActionsAndSchedules) {
+    Node* parent = addNode();
+    parent->setSize({100, 40});
+    parent->setPosition({200, 100});
+    Node* child = parent->add(make(), 0, {10, 10});
+    child->setSize({20, 20});
+    parent->hide();
+    child->hide();
+    EXPECT_FALSE(parent->showing() || child->showing());
+    EXPECT_EQ(parent->box(), Rect({200, 100}, {100, 40}));
+    EXPECT_EQ(child->worldBox(), Rect({210, 110}, {20, 20}));
+
+    parent->run(moveTo(0.5, {230, 100}));
+    parent->once("tick", 0.1, note("schedule"));
+    child->after(0.2, note("child"));
+    step(31);
+    EXPECT_THAT(heard, ElementsAre("schedule", "child"));
+    EXPECT_EQ(child->worldBox(), Rect({240, 110}, {20, 20}));
+    EXPECT_EQ(parent->actionCount(), 0);
+}
+
 TEST_F(Schedules, HaveAFirstDelayAndMayReplaceOrStopThemselves) {
     Node* node = addNode();
     std::vector<std::uint64_t> ticks;
