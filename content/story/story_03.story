@@ -167,7 +167,7 @@ Tao: I don't think it was ever meant to come from me.
 
 chapter 8
 backdrop 9
-narrator: He made the tea himself. It was stewed, and there was a twig in it.
+narrator hide: He made the tea himself. It was stewed, and there was a twig in it.
 Wen left: Mother, I keep the accounts for my friends. I am good at it. I mean to go on.
 Shu right: This is the worst tea I have ever had.
 Wen: Yes, Mother.
@@ -187,7 +187,7 @@ narrator hide: They finished the pot, twig and all.
 
 chapter 9
 backdrop 1
-narrator: The deputy's hat went back to the court, with thanks and a box of shrimp.
+narrator hide: The deputy's hat went back to the court, with thanks and a box of shrimp.
 Shu right: One honest cup. Constable, the top shelf, if you please.
 Tao left: Madam Shu, how was Granny when you saw her?
 Shu: I gave her my cheapest leaves by mistake. She said they were excellent.
