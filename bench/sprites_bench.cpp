@@ -1,5 +1,6 @@
 // A whole frame of the engine against the least that GL needs for the same quads. The pictures have no transparent
-// margin and the upper backdrop is translucent, so the engine has to fill every pixel that the bare draw does.
+// margin and the upper backdrop is translucent, so the engine has to fill every pixel that the bare draw does. Both
+// draw the opaque lower backdrop without blending, and blend the rest.
 #include <GLES2/gl2.h>
 
 #include <array>
@@ -76,10 +77,12 @@ void benchSprites() {
     const auto bareFrame = [&] {
         glUseProgram(program);
         glDisableVertexAttribArray(BareTint);
+        glDisable(GL_BLEND);
+        glClear(GL_COLOR_BUFFER_BIT);
+        drawBare(backdropTexture, std::span(nodes).first(1));
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glClear(GL_COLOR_BUFFER_BIT);
-        drawBare(backdropTexture, std::span(nodes).first(2));
+        drawBare(backdropTexture, std::span(nodes).subspan(1, 1));
         drawBare(dishTexture, std::span(nodes).subspan(2));
         glFinish();
     };
