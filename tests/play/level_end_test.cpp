@@ -135,6 +135,65 @@ TEST(LevelEnd, AMishapDuringTheEndingChangesNothing) {
     EXPECT_EQ(game.wait(1).press("Level_UpGoods").wait(1.1).scene(), "SceneHome");
 }
 
+// A guest stays through the ending while a dish flies to her, and her patience may run out meanwhile.
+TEST(LevelEnd, AGuestWhosePatienceEndsDuringTheEndingOpensNoRescue) {
+    auto game = Driver::inLevel({.level = kTimedDishes});
+    SceneGame* level = game.find<SceneGame>();
+    GoodsData.OrderSizes.fill(3);
+    game.waitUntil([&] { return level->StatusNode->remaining() == 1; }, 200);  // time runs out 2 s later
+    Handle<PeopleNeedFood> order;
+    for (PeopleNeedFood* bubble : level->PeopleNeedNode)
+        if (bubble && bubble->openDishes().size() >= 2) order = bubble;
+    ASSERT_TRUE(order);
+    DataSceneInfo.FailRule = FailOn::Anything;
+    const auto serve = [&] { order->Vec2NeedFoodShort(order->openDishes().at(0)); };
+
+    game.wait(0.5);
+    serve();  // its refill sets the patience clock going anew, to tick 0.2 s after the end
+    game.wait(1);
+    order->WaitTime = 1;
+    game.wait(0.45);
+    serve();  // still on its way at the end, and refilling only after that tick
+    game.waitUntil([&] { return level->BoolLevelOver; }, 0.2).wait(0.3);
+    ASSERT_TRUE(order);
+    EXPECT_LE(order->WaitTime, 0);
+    EXPECT_TRUE(level->BoolOverProp);
+
+    game.wait(4);
+    EXPECT_FALSE(order);
+    EXPECT_FALSE(game.has<OverTeachCom>());
+    EXPECT_TRUE(game.showsText("Fail_Name_1"));
+    game.press("Btn_Clear.png").waitFor<SceneGameOver>(1);
+    EXPECT_EQ(game.wait(1).press("Level_UpGoods").wait(1.1).scene(), "SceneHome");
+}
+
+TEST(LevelEnd, EachFailRuleNamesTheMishapsThatEndALevel) {
+    const struct {
+        bool anger, burning, trash;
+    } rules[] = {{false, false, false}, {true, false, false}, {false, true, false}, {false, false, true},
+                 {true, true, false},   {true, false, true},  {false, true, true},  {true, true, true}};
+    for (int rule = 0; rule < std::ssize(rules); ++rule) {
+        const auto on = static_cast<FailOn>(rule);
+        EXPECT_EQ(failsOnAnger(on), rules[rule].anger) << rule;
+        EXPECT_EQ(failsOnBurning(on), rules[rule].burning) << rule;
+        EXPECT_EQ(failsOnTrash(on), rules[rule].trash) << rule;
+    }
+}
+
+TEST(LevelEnd, UnderTheRuleOfAngerOrTrashBurntFoodChangesNothingButAnAngryGuestDoes) {
+    auto game = Driver::inLevel(
+        {.mode = Mode::Challenge,
+         .save = {{"Int_Level_Kind_1_Diff", toInt(Difficulty::Hard)}, {"Int_Game_Scene_Level_Kn_Tz", 1}}});
+    ASSERT_EQ(DataSceneInfo.FailRule, FailOn::AngerOrTrash);
+    game.tap(pile(0)).waitUntil([&] { return game.shows("Ves_Foods_0_Bad.png"); });
+    game.wait(4);
+    EXPECT_FALSE(game.has<OverTeachCom>() || game.has<LayerPropShow>());
+    EXPECT_FALSE(game.find<SceneGame>()->LevelNode->paused());
+
+    game.waitFor<OverTeachCom>(60);
+    EXPECT_TRUE(awaitOffer(game).showsText("Fail_Name_2"));
+}
+
 TEST(ResultPanel, AWinMovesEachModeOnAndAVideoDoublesIt) {
     for (const auto& [mode, key] : {std::pair{Mode::HardCampaign, "Int_Game_Scene_Level_Kn"},
                                     {Mode::Money, "Int_Game_Scene_DiffSum_Ys"},
