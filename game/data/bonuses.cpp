@@ -3,6 +3,7 @@
 #include <span>
 
 #include "data/player_records.h"
+#include "data/queries.h"
 #include "data/save_keys.h"
 #include "data/save_store.h"
 #include "data/scene_info.h"
@@ -33,9 +34,12 @@ int outfitBonusLevel() { return GameControl::GetIntDataInfoValue(SaveKey::kOutfi
 
 namespace GameControl {
 
+// A band's pets help in its restaurants outside the campaign. The night market belongs to no band, and its
+// `PlayMode` is only what the last other level left.
 float GetPetSkinInfo(int kind) {
     const Mode mode = DataSceneInfo.PlayMode;
-    if (mode == Mode::Campaign || mode == Mode::HardCampaign || !hasEntry(kPetBonusByKind, kind)) return 0;
+    const bool campaign = mode == Mode::Campaign || mode == Mode::HardCampaign;
+    if (DataLevelRead::GetBoolMainGs() || campaign || !hasEntry(kPetBonusByKind, kind)) return 0;
     float bonus = 0;
     for (const auto [section, pet] : kBonusPets) {
         if (section == currentSection() && DataServerData.PetOwned[pet]) bonus += kPetBonusByKind[kind];

@@ -127,13 +127,13 @@ int goalTarget() {
 
 // The factor that a challenge of this kind starts from; 1 in any other level.
 float handicap(Handicap kind, float usually, float atTop) {
-    if (mode() != Mode::Challenge || DataSceneInfo.TzChallengeKind != kind) return 1;
+    if (!LevelRules::playing(Mode::Challenge) || DataSceneInfo.TzChallengeKind != kind) return 1;
     return difficulty() == Difficulty::Top ? atTop : usually;
 }
 
 // In percent, from the pets owned and the one that comes along. They help in free play only.
 float petBonus(PetSkill skill) {
-    if (!isFreePlay(mode())) return 0;
+    if (!LevelRules::inFreePlay()) return 0;
     return GameControl::GetPetSkinInfo(toInt(skill)) +
            static_cast<float>(PetInfoData::skillAmount(DataServerData.LevelPet, skill));
 }
@@ -169,9 +169,10 @@ void drawChallengeKind() {
     DataSceneInfo.TzChallengeKind = static_cast<Handicap>(kind);
 }
 
+// In the night market `PlayMode` is what the last other level left, so it is asked only through the level's rules.
 void InitBeginGameData() {
     constexpr int kSpeedGoods = 0, kBurnGoods = 1;
-    const bool freePlay = isFreePlay(mode());
+    const bool freePlay = LevelRules::inFreePlay();
     DataServerData.LevelPet = freePlay ? freePlayState(mode()).pet : 0;
 
     const int outfit = freePlay ? MainHeroClothInfoData::wornBonus(HeroBonus::CookSpeed) : 0;
@@ -181,7 +182,7 @@ void InitBeginGameData() {
     DataSceneInfo.CookSpeed = handicap(Handicap::SlowCooking, 0.8f, 0.75f) + faster / 100;
     DataSceneInfo.BurnFactor = handicap(Handicap::FastBurning, 0.8f, 0.7f) * ((later + 100) / 100);
 
-    if (freePlay) return;
+    if (!LevelRules::playing(Mode::Campaign) && !LevelRules::playing(Mode::HardCampaign)) return;
     DataServerData.LastMainMode = mode();
     GameControl::SetIntDataInfoValue(SaveKey::kLastMainMode, toInt(mode()));
 }

@@ -150,4 +150,21 @@ TEST(LevelPreparation, InTheNightMarketOnlyTheSecondRunCostsWhateverModeCameBefo
     }
 }
 
+TEST(LevelPreparation, InTheNightMarketTheModeThatCameBeforeBringsNothingAlong) {
+    auto game = Driver::loaded();
+    DataServerData.TzPet = DataServerData.YsPet = 8;  // cooks 10 % faster
+    DataServerData.HeroOutfitWorn[2] = 1;
+    info.TzChallengeKind = Handicap::SlowCooking;
+    info.CurSceneId = kFirstNightRestaurant;
+    std::vector<std::pair<float, float>> factors;
+    for (const Mode before : {Mode::Campaign, Mode::Money, Mode::Challenge}) {
+        info.PlayMode = before;
+        InitBeginGameData();
+        factors.emplace_back(info.CookSpeed, info.BurnFactor);
+        EXPECT_EQ(DataServerData.LevelPet, 0);
+    }
+    EXPECT_EQ(std::ranges::count(factors, factors[0]), 3);
+    EXPECT_EQ(game.savedInt(SaveKey::kLastMainMode, -1), -1);
+}
+
 }  // namespace
