@@ -111,10 +111,12 @@ protected:
         AutoNverHongFunc(slot);
     }
 
-    void putOnBoard(int food, Pose place) {
+    // What the player puts there lands with a pop; what a lesson lays out is simply there.
+    void putOnBoard(int food, Pose place, bool pop = true) {
         Slot& board = *find(kBoard);
         board.SlotAddId.push_back(food);
-        ZpAnimation::PutInVesselAct(put(board.SlotNode, kOnTheBoard, place, food), place.at);
+        Node* picture = put(board.SlotNode, kOnTheBoard, place, food);
+        if (pop) ZpAnimation::PutInVesselAct(picture, place.at);
         CountVesMenuSum(board);
     }
 
@@ -197,7 +199,7 @@ class Level_0_main : public Mark_0_layer {
 
     void TeachTrash() {
         constexpr float kSecondsToBurn = 3;
-        if (DataSceneInfo.StoryLevel == kBoardLessonLevel) putOnBoard(Dough, kBreadPlace);
+        if (DataSceneInfo.StoryLevel == kBoardLessonLevel) putOnBoard(Dough, kBreadPlace, false);
         Slot* oven = find(slot(Oven));
         if (DataSceneInfo.StoryLevel != kBurningLessonLevel || !oven) return;
         oven->SlotFoodSprite = put(oven->SlotNode, {"Kitchens/Ves_Foods_0_Ripe.png", 2, oven->vesselHome.at});

@@ -130,6 +130,12 @@ TEST(FlatbreadInnAtFirst, WhatIsNotYetBoughtIsCoveredOrAway) {
     EXPECT_EQ(game.count("Ves_Foods_0_Raw.png"), 2);
 }
 
+TEST(FlatbreadInnAtFirst, TheBoardLessonLaysItsBreadOutWithoutAPop) {
+    auto game = Driver::inLevel({.restaurant = 0, .level = 2});
+    game.waitUntil([&] { return game.shows("Com_ID_0.png"); });
+    EXPECT_EQ(game.picture("Com_ID_0.png")->actionCount(), 0);
+}
+
 TEST(FlatbreadInnAtFirst, AFoodIsAnnouncedOnlyInTheLevelThatBringsIt) {
     EXPECT_TRUE(Driver::inLevel({.restaurant = 0, .level = 8}).wait(1.3).showsText("Name_New_Clear"));
     EXPECT_FALSE(Driver::inLevel({.restaurant = 0, .level = 9}).wait(1.3).showsText("Name_New_Clear"));
