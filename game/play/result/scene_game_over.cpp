@@ -123,15 +123,16 @@ void SceneGameOver::InitWin() {
 void SceneGameOver::addDrops() {
     if (outcome_.activityMoney > 0) {
         const auto icon = fill("SceneHome/UI_Layer_Activity/Win_Money_%d.png", DataServerData.ActivityId);
-        addDrop(icon, 1, outcome_.activityMoney, 0.8f);
+        addDrop(icon, 1, outcome_.activityMoney, 0.9f, 0.8f);
     }
     if (outcome_.drop) {
         const DropIcon icon = iconOf(*outcome_.drop);
-        addDrop(icon.picture, icon.scale, 1, drops_.empty() ? 0.9f : 0.75f);
+        const float scale = drops_.empty() ? 0.9f : 0.75f;
+        addDrop(icon.picture, icon.scale, 1, scale, scale);
     }
 }
 
-void SceneGameOver::addDrop(std::string_view icon, float iconScale, int amount, float scale) {
+void SceneGameOver::addDrop(std::string_view icon, float iconScale, int amount, float scale, float breathing) {
     const auto shown = std::ssize(drops_);
     Sprite* bubble = CreateSprite("SceneHome/UI_Layer_Activity/Win_Pop.png", panel(), 5,
                                   {125 - 5 * shown, 340 - 90 * shown}, scale, {1, 0});
@@ -139,7 +140,7 @@ void SceneGameOver::addDrop(std::string_view icon, float iconScale, int amount, 
     drops_.push_back({GetNumLabel(fill("x%d", amount), bubble, {90, 49}, kFontInSea, 32,
                                   {.color = {255, 247, 241}, .outline = {{168, 104, 57}, 3}}),
                       amount});
-    ZpAnimation::ActNodeBreatheAct(bubble, scale, 0.05f, 2);
+    ZpAnimation::ActNodeBreatheAct(bubble, breathing, 0.05f, 2);
 }
 
 void SceneGameOver::InitFail() {

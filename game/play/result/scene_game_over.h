@@ -23,7 +23,8 @@ private:
     void addHeading(std::string_view title, std::string_view wordsKey);
     void InitWin();
     void addDrops();
-    void addDrop(std::string_view icon, float iconScale, int amount, float scale);
+    // Drawn at `scale`, it breathes about `breathing`.
+    void addDrop(std::string_view icon, float iconScale, int amount, float scale, float breathing);
     void InitFail();
 
     void moveOn();
