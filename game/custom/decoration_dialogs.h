@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "ui/prompt.h"
 #include "ui/popup.h"
+#include "ui/prompt.h"
 
 class SceneDecoration;
 
