@@ -43,6 +43,7 @@ struct Label::Typesetting {
         TextStyle shrunk = style;
         shrunk.fontSize *= factor;
         shrunk.lineHeight *= factor;
+        shrunk.letterSpacing *= factor;
         return layOut(letters, Font::named(fontPath), shrunk);
     }
 
@@ -113,6 +114,7 @@ void Label::setText(std::string_view text) {
 void Label::setWrapWidth(float width) { relaid().style.wrapWidth = width; }
 void Label::setLineHeight(float height) { relaid().style.lineHeight = height; }
 void Label::setAlign(Align align) { relaid().style.align = align; }
+void Label::setLetterSpacing(float spacing) { relaid().style.letterSpacing = spacing; }
 void Label::fitWithin(Size room) { relaid().room = room; }
 
 void Label::setTextColor(Color color) { typesetting_->face.color = color; }

@@ -33,6 +33,8 @@ public:
     void setWrapWidth(float width);
     void setLineHeight(float height);
     void setAlign(Align align);
+    // Space added between each two letters of a line, on top of the font's own.
+    void setLetterSpacing(float spacing);
     // Shrinks the text, if need be, until it is no larger than this.
     void fitWithin(Size room);
 

@@ -44,6 +44,7 @@ Line fillLine(std::u32string_view text, std::span<TextLayout::Letter> letters, s
             const Glyph& before = letters[i - 1].glyph;
             if (glyph.font && glyph.font == before.font)
                 x += glyph.font->kerning(before.index, glyph.index) * style.fontSize;
+            x += style.letterSpacing;
             if (inked > 0 && mayBreakBetween(text[i - 1], text[i])) lastBreak = {first, i, inked};
         }
         letters[i].pen.x = x;

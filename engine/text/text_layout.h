@@ -14,8 +14,9 @@ std::u32string decodeUtf8(std::string_view text);  // a stray byte becomes U+FFF
 
 struct TextStyle {
     float fontSize = 0;
-    float wrapWidth = 0;   // 0: only line breaks end a line
-    float lineHeight = 0;  // 0: the font's own
+    float wrapWidth = 0;      // 0: only line breaks end a line
+    float lineHeight = 0;     // 0: the font's own
+    float letterSpacing = 0;  // added between each two letters of a line
     Align align = Align::Left;
 };
 

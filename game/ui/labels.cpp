@@ -12,6 +12,7 @@ void applyStyle(Label* label, const LabelStyle& style) {
     if (style.shadow.offset != Point{}) label->setShadow(style.shadow.color, style.shadow.offset);
     if (style.wrap > 0) label->setWrapWidth(style.wrap);
     if (style.lineHeight > 0) label->setLineHeight(style.lineHeight);
+    if (style.letterSpacing != 0) label->setLetterSpacing(style.letterSpacing);
     if (style.align != Align::Left) label->setAlign(style.align);
     if (style.anchor != kCentre) label->setAnchor(style.anchor);
     if (style.fit != Size{}) {

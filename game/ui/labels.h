@@ -25,6 +25,7 @@ struct LabelStyle {
     std::string_view font;  // that of the current language, unless one is named
     int wrap = 0;           // the longest line
     int lineHeight = 0;
+    int letterSpacing = 0;  // beyond the font's own
     Align align = Align::Left;
     Point anchor = kCentre;
     Size fit;  // a text larger than this shrinks; a side of 0 sets no limit

@@ -12,10 +12,11 @@ struct Lettering : testing::Test, Easel {
         borrowFromPack(kChinese);
     }
 
-    static Size measure(std::string_view text, float wrapWidth = 0) {
+    static Size measure(std::string_view text, float wrapWidth = 0, float spacing = 0) {
         auto* label = make<Label>(text, kChinese, 20);
         label->setLineHeight(30);
         label->setWrapWidth(wrapWidth);
+        label->setLetterSpacing(spacing);
         return label->size();
     }
 };
@@ -37,6 +38,23 @@ TEST_F(Lettering, LinesBreakAtSpacesAndAnywhereWhenAWordDoesNotFit) {
     for (const auto& [text, width, expected] : cases) EXPECT_EQ(measure(text, width), measure(expected)) << text;
     EXPECT_EQ(measure("湯\n\n湯湯"), (Size{40, 90}));
     EXPECT_EQ(measure(""), Size{});
+}
+
+TEST_F(Lettering, SpacesLettersApartWithinEachLineAndWrapsByTheWiderLines) {
+    EXPECT_EQ(measure("湯湯湯", 0, 3), (Size{66, 30}));
+    EXPECT_EQ(measure("湯湯\n湯湯湯\n湯", 0, 3), (Size{66, 90}));
+    EXPECT_FLOAT_EQ(measure("hot soup", 0, 3).width, measure("hot soup").width + 7 * 3);
+    EXPECT_EQ(measure("hot soup", measure("hot soup").width, 3), measure("hot\nsoup", 0, 3));
+    EXPECT_EQ(measure("湯湯湯", 65, 3), measure("湯湯\n湯", 0, 3));
+
+    auto* label = put<Label>({100, 50}, "一一", kChinese, 80);
+    label->setLetterSpacing(40);
+    EXPECT_EQ(label->size().width, 200);
+    const Rect between{{85, 0}, {30, 100}};
+    EXPECT_EQ(count(kBlack, between), 30 * 100);
+    EXPECT_GT(count(kWhite, {{0, 0}, {85, 100}}), 150);
+    label->fitWithin({100, 0});
+    EXPECT_NEAR(label->size().width, 100, 0.01) << "the spacing shrinks with the letters";
 }
 
 TEST_F(Lettering, IsCountedInCharactersEvenWhenTheBytesAreBroken) {
