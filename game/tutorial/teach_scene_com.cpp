@@ -25,7 +25,7 @@ void TeachSceneCom::CreateGameTeachInit() {
     box_ = CreateSprite("TeachGame/teach_text_bg.png", overlay_, kBoxZ, {775, 356});
     mascot_ = CreateSprite("TeachGame/teach_logo.png", box_, 5, {554, 130});
     label_ = addLabel(box_, textOf(kDictionary, kLevelText, 0, 0), {251, 107},
-                      {.size = 30, .color = {147, 59, 0}, .wrap = 340, .lineHeight = 35});
+                      {.size = 30, .color = {147, 59, 0}, .wrap = 340, .lineHeight = 35, .letterSpacing = 3});
 }
 
 void TeachSceneCom::DeleteTeachInit() {
