@@ -59,13 +59,15 @@ bool Autoplayer::playUntil(const std::function<bool()>& done) {
     return true;
 }
 
-Slot& Autoplayer::make(const Thing& thing) {
+Slot& Autoplayer::make(const Thing& thing) { return *make(thing, 1).front(); }
+
+std::vector<Slot*> Autoplayer::make(const Thing& thing, int count) {
     const double limit = game_.seconds() + kLongestDish;
-    while (!slotWith(*kitchen_, thing)) {
+    while (std::ssize(slotsWith(*kitchen_, thing)) < count) {
         if (game_.seconds() > limit) throw DriverError("the recipes do not make it");
-        if (!cook({.things = {thing}, .tidy = false})) game_.wait(kGlanceSeconds);
+        if (!cook({.things = std::vector(count, thing), .tidy = false})) game_.wait(kGlanceSeconds);
     }
-    return *slotWith(*kitchen_, thing);
+    return slotsWith(*kitchen_, thing);
 }
 
 bool Autoplayer::over() const { return !host_ || (host_->BoolLevelOver && game_.hasLayer("SceneGameOver")); }

@@ -27,6 +27,8 @@ public:
     bool playUntil(const std::function<bool()>& done);
     // Makes one thing and nothing else, and leaves it standing. Throws DriverError if that does not succeed.
     Slot& make(const Thing& thing);
+    // The same for so many of it side by side, wherever they stand.
+    std::vector<Slot*> make(const Thing& thing, int count);
 
     KitchenFrame& kitchen() const { return *kitchen_; }
     const Recipes& recipes() const { return recipes_; }

@@ -289,3 +289,10 @@ std::vector<Chore> planChores(KitchenFrame& kitchen, const Recipes& recipes, con
 Slot* slotWith(KitchenFrame& kitchen, const Thing& thing) {
     return kitchen.item(thing.item).first([&](const Slot& slot) { return standsReady(slot, thing); });
 }
+
+std::vector<Slot*> slotsWith(KitchenFrame& kitchen, const Thing& thing) {
+    std::vector<Slot*> found;
+    for (Slot& slot : kitchen.item(thing.item).slots)
+        if (standsReady(slot, thing)) found.push_back(&slot);
+    return found;
+}

@@ -27,4 +27,5 @@ struct Wishes {
 // All that could be done now, the most pressing first. Nothing breaks the level's fail rule.
 std::vector<Chore> planChores(KitchenFrame& kitchen, const Recipes& recipes, const Wishes& wishes);
 
-Slot* slotWith(KitchenFrame& kitchen, const Thing& thing);  // where it stands ready, or null
+Slot* slotWith(KitchenFrame& kitchen, const Thing& thing);                // where it stands ready, or null
+std::vector<Slot*> slotsWith(KitchenFrame& kitchen, const Thing& thing);  // each place where it stands ready

@@ -180,18 +180,31 @@ TEST_P(EveryKitchen, TheScorchRescueClearsWhatBurnt) {
     }
 }
 
+// One of two burns, and the rescue saves the other, which was still ripe. A station of one slot has no other.
 TEST_P(EveryKitchen, TheScorchRescueCooksRipeFoodAgain) {
+    int tried = 0;
     for (const Thing& thing : burnables()) {
         SCOPED_TRACE(fmt::format("station {}", thing.item.index));
         auto game = quietKitchen(restaurant);
-        const Slot& slot = Autoplayer(game).make(thing);
+        Autoplayer cook(game);
+        if (cook.kitchen().item(thing.item).slots.size() < 2) continue;
+        ++tried;
+        const std::vector<Slot*> made = cook.make(thing, 2);
+        DataSceneInfo.FailRule = FailOn::Burning;
+        game.waitUntil([&] { return game.find<KitchenFrame>()->paused(); }, 60);
+        const auto ripe = std::ranges::find_if(made, [](const Slot* each) { return each->is(SlotState::Ripe); });
+        ASSERT_NE(ripe, made.end());
+        const Slot &slot = **ripe, &burnt = *made[ripe == made.begin() ? 1 : 0];
+        ASSERT_TRUE(burnt.is(SlotState::Burnt));
         const int food = slot.SlotFoodId;
-        game.find<KitchenFrame>()->OverUsePropId(Rescue::Scorch);
+        acceptRescue(game);
+        EXPECT_TRUE(burnt.vacant());
         EXPECT_TRUE(slot.is(SlotState::Cooking));
         game.waitUntil([&] { return slot.is(SlotState::Ripe); }, 10);
         EXPECT_EQ(slot.SlotFoodId, food);
         game.waitUntil([&] { return slot.is(SlotState::Burnt); }, 60);
     }
+    if (tried == 0) GTEST_SKIP() << "no station that burns has two slots";
 }
 
 TEST_P(EveryKitchen, TheTrashRescueFollowsThrowingFoodAway) {
