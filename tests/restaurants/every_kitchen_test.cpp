@@ -223,9 +223,12 @@ TEST_P(EveryKitchen, TheTrashRescueFollowsThrowingFoodAway) {
 TEST_P(EveryKitchen, PilesStartNothingWhereNoApplianceIsBuilt) {
     auto game = quietKitchen(restaurant);
     for (StationRecord& station : GoodsData.StationRecords) station.SlotCount = 0;
-    tapEverything(game, rebuild(game), 2);
+    KitchenFrame& kitchen = rebuild(game);
+    tapEverything(game, kitchen, 2);
     for (const Sound sound : {Sound::Sizzle, Sound::Boil, Sound::Chop, Sound::Burnt, Sound::Ripe, Sound::Ready})
         EXPECT_FALSE(game.host().played(toInt(sound))) << "sound " << toInt(sound);
+    for (const GoodsInfoStruct& item : kitchen.items(EnumKindType::Appliance))
+        EXPECT_TRUE(item.MainFoodId == kNone && item.MainState == MachineState::Idle) << "it holds " << item.MainFoodId;
 }
 
 TEST_P(EveryKitchen, TheRestWorksAroundAnApplianceWhoseFoodIsLocked) {
