@@ -248,22 +248,29 @@ TEST_P(EveryKitchen, TheRestWorksAroundAnApplianceWhoseFoodIsLocked) {
 
 TEST_P(EveryKitchen, ATableWithMoreSlotsThanPlacesAndNoCookingTimeIsBounded) {
     auto game = quietKitchen(restaurant);
-    for (StationRecord& station : GoodsData.StationRecords) {
-        station.SlotCount = kStationSlots;
-        station.CookTime = 0;
-    }
-    KitchenFrame& kitchen = rebuild(game);
-    tapEverything(game, kitchen, 3);
-    for (const GoodsInfoStruct& item : kitchen.items(EnumKindType::Appliance)) {
-        const Station& plan = *item.plan;
-        SCOPED_TRACE(fmt::format("station {}", item.slots.at(0).spot.index));
-        const auto within = [](std::size_t count, const auto& places) {
-            return places.empty() || count <= places.size();
-        };
-        EXPECT_LE(std::ssize(item.slots), plan.mostSlots);
-        EXPECT_TRUE(within(item.slots.size(), plan.bases) && within(item.slots.size(), plan.locks));
-        EXPECT_TRUE(!plan.stock || within(item.capacity, plan.stock->portions));
-        EXPECT_NE(item.MainState, MachineState::Busy) << "its work never ended";
+    // A stock's pictures are numbered by its count, so only plain rows of holders are given more than four.
+    std::vector<bool> plainRows;
+    for (const GoodsInfoStruct& item : game.find<KitchenFrame>()->items(EnumKindType::Appliance))
+        plainRows.push_back(item.plan->shape == Shape::Row && !item.plan->stock);
+    for (const int count : {kStationSlots, 6, 9}) {
+        SCOPED_TRACE(fmt::format("{} slots in a row", count));
+        for (int station = 0; station < std::ssize(plainRows); ++station) {
+            GoodsData.StationRecords[station].SlotCount = plainRows[station] ? count : kStationSlots;
+            GoodsData.StationRecords[station].CookTime = 0;
+        }
+        KitchenFrame& kitchen = rebuild(game);
+        tapEverything(game, kitchen, 3);
+        for (const GoodsInfoStruct& item : kitchen.items(EnumKindType::Appliance)) {
+            const Station& plan = *item.plan;
+            SCOPED_TRACE(fmt::format("station {}", item.slots.at(0).spot.index));
+            const auto within = [](std::size_t count, const auto& places) {
+                return places.empty() || count <= places.size();
+            };
+            EXPECT_LE(std::ssize(item.slots), std::min(plan.mostSlots, kStationSlots));
+            EXPECT_TRUE(within(item.slots.size(), plan.bases) && within(item.slots.size(), plan.locks));
+            EXPECT_TRUE(!plan.stock || within(item.capacity, plan.stock->portions));
+            EXPECT_NE(item.MainState, MachineState::Busy) << "its work never ended";
+        }
     }
 }
 
