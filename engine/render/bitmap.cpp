@@ -1,11 +1,16 @@
 #include "engine/render/bitmap.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <csetjmp>
+#include <cstdio>
 #include <fstream>
 #include <memory>
+#include <span>
 
 namespace engine {
 namespace {
@@ -26,11 +31,84 @@ std::uint32_t bigEndian(std::string_view bytes) {
     return number;
 }
 
+// Each channel rounded, two channels at a time in the halves of a word.
+Color meanOf(Color p, Color q, Color r, Color s) {
+    constexpr std::uint32_t kEvenChannels = 0x00ff00ff, kHalves = 0x00020002;
+    const auto even = [](Color c) { return std::bit_cast<std::uint32_t>(c) & kEvenChannels; };
+    const auto odd = [](Color c) { return std::bit_cast<std::uint32_t>(c) >> 8 & kEvenChannels; };
+    const std::uint32_t evens = (even(p) + even(q) + even(r) + even(s) + kHalves) >> 2 & kEvenChannels;
+    const std::uint32_t odds = (odd(p) + odd(q) + odd(r) + odd(s) + kHalves) >> 2 & kEvenChannels;
+    return std::bit_cast<Color>(evens | odds << 8);
+}
+
+void premultiply(std::span<Color> pixels) {
+    for (Color& pixel : pixels) {
+        if (pixel.a != 255) pixel = pixel * Color{pixel.a, pixel.a, pixel.a};
+    }
+}
+
+bool startsAsPng(std::FILE* file) {
+    std::array<png_byte, 8> signature{};
+    const bool png = std::fread(signature.data(), 1, signature.size(), file) == signature.size() &&
+                     png_sig_cmp(signature.data(), 0, signature.size()) == 0;
+    std::rewind(file);
+    return png;
+}
+
+[[noreturn]] void jumpBack(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void ignore(png_structp, png_const_charp) {}
+
+// libpng gives up by a long jump back into this frame, which therefore holds nothing that needs destroying.
+bool readPng(png_structp png, png_infop info, Bitmap& bitmap) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    // The chunks' own checksums guard the compressed bytes, so the stream's second one is not worked out.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    png_read_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+    if (!usableSize(width, height)) return false;
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != width * sizeof(Color)) return false;
+
+    bitmap.width = width;
+    bitmap.height = height;
+    bitmap.pixels.resize(std::size_t{width} * height);
+    for (int pass = 0; pass < passes; ++pass) {
+        for (png_uint_32 y = 0; y < height; ++y) {
+            const std::span row(&bitmap.at(0, y), width);
+            png_read_row(png, reinterpret_cast<png_bytep>(row.data()), nullptr);
+            if (pass + 1 == passes) premultiply(row);  // while the row is still in the cache
+        }
+    }
+    png_read_end(png, nullptr);
+    return true;
+}
+
+bool loadPng(std::FILE* file, Bitmap& bitmap) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, jumpBack, ignore);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (info) png_init_io(png, file);
+    const bool read = info && readPng(png, info, bitmap);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return read;
+}
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height) : width(width), height(height), pixels(width * height, Color{0, 0, 0, 0}) {}
 
 std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file) {
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> opened(std::fopen(file.c_str(), "rb"), std::fclose);
+    if (!opened) return {};
+    if (startsAsPng(opened.get())) {
+        Bitmap bitmap(0, 0);
+        return loadPng(opened.get(), bitmap) ? std::optional(std::move(bitmap)) : std::nullopt;
+    }
+
     SdlPixels decoded = own(IMG_Load(file.c_str()));
     if (!decoded || !usableSize(decoded->w, decoded->h)) return {};
     if (decoded->format->format != SDL_PIXELFORMAT_RGBA32)
@@ -39,9 +117,7 @@ std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file) {
 
     Bitmap bitmap(decoded->w, decoded->h);
     std::copy_n(static_cast<const Color*>(decoded->pixels), bitmap.pixels.size(), bitmap.pixels.begin());
-    for (Color& pixel : bitmap.pixels) {
-        if (pixel.a != 255) pixel = pixel * Color{pixel.a, pixel.a, pixel.a};
-    }
+    premultiply(bitmap.pixels);
     return bitmap;
 }
 
@@ -75,14 +151,12 @@ Rect Bitmap::inkedBox() const {
 Bitmap Bitmap::halved() const {
     Bitmap half((width + 1) / 2, (height + 1) / 2);
     for (int y = 0; y < half.height; ++y) {
-        const int below = std::min(2 * y + 1, height - 1);
+        const Color* upper = pixels.data() + 2 * y * width;
+        const Color* lower = pixels.data() + std::min(2 * y + 1, height - 1) * width;
+        Color* out = &half.at(0, y);
         for (int x = 0; x < half.width; ++x) {
-            const int beside = std::min(2 * x + 1, width - 1);
-            const Color p = at(2 * x, 2 * y), q = at(beside, 2 * y), r = at(2 * x, below), s = at(beside, below);
-            const auto mean = [&](std::uint8_t Color::*channel) {
-                return static_cast<std::uint8_t>((p.*channel + q.*channel + r.*channel + s.*channel + 2) / 4);
-            };
-            half.at(x, y) = {mean(&Color::r), mean(&Color::g), mean(&Color::b), mean(&Color::a)};
+            const int left = 2 * x, right = std::min(left + 1, width - 1);
+            out[x] = meanOf(upper[left], upper[right], lower[left], lower[right]);
         }
     }
     return half;
