@@ -45,7 +45,16 @@ const DrawList& Painter::gather(const Stage& stage) {
     const Setting screen{
         {{viewport_.size.width / visible.width, 0}, {0, screenZoom_}, viewport_.origin}, {}, viewport_};
 
-    if (const Node* scene = stage.shownScene()) visit(*scene, screen);
+    if (const Node* scene = stage.shownScene()) {
+        // The pictures that are new to this frame are found first, decoded together, and the frame gathered again.
+        lookingAhead_ = true;
+        visit(*scene, screen);
+        lookingAhead_ = false;
+        if (textures_.makeNoted()) {
+            list_.clear();
+            visit(*scene, screen);
+        }
+    }
     current_ = screen;
     shader_ = nullptr;
     fill({{}, visible}, {0, 0, 0, static_cast<std::uint8_t>(255 * std::clamp(stage.darkness(), 0.f, 1.f))});
@@ -85,10 +94,11 @@ bool Painter::sees(const Transform& toPixels, const Rect& box) const {
 }
 
 // Asked in this order so that a picture off the screen is not even decoded.
-const TextureCache::Entry* Painter::texturesInView(const Picture& picture, const Transform& placement) {
+const TextureCache::Entry* Painter::texturesInView(const Picture& picture, const Transform& placement, float zoom) {
     if (!sees(current_.toPixels * placement, kUnitSquare)) return nullptr;
-    const TextureCache::Entry& entry = textures_.use(picture.file);
-    return entry.reductions.empty() ? nullptr : &entry;
+    const TextureCache::Entry* entry =
+        lookingAhead_ ? textures_.made(picture.file, zoom) : &textures_.use(picture.file, zoom);
+    return entry && !entry->reductions.empty() ? entry : nullptr;
 }
 
 void Painter::picture(const Picture& picture, const Transform& placement, Ink ink) {
@@ -100,11 +110,11 @@ void Painter::picture(const Picture& picture, const Transform& placement, Ink in
 }
 
 void Painter::picture(const Picture& picture, const Transform& placement, std::span<const Point> part, Ink ink) {
-    const TextureCache::Entry* entry = texturesInView(picture, placement);
-    if (!entry) return;
     const Transform toPixels = current_.toPixels * placement;
     const float zoom =
         std::max(toPixels.xAxis.length() / picture.size().width, toPixels.yAxis.length() / picture.size().height);
+    const TextureCache::Entry* entry = texturesInView(picture, placement, zoom);
+    if (!entry) return;
     const Transform toPlaces = onto({{}, picture.file->size}).inverse() * ontoRows(picture.region);
     const bool smooth = shader_ || !liesOnPixels(toPixels, picture.size());
     shape({.texture = &entry->forZoom(zoom), .opaque = entry->opaque, .smooth = smooth}, placement, toPlaces, part,

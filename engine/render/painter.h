@@ -49,7 +49,7 @@ private:
 
     void visit(const Node& node, const Setting& inherited);
     bool sees(const Transform& toPixels, const Rect& box) const;
-    const TextureCache::Entry* texturesInView(const Picture& picture, const Transform& placement);
+    const TextureCache::Entry* texturesInView(const Picture& picture, const Transform& placement, float zoom = 1);
     void shape(DrawStyle style, const Transform& placement, const Transform& toPlaces, std::span<const Point> corners,
                Ink ink);
     bool fillsViewport(std::span<const Vertex> vertices) const;
@@ -61,6 +61,7 @@ private:
     float screenZoom_ = 1;
     Setting current_;
     const Shader* shader_ = nullptr;
+    bool lookingAhead_ = false;
 };
 
 // Takes the square from (0, 0) to (1, 1) to a box.

@@ -27,7 +27,7 @@ GlyphAtlas::Cell GlyphAtlas::pack(const GlyphShape& shape) {
         y_ += std::exchange(rowHeight_, 0);
     }
     if (pages_.empty() || y_ + height > kPageSide) {
-        pages_.emplace_back(Bitmap(kPageSide, kPageSide));
+        pages_.emplace_back(Size(kPageSide, kPageSide));
         x_ = y_ = rowHeight_ = 0;
     }
     pages_.back().write(x_, y_, shape.bitmap);

@@ -77,8 +77,21 @@ TEST_F(Drawing, FineStripesBlendWhenScaledDown) {
     std::vector<Color> stripes(160, kBlack);
     for (std::size_t i = 0; i < stripes.size(); i += 4) stripes[i] = kWhite;
     writePicture("fine.png", {160, 160}, stripes);
-    put<Sprite>({100, 50}, "fine.png")->setScale(0.25);
+    auto* fine = put<Sprite>({100, 50}, "fine.png");
+    EXPECT_GT(count(kWhite), 0);  // the smaller copies are not needed yet
+    fine->setScale(0.25);
     EXPECT_EQ(count({64, 64, 64}), 40 * 40);
+}
+
+TEST_F(Drawing, ThePicturesNewToAFrameEachShowTheirOwn) {
+    const std::vector<Color> colours = {kRed,          kGreen,        kBlue,       kWhite,      {255, 255, 0},
+                                        {0, 255, 255}, {255, 0, 255}, {128, 0, 0}, {0, 128, 0}, {0, 0, 128}};
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const std::string name = "tile" + std::to_string(i) + ".png";
+        writePicture(name, {20, 10 + 5 * (i % 4)}, {colours[i]});  // sizes out of order, as they are decoded
+        put<Sprite>({10 + 20 * i, 50}, name);
+    }
+    for (std::size_t i = 0; i < colours.size(); ++i) EXPECT_THAT(at(10 + 20 * i, 50), Shows(colours[i])) << i;
 }
 
 TEST_F(Drawing, TheSceneKeepsItsShapeBetweenBarsAndFadesThroughBlack) {
