@@ -1,5 +1,6 @@
-// Every screen and popup, opened for the first time in a run: the time to build it, and the slowest of its first
-// frames, in which its pictures and letters are decoded.
+// Every screen and popup, opened for the first time in a run: the time from asking for it until its first frame is
+// gathered, which builds it and decodes the pictures and letters that it shows, and the slowest of the frames after.
+// Pictures are decoded on several threads, so the time is as the player waits it, not the processor's.
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -85,14 +86,16 @@ std::vector<Screen> allScreens() {
     return screens;
 }
 
+double frameMs(Driver& game, Painter& painter) {
+    return elapsedMs([&] {
+        game.step();
+        painter.gather(stage());
+    });
+}
+
 double slowestOfTheFirstFrames(Driver& game, Painter& painter) {
     double slowest = 0;
-    for (int frame = 0; frame < kFirstFrames; ++frame) {
-        slowest = std::max(slowest, processorMs([&] {
-                               game.step();
-                               painter.gather(stage());
-                           }));
-    }
+    for (int frame = 0; frame < kFirstFrames; ++frame) slowest = std::max(slowest, frameMs(game, painter));
     return slowest;
 }
 
@@ -101,16 +104,19 @@ double slowestOfTheFirstFrames(Driver& game, Painter& painter) {
 void benchScreens() {
     const Surface surface(Surface::Kind::Offscreen, Runtime::kDefaultWindow);
     for (const Screen& screen : allScreens()) {
-        double buildMs = HUGE_VAL, frameMs = HUGE_VAL;
+        double firstMs = HUGE_VAL, laterMs = HUGE_VAL;
         for (int attempt = 0; attempt < kTries; ++attempt) {
             Driver game = Driver::loaded();
             Painter painter;
             screen.before(game);
             slowestOfTheFirstFrames(game, painter);
-            buildMs = std::min(buildMs, processorMs([&] { screen.open(game); }));
-            frameMs = std::min(frameMs, slowestOfTheFirstFrames(game, painter));
+            firstMs = std::min(firstMs, elapsedMs([&] {
+                                   screen.open(game);
+                                   frameMs(game, painter);
+                               }));
+            laterMs = std::min(laterMs, slowestOfTheFirstFrames(game, painter));
         }
-        reportAtMost(kLimitMs, fmt::format("{:<18} (its slowest frame {:5.1f} ms)", screen.name, frameMs), buildMs,
-                     "ms");
+        reportAtMost(kLimitMs, fmt::format("{:<18} (the slowest frame after {:5.1f} ms)", screen.name, laterMs),
+                     firstMs, "ms");
     }
 }
