@@ -102,23 +102,27 @@ bool loadPng(std::FILE* file, Bitmap& bitmap) {
 Bitmap::Bitmap(int width, int height) : width(width), height(height), pixels(width * height, Color{0, 0, 0, 0}) {}
 
 std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file) {
+    Bitmap bitmap(0, 0);
+    return load(file, bitmap) ? std::optional(std::move(bitmap)) : std::nullopt;
+}
+
+bool Bitmap::load(const std::filesystem::path& file, Bitmap& into) {
     const std::unique_ptr<std::FILE, decltype(&std::fclose)> opened(std::fopen(file.c_str(), "rb"), std::fclose);
-    if (!opened) return {};
-    if (startsAsPng(opened.get())) {
-        Bitmap bitmap(0, 0);
-        return loadPng(opened.get(), bitmap) ? std::optional(std::move(bitmap)) : std::nullopt;
-    }
+    if (!opened) return false;
+    if (startsAsPng(opened.get())) return loadPng(opened.get(), into);
 
     SdlPixels decoded = own(IMG_Load(file.c_str()));
-    if (!decoded || !usableSize(decoded->w, decoded->h)) return {};
+    if (!decoded || !usableSize(decoded->w, decoded->h)) return false;
     if (decoded->format->format != SDL_PIXELFORMAT_RGBA32)
         decoded = own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!decoded) return {};
+    if (!decoded) return false;
 
-    Bitmap bitmap(decoded->w, decoded->h);
-    std::copy_n(static_cast<const Color*>(decoded->pixels), bitmap.pixels.size(), bitmap.pixels.begin());
-    premultiply(bitmap.pixels);
-    return bitmap;
+    const auto* first = static_cast<const Color*>(decoded->pixels);
+    into.width = decoded->w;
+    into.height = decoded->h;
+    into.pixels.assign(first, first + static_cast<std::size_t>(into.width) * into.height);
+    premultiply(into.pixels);
+    return true;
 }
 
 bool Bitmap::savePng(const std::filesystem::path& file) const {

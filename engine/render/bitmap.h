@@ -16,6 +16,8 @@ struct Bitmap {
 
     Bitmap(int width, int height);  // transparent
     static std::optional<Bitmap> load(const std::filesystem::path& file);
+    // The same into a bitmap whose memory may be there already; false, leaving it in disorder, if unreadable.
+    static bool load(const std::filesystem::path& file, Bitmap& into);
     bool savePng(const std::filesystem::path& file) const;  // without its alpha
 
     Color& at(int x, int y) { return pixels[y * width + x]; }

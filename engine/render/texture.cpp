@@ -37,16 +37,15 @@ using Decoded = TextureCache::Decoded;
 
 // Most pictures are only ever drawn near their full size, so the smaller ones are made when first wanted, from the
 // file decoded again.
-Decoded decode(const PictureFile& file, std::size_t reduction) {
+Decoded decode(const PictureFile& file, std::size_t reduction, Bitmap bitmap = Bitmap(0, 0)) {
     Decoded decoded;
-    auto bitmap = Bitmap::load(file.location);
-    if (!bitmap) return decoded;
+    if (!Bitmap::load(file.location, bitmap)) return decoded;
     decoded.read = true;
-    const Rect inked = bitmap->inkedBox();
+    const Rect inked = bitmap.inkedBox();
     if (inked.size.width == 0) return decoded;
     decoded.inked = {inked.origin - Point{1, 1}, {inked.size.width + 2, inked.size.height + 2}};
-    decoded.opaque = bitmap->opaque();
-    decoded.levels.push_back(std::move(*bitmap));
+    decoded.opaque = bitmap.opaque();
+    decoded.levels.push_back(std::move(bitmap));
     while (decoded.levels.size() <= reduction) decoded.levels.push_back(decoded.levels.back().halved());
     return decoded;
 }
@@ -160,6 +159,13 @@ bool TextureCache::makeNoted() {
     std::ranges::stable_sort(jobs, std::greater{},
                              [](const Noted& job) { return job.file->size.width * job.file->size.height; });
 
+    // Their memory is taken here, so that once uploaded it goes back to the heap from which textures are made, not to
+    // one that a decoding thread would keep. It is written only by the thread that decodes into it.
+    std::vector<Bitmap> pixels(jobs.size(), Bitmap(0, 0));
+    for (std::size_t job = 0; job < jobs.size(); ++job) {
+        const Size size = jobs[job].file->size;
+        pixels[job].pixels.reserve(static_cast<std::size_t>(size.width * size.height));
+    }
     std::vector<std::promise<Decoded>> results(jobs.size());
     std::atomic<std::size_t> next = 0;
     std::counting_semaphore<> room(kMostWaiting);  // so that the pixels waiting to be uploaded stay few
@@ -170,7 +176,7 @@ bool TextureCache::makeNoted() {
             const std::size_t job = next++;
             if (job >= jobs.size()) return room.release();
             try {
-                results[job].set_value(decode(*jobs[job].file, jobs[job].reduction));
+                results[job].set_value(decode(*jobs[job].file, jobs[job].reduction, std::move(pixels[job])));
             } catch (...) {
                 results[job].set_exception(std::current_exception());
             }
