@@ -1,8 +1,12 @@
 // A whole career from the first start: how fast the driver plays it, and the memory that it takes when it is drawn.
+// Memory is sampled every twenty levels. Each restaurant brings tables, texts and node files that stay read, so it
+// may rise while new ones come; what must not is the line through the later samples, less the textures of the
+// moment, which the texture cache bounds by itself.
 #include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
+#include <vector>
 
 #include "bench/bench.h"
 #include "data/save_keys.h"
@@ -15,7 +19,8 @@ namespace {
 
 using namespace engine;
 
-constexpr int kEarlyLevel = 20, kLateLevel = 300;
+constexpr int kSampleEvery = 20, kLateLevel = 300, kSlopeFrom = 100;
+constexpr double kMostGrowth = 1;          // MB in a hundred levels
 constexpr int kPlentyOfCoins = 1'000'000;  // the figures are not to depend on how the prices are tuned
 // Every scene is drawn soon after it appears, and from time to time while it stays.
 constexpr double kFirstDrawSeconds = 1.5, kNextDrawSeconds = 30;
@@ -25,6 +30,25 @@ double residentMegabytes() {
     long pages = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return resident * sysconf(_SC_PAGESIZE) / kMegabyte;
+}
+
+struct Sample {
+    double level, megabytes;
+};
+
+// Of the least-squares line, in megabytes a level.
+double slopeOf(const std::vector<Sample>& samples) {
+    double levels = 0, megabytes = 0;
+    for (const Sample& sample : samples) {
+        levels += sample.level / samples.size();
+        megabytes += sample.megabytes / samples.size();
+    }
+    double across = 0, along = 0;
+    for (const Sample& sample : samples) {
+        across += (sample.level - levels) * (sample.megabytes - megabytes);
+        along += (sample.level - levels) * (sample.level - levels);
+    }
+    return across / along;
 }
 
 // What the driver notes down for tests is no part of the game's memory.
@@ -57,14 +81,19 @@ void benchCareer() {
         forgetRecords(game);
     });
 
-    double totalMs = processorMs([&] { playCareer(game, kEarlyLevel); });
-    const double early = residentMegabytes();
-    totalMs += processorMs([&] { playCareer(game, kLateLevel - kEarlyLevel); });
-    const double late = residentMegabytes();
+    double totalMs = 0, early = 0, late = 0;
+    std::vector<Sample> later;
+    for (int level = kSampleEvery; level <= kLateLevel; level += kSampleEvery) {
+        totalMs += processorMs([&] { playCareer(game, kSampleEvery); });
+        late = residentMegabytes();
+        if (level == kSampleEvery) early = late;
+        if (level >= kSlopeFrom) later.push_back({double(level), late - renderer.textureBytes() / kMegabyte});
+    }
 
     reportAtLeast(200, "the driver's speed, against real time", game.seconds() * 1000 / (totalMs - drawingMs), "times");
     report("memory after 20 levels, the GL driver's included", early, "MB");
     report("memory after 300 levels", late, "MB");
-    reportAtMost(1.05, "the second against the first", late / early, "times");
+    reportAtMost(kMostGrowth, "its growth in a hundred levels from the 100th, textures aside", 100 * slopeOf(later),
+                 "MB");
     reportAtMost(250, "the most memory on the way", mostMegabytes, "MB");
 }
