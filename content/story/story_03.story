@@ -17,11 +17,11 @@ Wen: She has come every spring since, for the tea. I have always been out on a c
 backdrop 1
 narrator: The teahouse needed a cook. On its top shelf stood a blue bowl, with a label.
 Tao: "Reserved for Madam Shu, who is the only one fit to judge." Who's Madam Shu?
-narrator dim: A faint moan came from the basket.
+narrator: A faint moan came from the basket.
 Dun right: His mum.
 Tao: When does she get here?
 Wen: Thursday. Leave me. I shall live in here now.
-narrator hide: They gave him until supper, and then needed the basket.
+narrator: They gave him until supper, and then needed the basket.
 
 chapter 1
 backdrop 1
@@ -33,7 +33,7 @@ Wen: From a distance?
 Tao: A smaller steamer.
 Wen: Dun, you are my constable. When I enter, you strike the floor and cry "Order!"
 Dun left: Order.
-narrator dim: Six customers asked for noodles.
+narrator: Six customers asked for noodles.
 Wen: We shall leave that out. Tao, you are my private chef.
 Tao: And why has your court got tables?
 Wen: It is a reform. Nobody should be sentenced on an empty stomach.
@@ -42,7 +42,7 @@ Dun right: She fierce?
 Wen left: Worse. She sewed by one candle for sixteen years to buy my books.
 Tao right: Oh, Wen.
 Wen: She never once said it was hard. One cannot fight a thing like that.
-narrator hide: Dun straightened the spoons for him.
+narrator: Dun straightened the spoons for him.
 
 chapter 2
 backdrop 9
@@ -64,7 +64,7 @@ Shu: Which I shall hand over when I am served one honest cup. Her words.
 Tao: I'll put the kettle on!
 Shu: There is no hurry. I am staying a month.
 Wen right: A month! What joy.
-narrator hide: His hat had begun, very gently, to steam.
+narrator: His hat had begun, very gently, to steam.
 
 chapter 3
 backdrop 2
@@ -74,7 +74,7 @@ Tao left: Chilli, garlic, spring onion. Then the oil...
 Shu: Not yet. It is only warm. You are afraid of the noise.
 Tao: It does go off rather.
 Shu: Pour it timidly and you have greasy noodles for ever. Wait. Now. All at once.
-narrator dim: The bowl roared. The whole kitchen smelled awake.
+narrator: The bowl roared. The whole kitchen smelled awake.
 Shu: One bad moment, and then everything tastes of what it is.
 Tao: Are we still talking about noodles?
 Shu: What else? Tell me, is my son a good magistrate?
@@ -83,7 +83,7 @@ Tao: He's never cheated anyone of a coin. He remembers everybody's name.
 Shu: Go on.
 Tao: And when we had nothing, he said he'd already eaten. He hadn't.
 Shu: No. He used to tell me that, too.
-narrator dim: She polished her spectacles for some time.
+narrator: She polished her spectacles for some time.
 Shu: The garlic is strong here.
 Tao: Uncle Hong uses chilli for that.
 Shu: I am sure I do not know what you mean.
@@ -101,7 +101,7 @@ Jin right: Five! Ha!
 Wen: Crystal shrimp are served with vinegar. Why is there vinegar on your left sleeve?
 Jin: It is the fashion.
 Wen: Constable, shake the fashion.
-narrator dim: One shrimp fell out, wrapped in a note marked "For analysis".
+narrator: One shrimp fell out, wrapped in a note marked "For analysis".
 Wen: You are fined one pot of tea for the whole room.
 Jin: It's a fair cop. Good heavens, you're better than the real one!
 Shu left: The real what?
@@ -114,7 +114,7 @@ Tao left: It's made of seaweed. You boil it for hours, and it ends up clear as g
 Dun right: Like Wen.
 Tao: Wobbly?
 Dun: See right through him.
-narrator dim: A boat drew up, bearing an invitation with a large red seal.
+narrator: A boat drew up, bearing an invitation with a large red seal.
 Wen left: I am undone. The real magistrate has heard of the shrimp case.
 Tao right: Are you arrested?
 Wen: Worse. He is impressed. He wants me for his deputy.
@@ -125,7 +125,7 @@ Wen: Naturally. You would find another bookkeeper. They are quite common.
 Tao: Yes. Of course. We'd be so pleased for you.
 Wen: Your ears have gone red.
 Tao: It's the sunset. Eat your jelly.
-narrator hide: It was the middle of the morning.
+narrator: It was the middle of the morning.
 
 chapter 6
 backdrop 1
@@ -135,7 +135,7 @@ Shu left: That is my son's writing.
 Wen right aside: Four years? But the only letter I ever lost was... the correction.
 Wen: Mother, do not read that, it will be stale.
 Shu: "There was a blot. I failed. I am so sorry about the candles."
-narrator dim: It was so quiet that they could hear the jelly.
+narrator: It was so quiet that they could hear the jelly.
 Lark: Good news, I hope! Any reply?
 Dun left: Come and see the kitchen.
 Wen: I did send it. And when you never answered, I thought you could not bear it.
@@ -143,7 +143,7 @@ Shu: So you took it back, and became a magistrate.
 Wen: It seemed the least I could do.
 Shu: Take that steamer off your head.
 Wen: Yes, Mother.
-narrator hide: She folded the letter small, and went out to look at the water.
+narrator: She folded the letter small, and went out to look at the water.
 
 chapter 7
 backdrop 2
@@ -159,7 +159,7 @@ Tao: More!
 Wen: I like knowing who wants chilli! I like it when the till comes out right!
 Dun right: More.
 Wen: I am a bookkeeper in a travelling noodle concern and I have never been so happy!
-narrator dim: A little flour drifted down from the rafters.
+narrator: A little flour drifted down from the rafters.
 Wen: Good gracious. Everything tastes of what it is.
 Tao: Now go and say it to her. And take this tray.
 Wen: But you are the cook. The honest cup...
@@ -176,14 +176,14 @@ Wen: You knew?
 Shu: The magistrate here is sixty, and has one leg. We play chess.
 Wen: Then why did you keep coming?
 Shu: In case you were ever in.
-narrator dim: Wen took off his spectacles, since they had stopped working.
+narrator: Wen took off his spectacles, since they had stopped working.
 Wen: But all those candles. All that sewing.
 Shu: I bought you books because you liked them, you goose.
 Dun left aside: Where?
 Shu: I did not want a magistrate. I wanted a letter with you in it.
 Wen: They will be very dull. Mostly the price of onions.
 Shu: I have a great interest in onions.
-narrator hide: They finished the pot, twig and all.
+narrator: They finished the pot, twig and all.
 
 chapter 9
 backdrop 1
@@ -204,6 +204,6 @@ Shu left: Bridge. Go carefully, I hear that they have trouble with a bird.
 Dun right: What kind?
 Tao left: Probably a sparrow. Come on.
 backdrop goods 4
-narrator hide: That night Wen wrote home. "Dear Mother. Onions are two coins. I am well."
+narrator: That night Wen wrote home. "Dear Mother. Onions are two coins. I am well."
 narrator: A blot fell on it, and he copied the whole thing out again.
 narrator: Then he gave it to a carter with a slow, reliable ox.

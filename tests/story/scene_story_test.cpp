@@ -1,4 +1,5 @@
 #include "story/scene_story.h"
+#include "story/script.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,17 @@ TEST(Story, AChapterThatIsNotToldEndsAtOnce) {
         auto game = inStory(story, chapter, {.save = {{"Bool_Play_Story", true}}});
         EXPECT_EQ(game.wait(1.2).scene(), "SceneHome");
         EXPECT_FALSE(game.savedBool("Bool_Play_Story", true));
+    }
+}
+
+// In the canal story the narrator leaves the figures be; only the last two chapters may clear them at the start.
+TEST(Story, TheCanalNarratorLeavesTheFiguresAsTheyAre) {
+    auto game = Driver::loaded();
+    for (int chapter = 0; chapter < 10; ++chapter) {
+        const auto script = SceneStoryData::readChapter(3, chapter);
+        ASSERT_TRUE(script);
+        for (std::size_t step = chapter >= 8 ? 1 : 0; step < script->steps.size(); ++step)
+            EXPECT_EQ(script->steps[step].onlookers, Onlookers::Unchanged) << chapter << ", " << step;
     }
 }
 
