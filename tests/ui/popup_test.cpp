@@ -85,7 +85,17 @@ TEST_F(Popups, AHintRisesFadesAndGoesUnlessToldToStay) {
     const Handle<Node> hint = scene->children().back();
     CustomNeedMoreHint("Ads_Limit", 42, false);
     const Handle<Node> staying = scene->children().back();
-    EXPECT_EQ(static_cast<Label*>(hint->children()[0])->text(), "Opens at level 2-1");
+    Label* words = nullptr;
+    Sprite* band = nullptr;
+    for (Node* node : hint->children()) {
+        if (auto* label = dynamic_cast<Label*>(node)) words = label;
+        if (auto* sprite = dynamic_cast<Sprite*>(node); sprite && sprite->z() < 0) band = sprite;
+    }
+    ASSERT_TRUE(words && band);
+    EXPECT_EQ(words->text(), "Opens at level 2-1");
+    // A dark band lies under the words and beyond them on every side, so that they read on a pale wall.
+    const Rect under = band->box(), over = words->box();
+    EXPECT_TRUE(under.contains(over.origin) && under.contains({over.right(), over.top()}));
     wait(0.6);
     EXPECT_NEAR(hint->position().y, 25, 0.1);
     EXPECT_NEAR(hint->opacity(), 127, 1);
