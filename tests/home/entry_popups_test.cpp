@@ -19,7 +19,7 @@ TEST(Goods, EachLevelIsPaidForAndFeltInTheNextLevel) {
     EXPECT_TRUE(game.showsText("Need_More_Value"));
     EXPECT_EQ(game.savedInt("Int_Game_Money_Value"), 4999);
     EXPECT_EQ(game.savedInt("Int_Scene_0_GoodsUp_ID_0_Lv"), 2);
-    EXPECT_EQ(game.text("Level_UpGoods_Info_0"), "Cooking speed +4%");
+    EXPECT_EQ(game.text("Level_UpGoods_Info_0"), "Now: cooking +4%");
 
     ASSERT_TRUE(reachesLevel(backToEntry(game, "Btn_Clear.png").press("Level_Begin")));
     EXPECT_FLOAT_EQ(DataSceneInfo.CookSpeed, 1.04f);
@@ -34,7 +34,7 @@ TEST(Goods, TheTopLevelHasAStampInPlaceOfAPrice) {
     EXPECT_EQ(openGoods(game).count("TaskEnd.png"), 4);
     EXPECT_EQ(buyGoods(game, 0).wait(1).count("TaskEnd.png"), 5);
     EXPECT_FALSE(game.hasButton("Name_UpGoods"));
-    EXPECT_EQ(game.text("Level_UpGoods_Info_2"), "Earnings +10%");
+    EXPECT_EQ(game.text("Level_UpGoods_Info_2"), "Now: earnings +10%");
     EXPECT_EQ(DataSceneInfo.Coins, 0);
     EXPECT_TRUE(backToEntry(game, "Btn_Clear.png").shows("Max_Logo.png"));
 }

@@ -188,6 +188,20 @@ TEST(Upgrades, AStationIsPaidForToTheLastCoinAndFeltInTheLevel) {
     EXPECT_EQ(GoodsData.StationRecords[oven.item].CookTime, better.CookTime);
 }
 
+TEST(Upgrades, AKitchenCardPromisesOnlyWhatTheUpgradeChanges) {
+    struct Case {
+        int restaurant;  // whose first station grows in slots, or only in speed
+        bool slots, time;
+    };
+    for (const Case& c : {Case{0, true, true}, Case{9, false, true}}) {
+        auto game = atLevelEntry({.restaurant = c.restaurant, .level = 4});
+        const UpgradeOffer station = *card(game, UpgradeKind::Station).offer();
+        ASSERT_EQ(station.item, 0);
+        EXPECT_EQ(game.showsText("Kits_Info_ID_0"), c.slots) << c.restaurant;
+        EXPECT_EQ(game.showsText("Kits_Info_ID_1"), c.time) << c.restaurant;
+    }
+}
+
 TEST(Upgrades, TheLastDishRaisesItsPriceAndTurnsTheCardIntoACouplet) {
     auto save = allDishesAt(2);
     save.emplace_back("Int_Scene_0_Foods_ID_0_Lv", 1);

@@ -87,12 +87,17 @@ void UpgradeCard::CreateFoodsInfo(Node* card) {
 void UpgradeCard::CreateKitsInfo(Node* card) {
     const StationRecord& now = DataSceneInfo.StationTable[offer_->item][offer_->level];
     const StationRecord& next = DataSceneInfo.StationTable[offer_->item][offer_->level + 1];
-    const bool both = now.SlotCount != 0 && now.CookTime != 0;
-    if (now.SlotCount != 0) {
+    // Only what the upgrade changes is promised; a row such as "Holds 2 -> 2" would promise nothing.
+    const bool slotsChange = now.SlotCount != 0 && now.SlotCount != next.SlotCount;
+    const bool timeChanges = now.CookTime != 0 && now.CookTime != next.CookTime;
+    const bool showSlots = slotsChange || (!timeChanges && now.SlotCount != 0);
+    const bool showTime = timeChanges || (!slotsChange && now.CookTime != 0);
+    const bool both = showSlots && showTime;
+    if (showSlots) {
         addLabel(card, mainText("Kits_Info_ID_%d", 0).with(now.SlotCount, next.SlotCount),
                  both ? Point{94, 148} : kOnlyValue, kValueStyle);
     }
-    if (now.CookTime != 0) {
+    if (showTime) {
         addLabel(card, mainText("Kits_Info_ID_%d", 1).with(now.CookTime, next.CookTime),
                  both ? Point{94, 113} : kOnlyValue, kValueStyle);
     }
