@@ -190,7 +190,7 @@ backdrop goods 3
 narrator: Together, they turned the blue bowl over. | 大家一起把藍碗翻了過來。
 backdrop 7
 Tao: It says "do". | 寫著「千萬」。
-Wen right: "Tao, do". An imperative! Do what? Do sums? Do wrap up? | 「阿桃，千萬」！千萬什麼？算帳？穿暖？
+Wen right: "Tao, do". An imperative! Do what? Do sums? Do wrap up? | 「阿桃，千萬」！叮囑！千萬什麼？算帳？穿暖？
 Dun left: Do lunch. | 千萬吃飯。
 Qing: She went on to the Ferry. Asked who made the best braised pork. | 她往渡口鋪去了，還問誰的紅燒肉最好。
 Tao: That's a funny way to look for salt. | 找鹽找成這樣，也真奇怪。

@@ -7,7 +7,7 @@ narrator: There was one bridge in Bridge, and nobody was on it. | 石橋店只�
 Tao left: Why is everyone going round by the ford? | 大家怎麼都繞路去涉水？
 Dou right: Shh! Please. She's just dropped off. | 噓！拜託。牠剛睡著。
 Wen left: Who has? | 誰睡著了？
-Dou: The General. She took the bridge a month ago. We've lost eleven hats. | 鵝將軍。牠一個月前佔了橋，我們已經丟了十一頂帽子。
+Dou: The General. She took the bridge a month ago. We've lost eleven hats. | 鵝將軍。牠上個月佔了橋，我們丟了十一頂帽子。
 Tao: I'm looking for a blue bowl. | 我在找一只藍碗。
 Dou: Oh dear. It was on my windowsill. She took that too. | 哎呀。本來在我窗台上，也被牠拿走了。
 Wen: What manner of bandit is this? | 這是何方的山大王？
@@ -79,7 +79,7 @@ Honk left: Honk? | 嘎？
 narrator dim: The goose looked at the food for a long moment. She did not leave her spot. | 鵝盯著吃的看了好久，卻沒離開原地。
 Tao: That's odd. She wants it. She's thin as a coat hanger. | 奇怪。牠明明想吃，瘦得跟衣架一樣。
 Dou: She never goes down to graze. Not once, all month. | 牠從不下去吃草。整整一個月，一次也沒有。
-Wen right: She chased me precisely ten feet, and went back. The pond was my own idea. | 牠只追了我一丈，就回去了。跳池塘是我自己要跳的。
+Wen right: She chased me precisely ten feet, and went back. The pond was my own idea. | 牠只追了我一丈就回去。跳池塘是我自己的主意。
 Dun left: Ten feet. Every time? | 一丈。每次都是？
 narrator hide: He was still behind the tree. But he had begun to look like a man counting. | 他還躲在樹後，但神情已像個在算數的人。
 
@@ -133,7 +133,7 @@ Honk: Hhh. | 嘶。
 Dun: Know. Me too. | 知道。我也是。
 narrator dim: On the fifth night she stood up to eat, and he saw what she had been sitting on. | 第五晚，牠站起來吃，他看見了牠一直坐著的東西。
 backdrop goods 8
-narrator: Three eggs lay in a nest of eleven hats. Under the hats was something blue. | 十一頂帽子搭成的窩裡有三顆蛋，帽子下面露出藍色。
+narrator: Three eggs lay in a nest of eleven hats. Under the hats was something blue. | 十一頂帽子搭的窩裡有三顆蛋，帽子底下藍藍的。
 backdrop 10
 Tao right: She isn't holding the bridge. She's holding the baby! | 牠不是在佔橋，是在守孩子！
 Dun: One guard. No relief. Thirty days. | 一個守衛。沒人換班。三十天。

@@ -24,7 +24,7 @@ Lan left: Is that the new one? She looks as if she's been crying already. | 那�
 Tao right: It saves time. | 省得待會兒再哭。
 Lan: I shan't like anything you make. | 你做什麼我都不會喜歡。
 Tao: I don't suppose I will either. | 我想我也不會。
-Lan: Oh. They usually say, "We'll see about that, poppet." | 喔。她們通常會說：「走著瞧，小乖乖。」
+Lan: Oh. They usually say, "We'll see about that, poppet." | 喔。他們通常會說：「走著瞧，小乖乖。」
 narrator hide: Miss Lan watched her all the way to the kitchen, with the beginnings of interest. | 蘭小姐一路看著她走進廚房，有了點興趣。
 
 chapter 1
@@ -60,14 +60,14 @@ Jin: Dried for ten years! Simmered for seven days! It has its own passport! | �
 Lan left: It looks like an ear. | 看起來像耳朵。
 Jin: It cost as much as a horse. | 它跟一匹馬一樣貴。
 Lan: I've got a horse. I don't eat that either. | 我有一匹馬。我也不吃牠。
-Jin: Come, come. When I was your age I'd have given anything for such a dinner. | 好了好了。我像你這麼大時，這頓飯我拿什麼都肯換。
+Jin: Come, come. When I was your age I'd have given anything for such a dinner. | 好了。我像你這麼大時，這頓飯拿什麼我都肯換。
 Lan: What did you have? | 那你吃什麼？
 Jin: The crusts off other people's plates. In a warm kitchen, with somebody scolding. | 別人盤裡剩的餅邊。在暖和的廚房裡，有人罵著。
 Lan: Was it nice? | 好吃嗎？
 Jin: It was the best... It was most unhygienic. Good day. | 那是最好的……那非常不衛生。告辭。
 Tao: Jin, you've left your ear. | 金老闆，你的耳朵忘了拿。
 Jin: Slice it thin, for the gate. Don't say it was me. | 切薄片，給後門的人。別說是我給的。
-narrator dim: That night a road mender ate abalone, and said it was nearly as good as mushroom. | 那晚，一個修路工吃了鮑魚，說差不多跟香菇一樣好吃。
+narrator dim: That night a road mender ate abalone, and said it was nearly as good as mushroom. | 那晚，修路工吃了鮑魚，說幾乎跟香菇一樣好吃。
 narrator hide: Tao almost laughed. It took her by surprise. | 阿桃差點笑出來，連自己都吃了一驚。
 
 chapter 3
@@ -195,19 +195,19 @@ narrator hide: Nobody could hear themselves chew. | 誰也聽不見自己嚼東�
 
 chapter 9
 backdrop 11
-narrator: A week later, a cloud of dust came up the drive with a carriage behind it. | 七天後，一團塵土沿著車道過來，後面跟著一輛馬車。
+narrator: A week later, a cloud of dust came up the drive with a carriage behind it. | 七天後，一團塵土捲上車道，後面跟著一輛馬車。
 Lark right: Sorry! Got lost! Ran into some people on the north road, coming home by land! | 抱歉！迷路了！在北路碰到幾個人，走陸路回家！
 Wen left: She went the wrong way, and they were there. I may give up logic. | 她走錯了方向，人卻在那裡。在下想放棄道理了。
 Lan right: MOTHER! FATHER! We've broken the table! | 娘！爹！我們把桌子鋸了！
 narrator dim: The pudding had not survived. Nobody minded. | 奶凍沒能撐到。沒有人在意。
-Fu left: An old lady left this, miss. For the first cook to notice the chairs. | 姑娘，一位老太太留的，給頭一個留意到椅子的廚子。
+Fu left: An old lady left this, miss. For the first cook to notice the chairs. | 姑娘，老太太留下的，給頭一個留意椅子的廚子。
 Tao right: You had it all along? Oh. I don't think I can look. | 原來一直在你這兒？唉，我怕是不敢看。
 Lan left: We shook on it. | 我們握過手的。
 backdrop goods 3
 narrator: Tao shut one eye, and turned it over. | 阿桃閉上一隻眼，把碗翻了過來。
 backdrop 11
 Tao: "Without." | 「除非」。
-Wen: "Do not follow me WITHOUT"! It is conditional! Oh, you beautiful preposition! | 「千萬別跟著我，除非」！是條件句！美妙的連詞啊！
+Wen: "Do not follow me WITHOUT"! It is conditional! Oh, you beautiful preposition! | 「千萬別跟著我，除非」！條件句！美妙的連詞！
 Tao: She doesn't mind me coming. She only wants me to bring something! | 她不介意我來。她只是要我帶上什麼東西！
 Dun left: Bring what? | 帶什麼？
 Tao: I don't know! I don't care! Where's the next one? | 不知道！不管了！下一只在哪？
