@@ -58,7 +58,7 @@ Tao: Auntie, why the chalk? | 嬸嬸，為什麼要畫線？
 Qing: Seven years ago I made that man a birthday bowl. Two days, it took me. | 七年前，我給那人做了碗壽麵，熬了兩天。
 Tao: And he didn't like it? | 他不喜歡？
 Qing: He put chilli in it. Before tasting it. | 他往裡頭加辣。還沒嚐就加。
-narrator dim: Tao, being a cook, had to sit down. | 阿桃身為廚子，聽得只好坐下。
+narrator dim: Tao, being a cook, had to sit down. | 阿桃也是廚子，聽到這裡得先坐下。
 Tao: Seven years seems about right. | 這麼說，畫線七年也不算多。
 
 chapter 3
@@ -168,7 +168,7 @@ Wen left: No boundary, no halves. I regret that the property cannot be identifie
 Qing right: Hong, fetch the chalk. | 老洪，拿粉筆來。
 Hong left: No. | 不拿。
 Qing: What did you say? | 你說什麼？
-Hong: I'd already tasted it! It was the best thing I ever ate! I was going to cry! | 我早嚐過了！那是我吃過最好的！我快哭了！
+Hong: I'd already tasted it! It was the best thing I ever ate! I was going to cry! | 我早嚐過了！那是我吃過最好吃的！我快哭了！
 Qing: You're crying now. | 你現在就在哭。
 Hong: Yes! And there's no chilli in it! Don't go to the villa! | 對！而且沒加辣！別去別院！
 Qing: You great turnip. Who do you think leaves the spoon out? | 你這大蘿蔔。你以為湯匙是誰擺在外面的？
@@ -196,4 +196,4 @@ Qing: She went on to the Ferry. Asked who made the best braised pork. | 她往�
 Tao: That's a funny way to look for salt. | 找鹽找成這樣，也真奇怪。
 Hong: Take some chilli for the road. In case you need to cry. | 帶點辣椒路上用，萬一想哭的時候。
 Tao: Thank you, Uncle. I think I'll just do it. | 謝謝叔。想哭的話，我就直接哭。
-narrator hide: Behind them, two people began arguing happily about who had started it. | 身後，兩個人開開心心地吵起是誰先開始的。
+narrator hide: Behind them, two people began arguing happily about who had started it. | 身後，兩個人開開心心地吵著是誰先起的頭。

@@ -85,7 +85,7 @@ Tao: And when we had nothing, he said he'd already eaten. He hadn't. | 我們沒
 Shu: No. He used to tell me that, too. | 是啊。他以前也這樣跟我說。
 narrator: She polished her spectacles for some time. | 她擦了好一陣子眼鏡。
 Shu: The garlic is strong here. | 這裡的蒜很嗆。
-Tao: Uncle Hong uses chilli for that. | 洪叔這種時候用辣椒。
+Tao: Uncle Hong uses chilli for that. | 洪叔這種時候都怪辣椒。
 Shu: I am sure I do not know what you mean. | 我可聽不懂你在說什麼。
 
 chapter 4
@@ -150,7 +150,7 @@ backdrop 2
 narrator: Wen was found in the pantry, putting the beans in alphabetical order. | 有人在儲藏室找到文硯，他正把豆子按筆畫排好。
 Wen left: I shall take the deputy's post. Then at least I can bring her something. | 在下要接副手的差事。至少能給她帶點什麼。
 Tao right: Do you want it? | 你想要嗎？
-Wen: What has that to do with anything? | 這跟那有什麼關係？
+Wen: What has that to do with anything? | 這有什麼相干？
 Tao: Your mother told me something about oil. You can't pour it timidly. | 你娘教過我潑油。不能畏畏縮縮地潑。
 Wen: I have been pouring it a drop at a time for four years. | 我一滴一滴地潑了四年。
 Tao: So what's the rest? All at once. | 那剩下的呢？一口氣潑出來。

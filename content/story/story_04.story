@@ -61,7 +61,7 @@ Dun: Big man's no use if he's scared. Walked till I saw a door fall down. | 大�
 Tao: I didn't hire you for not being scared. I hired you because you stopped to help. | 我雇你不是因為你不怕，是因為你停下來幫忙。
 Wen right: I am frightened of nearly everything, and I am thought quite useful. | 在下幾乎什麼都怕，大家卻覺得我挺有用。
 Dun left: Good soup. | 湯好喝。
-narrator hide: He held the little cup in two fingers until it was cold. | 他用兩根手指捏著小碗，直到湯涼了。
+narrator hide: He held the little cup in two fingers until it was cold. | 他用兩根手指捏著小杯，直到湯涼了。
 
 chapter 3
 backdrop 10

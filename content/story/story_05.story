@@ -95,7 +95,7 @@ chapter 4
 backdrop 11
 narrator: A new customer joined the queue at the gate. It wore a flour sack and silk slippers. | 後門隊伍裡來了個新客人，披著麵粉袋，腳穿絲鞋。
 Lan right: Good evening. I am a poor orphan. | 晚上好。我是個可憐的孤兒。
-Dun left: Get a lot of those. Had a peasant once. | 這種客人很多。來過一個農夫。
+Dun left: Get a lot of those. Had a peasant once. | 常有這種客人。還來過個貧苦農夫。
 Lan: I don't want any food. I only want to know why they're all so noisy. | 我不要吃的。我只想知道他們為什麼這麼吵。
 Wen left: The carter is telling the story of his knee. It improves nightly. | 車夫在講他膝蓋的故事，每晚都更精彩。
 Lan: That woman took something out of that man's bowl! | 那個女人從那個男人碗裡夾東西！
