@@ -77,7 +77,7 @@ Tao left: But Granny's nose has nearly gone too. She had to ask about cinnamon. 
 Kong: Nearly is a great deal. A whisper will do, if it says your name. | 「快不行」就是還行。只要喊你的名字，耳語就夠了。
 Tao: I don't understand. | 我不懂。
 Kong: Scholar, open this one, close to your face. | 書生，湊近臉打開這一包。
-Wen left: Lotus, mushroom, and... candle wax. Why, I am six. Mother is biting off a thread. | 荷葉、香菇，還有……燭蠟。我六歲了，娘正咬斷線頭。
+Wen left: Lotus, mushroom, and... candle wax. Why, I am six. Mother is biting off a thread. | 荷葉、香菇，還有……燭蠟。我又六歲了，娘正咬斷線頭。
 Kong: There is no wax in it. You brought that yourself. | 裡面沒有蠟。那是你自己帶來的。
 Jin left: Let me. Oh. Wet dishcloth. How beautiful. | 我來。喔。濕抹布。真美。
 Dun right: Beans soaking. | 泡著的豆子。
@@ -199,7 +199,7 @@ backdrop 15
 narrator: They set out all ten bowls in a row on the temple step. | 他們把十只碗在寺前台階上排成一行。
 Wen left: "Tao, do not follow me without a good warm..." | 「阿桃，不要跟著我，除非一件好的暖……」
 Dun right: Heart. | 心。
-Jin left: Welcome. Embrace. I have a coin on "embrace". | 擁抱。懷抱。我押一文錢賭「懷抱」。
+Jin left: Welcome. Embrace. I have a coin on "embrace". | 歡迎。懷抱。我押一文錢賭「懷抱」。
 Tao right: Here goes. A thousand miles, and the last word of Granny's wisdom is... | 來了。走了一千里，婆婆的最後一句箴言是……
 backdrop goods 3
 narrator hide: "Coat." | 「外套。」

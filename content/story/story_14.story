@@ -204,7 +204,7 @@ backdrop 1
 Tao right: Ten bowls on the dresser. Salt in the crock. | 十只碗回了碗櫃。鹽裝進了罐子。
 Wen left: A new ledger. Assets, one oven, a whole roof, and everybody. | 新帳本。本店資產：爐一座，屋頂一整片，人全到齊。
 Jin right: These plates are a disgrace. Nobody else is to touch them. | 這些盤子髒得丟人。除了我，誰也不准碰。
-Dou left: The beans are soaking. I wasn't even sick. | 豆子泡上了。我一點都沒暈車。
+Dou left: The beans are soaking. I wasn't even sick. | 豆子泡上了。這回我一點都不想吐。
 Yun right: Stand against that doorpost, Tao. Hm. No taller. | 阿桃，靠著門柱站好。嗯，沒長高。
 Tao left: I think I've finished. | 我想我長完了。
 Yun: Nobody's finished. Now, dumplings. Where's the vinegar? | 誰都沒長完。好，包餃子。醋呢？
