@@ -155,11 +155,10 @@ private:
         if (chapter_->backdrops.empty()) line.fail("a chapter opens with a backdrop");
         const std::vector<std::string> head = words(line.text.substr(0, colon));
         const std::vector<std::string> texts = split(line.text.substr(colon + 1), '|');
-        if (texts.size() > 2) line.fail("expected: English [| Chinese]");
+        if (texts.size() != 2) line.fail("expected: English | Chinese");
 
         dictionaries_.add(line, fmt::format("StoryMain/Story_ID_{}", storyId_),
-                          fmt::format("Story_{}_Step_{}", chapterNumber_, chapter_->steps.size()), texts.front(),
-                          texts.back());
+                          fmt::format("Story_{}_Step_{}", chapterNumber_, chapter_->steps.size()), texts[0], texts[1]);
         chapter_->steps.push_back(head[0] == kNarrator ? narration(line, head) : speech(line, head));
     }
 

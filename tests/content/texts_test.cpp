@@ -56,7 +56,7 @@ TEST(BakedFonts, EnglishIsNarrowAndChineseTakesItsFullSquare) {
 std::string story() {
     std::string script = documentedExample("story") + "lengths 7 4 1 1 1 1 1 1 1 1 1\n";
     for (int chapter = 1; chapter < 10; ++chapter) {
-        script += "chapter " + std::to_string(chapter) + "\nbackdrop goods 3\nnarrator: Later: rain.\n";
+        script += "chapter " + std::to_string(chapter) + "\nbackdrop goods 3\nnarrator: Later: rain. | 後來下雨了。\n";
     }
     return script;
 }
@@ -71,19 +71,23 @@ TEST(BakedStories, AScriptBecomesStepsLinesAndNames) {
                 HasSubstr(R"({"backdrops":[[0,6,0],[3,5,2]],"steps":[[0,0,-1,1],[27,1,1,0],[1,1,0,0],[27,2,3,0]]})"));
     EXPECT_THAT(steps, HasSubstr(R"({"backdrops":[[0,0,3]],"steps":[[0,0,-1,0]]})"));
     EXPECT_EQ(chinese("StoryMain/Story_ID_7", "Story_0_Step_1"), "要過河嗎？");
-    EXPECT_EQ(chinese("StoryMain/Story_ID_7", "Story_9_Step_0"), "Later: rain.");
+    EXPECT_EQ(chinese("StoryMain/Story_ID_7", "Story_9_Step_0"), "後來下雨了。");
     EXPECT_EQ(english("StoryInfo", "Hero_Name_27"), "Old Boatman");
 }
 
 TEST(BakedStories, MistakesAreRefused) {
-    expectRefused("a.story", story(),
-                  {{"7 4 1", "7 5 1", "5: the chapter has 4 steps, not 5"},
-                   {"backdrop 6", "", "7: a chapter opens with a backdrop"},
-                   {"Mei left", "May left", "9: no 'person' line names 'May'"},
-                   {"Mei left", "Mei", "9: Mei needs a side"},
-                   {"Mei left", "Mei lefty", "9: 'lefty' is none of"},
-                   {"chapter 9", "chapter 0", "37: this chapter is already told at a.story:5"},
-                   {"chapter 9\nbackdrop goods 3\nnarrator: Later: rain.", "", "4: chapter 9 is missing"}});
+    expectRefused(
+        "a.story", story(),
+        {{"7 4 1", "7 5 1", "5: the chapter has 4 steps, not 5"},
+         {"backdrop 6", "", "7: a chapter opens with a backdrop"},
+         {"Mei left", "May left", "9: no 'person' line names 'May'"},
+         {"Mei left", "Mei", "9: Mei needs a side"},
+         {"Mei left", "Mei lefty", "9: 'lefty' is none of"},
+         {"chapter 9", "chapter 0", "37: this chapter is already told at a.story:5"},
+         {" | 我們三個，還有一口鍋。", "", "9: expected: English | Chinese"},
+         {" | 後來下雨了。", " | 後來 | 下雨了。", "15: expected: English | Chinese"},
+         {"後來下雨了。", "", "15: Story_1_Step_0 has an empty text"},
+         {"chapter 9\nbackdrop goods 3\nnarrator: Later: rain. | 後來下雨了。", "", "4: chapter 9 is missing"}});
 }
 
 }  // namespace
