@@ -197,7 +197,7 @@ narrator hide: It was blue. She had washed it up thirty times. | 碗是藍的。
 chapter 9
 backdrop 15
 narrator: They set out all ten bowls in a row on the temple step. | 他們把十只碗在寺前台階上排成一行。
-Wen left: "Tao, do not follow me without a good warm..." | 「阿桃，不要跟著我，除非一件好的暖……」
+Wen left: "Tao, do not follow me without a good warm..." | 「阿桃，千萬別跟著我，除非一件好的暖……」
 Dun right: Heart. | 心。
 Jin left: Welcome. Embrace. I have a coin on "embrace". | 歡迎。懷抱。我押一文錢賭「懷抱」。
 Tao right: Here goes. A thousand miles, and the last word of Granny's wisdom is... | 來了。走了一千里，婆婆的最後一句箴言是……

@@ -78,7 +78,7 @@ Dun left: Three. | 三隻。
 Yun: My wedding set. I suppose you thought it was clever, carrying them all that way. | 我的嫁妝碗。一路扛著走，你們以為很聰明是吧。
 Wen left: May I ask, as an editor, why you did not simply write a note? | 容在下以編者身分請教：您為何不直接寫張字條？
 Yun: She'd have read it and come straight here, and learned nothing. | 她讀了就會直奔這裡，什麼也學不到。
-Wen: And if she had stopped at "Do not follow me"? | 要是她讀到「不要跟著我」就停下了呢？
+Wen: And if she had stopped at "Do not follow me"? | 要是她讀到「千萬別跟著我」就停下了呢？
 Yun: What do you mean? Why would she stop there? | 什麼意思？她為什麼會停在那裡？
 Wen: It was eleven weeks between "me" and "without", madam. | 老夫人，從「我」到「除非」，隔了十一週。
 Dun right: She went off her food. | 她吃不下飯。
