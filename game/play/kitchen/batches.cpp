@@ -17,6 +17,12 @@ void markFilled(Slot& slot, int food) {
     slot.SlotFoodId = food;
 }
 
+// The number in the name of the stock's picture.
+int pictureFor(const Stock& stock, int count, int capacity) {
+    if (stock.shownAs) return stock.shownAs(count);
+    return count == capacity && stock.fullPicture > 0 ? stock.fullPicture : count;
+}
+
 void popPortion(GoodsInfoStruct& item, int portion) {
     ZpAnimation::PutInVesselActNoPost(item.portions[portion], item.plan->stock->portions[portion].scale);
 }
@@ -58,8 +64,10 @@ float GameSceneCommon::batchSeconds(const GoodsInfoStruct& item, const Cues& cue
     return cookSeconds(cues.timedBy == kNone ? item : applianceAt(cues.timedBy));
 }
 
-void GameSceneCommon::takeBatch(GoodsInfoStruct& item) {
-    if (item.MainState == MachineState::Done) item.MainState = MachineState::Idle;
+bool GameSceneCommon::takeBatch(GoodsInfoStruct& item) {
+    if (item.MainState != MachineState::Done) return false;
+    item.MainState = MachineState::Idle;
+    return true;
 }
 
 bool GameSceneCommon::fillVessels(GoodsInfoStruct& item, int food, const Cues& cues, std::function<void(Slot&)> show) {
@@ -144,7 +152,7 @@ void GameSceneCommon::SetKitsRepairInit(GoodsInfoStruct& item, Node* shownOn) {
         item.capacity = fixedByTheCode ? most : std::min(item.capacity, most);
         for (int i = 0; i < item.capacity; ++i) item.portions.emplace_back(put(shownOn, stock.portions[i], i));
     }
-    item.stockPicture = put(shownOn, stock.picture, stock.fullPicture > 0 ? stock.fullPicture : item.capacity);
+    item.stockPicture = put(shownOn, stock.picture, pictureFor(stock, item.capacity, item.capacity));
     if (const auto& bubble = stock.bubble) {
         item.RepairLogoNode = put(SceneTableNode, {"SceneGame/FoodNeed/RepleniNode.png", kBubbleZ, bubble->at});
         put(item.RepairLogoNode, {"SceneGame/FoodNeed/Rep_%d.png", 2, bubble->iconAt, bubble->iconScale}, bubble->icon);
@@ -170,9 +178,8 @@ void GameSceneCommon::setStock(GoodsInfoStruct& item, int count) {
     if (item.stockBowl) item.stockBowl->setVisible(count > 0);
     if (item.stockPicture) {
         item.stockPicture->setVisible(count > 0 || stock.showsEmpty);
-        int number = count == item.capacity && stock.fullPicture > 0 ? stock.fullPicture : count;
-        if (stock.shownAs) number = stock.shownAs(count);
-        if (item.stockPicture->visible()) repaint(item.stockPicture, stock.picture.file, number);
+        if (item.stockPicture->visible())
+            repaint(item.stockPicture, stock.picture.file, pictureFor(stock, count, item.capacity));
     }
     if (count < std::ssize(stock.clips)) play(item.MainActNode, stock.clips[count]);
     SetKitsRepairLogo(item, count == 0);

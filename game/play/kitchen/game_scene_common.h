@@ -100,8 +100,8 @@ protected:
     bool KitsRepairGoods(GoodsInfoStruct& item, const Cues& cues = {});  // a batch that fills it
     // Fills it with `count` portions in place of those left, as when a batch made elsewhere is laid out there.
     void fillStock(GoodsInfoStruct& item, int count);
-    // Ends a batch that `holds`, when what it made is taken, so that the item is idle again.
-    void takeBatch(GoodsInfoStruct& item);
+    // Ends a batch that `holds`, once what it made is taken, so that the item is idle again; false if it held none.
+    bool takeBatch(GoodsInfoStruct& item);
     float batchSeconds(const GoodsInfoStruct& item, const Cues& cues) const;  // until its clock is full
 
     void DeleteKitsVesInfo(Slot& slot, EnumDeleteType type);
