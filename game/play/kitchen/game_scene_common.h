@@ -34,7 +34,7 @@ struct Cues {
     int timedBy = kNone;
     std::optional<float> seconds;
     bool holds = false;  // what was made stays there, `Done`, until `takeBatch`; until then no new batch starts
-    bool clock = true;
+    bool clock = true;   // counts the work down on the first slot
 };
 
 class GameSceneCommon : public Kitchen {
@@ -122,7 +122,7 @@ protected:
     void later(Slot& slot, double seconds, Callback step);   // ends with the slot's other steps
     void runClock(Slot& slot, float seconds, Callback end);  // a green clock, its removal, then `end`
 
-    virtual const GoodsInfoStruct& applianceAt(int station) const = 0;
+    virtual const GoodsInfoStruct& applianceAt(int station) const = 0;  // for the times that it lends
 
     SceneGame* HostGame = nullptr;
     Handle<> SceneTableNode;  // the counter

@@ -187,7 +187,7 @@ struct Ornament {
 // A pile that holds portions of its own, drawn on the pile; something else in the kitchen fills it.
 struct StockedPile {
     int food;
-    Stock stock;  // only its pictures count; it is full at the number of portions that it was last filled with
+    Stock stock;  // one `picture`, whose name holds the count; it has no portions of its own and no bubble
 };
 
 struct KitchenPlan {
