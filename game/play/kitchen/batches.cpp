@@ -17,6 +17,12 @@ void markFilled(Slot& slot, int food) {
     slot.SlotFoodId = food;
 }
 
+// The number in the name of the stock's picture.
+int pictureFor(const Stock& stock, int count, int capacity) {
+    if (stock.shownAs) return stock.shownAs(count);
+    return count == capacity && stock.fullPicture > 0 ? stock.fullPicture : count;
+}
+
 void popPortion(GoodsInfoStruct& item, int portion) {
     ZpAnimation::PutInVesselActNoPost(item.portions[portion], item.plan->stock->portions[portion].scale);
 }
@@ -26,16 +32,17 @@ void popPortion(GoodsInfoStruct& item, int portion) {
 bool GameSceneCommon::runBatch(GoodsInfoStruct& item, const Cues& cues, Callback deliver) {
     if (!item.idle()) return false;
     Slot& machine = item.slots[0];
+    const float seconds = batchSeconds(item, cues);
     if (cues.sound != Sound::None) ZpAudio::playEffect(cues.sound);
     if (cues.chops != KnifeBoardType::None) startChopping(chopped(item, cues.chops), item.MainActNode);
     play(item.MainActNode, cues.start);
-    later(machine, cookSeconds(item) - cues.lead, [&item, cues] {
+    later(machine, seconds - cues.lead, [&item, cues] {
         play(item.MainActNode, cues.finish);
         if (cues.nearlyDone) cues.nearlyDone();
     });
     const auto end = [this, &item, &machine, cues, deliver = std::move(deliver)] {
         ZpAudio::playEffect(Sound::Ready);
-        item.MainState = MachineState::Idle;
+        item.MainState = cues.holds ? MachineState::Done : MachineState::Idle;
         if (cues.smoke) DeleteSmokeNode(machine);
         if (cues.chops != KnifeBoardType::None) ActStopBoard(chopped(item, cues.chops), item.MainActNode);
         deliver();
@@ -43,7 +50,23 @@ bool GameSceneCommon::runBatch(GoodsInfoStruct& item, const Cues& cues, Callback
         if (cues.done) cues.done();
         if (cues.teaches) GameTeachSceneNextStep();
     };
-    KitsAutoCooking(machine, end, cues.smoke);
+    item.MainState = MachineState::Busy;
+    if (cues.clock)
+        runClock(machine, seconds, end);
+    else
+        later(machine, seconds + kSettleSeconds, end);
+    if (cues.smoke) CreateSmokeNode(machine, true, machine.home.at + *cues.smoke);
+    return true;
+}
+
+float GameSceneCommon::batchSeconds(const GoodsInfoStruct& item, const Cues& cues) const {
+    if (cues.seconds) return *cues.seconds;
+    return cookSeconds(cues.timedBy == kNone ? item : applianceAt(cues.timedBy));
+}
+
+bool GameSceneCommon::takeBatch(GoodsInfoStruct& item) {
+    if (item.MainState != MachineState::Done) return false;
+    item.MainState = MachineState::Idle;
     return true;
 }
 
@@ -129,12 +152,13 @@ void GameSceneCommon::SetKitsRepairInit(GoodsInfoStruct& item, Node* shownOn) {
         item.capacity = fixedByTheCode ? most : std::min(item.capacity, most);
         for (int i = 0; i < item.capacity; ++i) item.portions.emplace_back(put(shownOn, stock.portions[i], i));
     }
-    item.stockPicture = put(shownOn, stock.picture, stock.fullPicture > 0 ? stock.fullPicture : item.capacity);
+    item.stockPicture = put(shownOn, stock.picture, pictureFor(stock, item.capacity, item.capacity));
     if (const auto& bubble = stock.bubble) {
         item.RepairLogoNode = put(SceneTableNode, {"SceneGame/FoodNeed/RepleniNode.png", kBubbleZ, bubble->at});
         put(item.RepairLogoNode, {"SceneGame/FoodNeed/Rep_%d.png", 2, bubble->iconAt, bubble->iconScale}, bubble->icon);
     }
     setStock(item, stock.startsFull ? item.capacity : 0);
+    if (stock.bubble && stock.bubble->shows != BubbleShows::WhenEmpty) SetKitsRepairLogo(item, false);
 }
 
 void GameSceneCommon::SetKitsRepairLogo(GoodsInfoStruct& item, bool show) {
@@ -142,6 +166,7 @@ void GameSceneCommon::SetKitsRepairLogo(GoodsInfoStruct& item, bool show) {
     if (!bubble) return;
     bubble->stopActions();
     bubble->setPosition(item.plan->stock->bubble->at);
+    show = show && item.plan->stock->bubble->shows != BubbleShows::Never;
     bubble->setVisible(show);
     if (show) ZpAnimation::ReplenishActShow(bubble);
 }
@@ -153,9 +178,10 @@ void GameSceneCommon::setStock(GoodsInfoStruct& item, int count) {
     if (item.stockBowl) item.stockBowl->setVisible(count > 0);
     if (item.stockPicture) {
         item.stockPicture->setVisible(count > 0 || stock.showsEmpty);
-        const int number = count == item.capacity && stock.fullPicture > 0 ? stock.fullPicture : count;
-        if (item.stockPicture->visible()) repaint(item.stockPicture, stock.picture.file, number);
+        if (item.stockPicture->visible())
+            repaint(item.stockPicture, stock.picture.file, pictureFor(stock, count, item.capacity));
     }
+    if (count < std::ssize(stock.clips)) play(item.MainActNode, stock.clips[count]);
     SetKitsRepairLogo(item, count == 0);
 }
 
@@ -173,15 +199,17 @@ bool GameSceneCommon::RepairReduceGoods(GoodsInfoStruct& item) {
 }
 
 bool GameSceneCommon::KitsRepairGoods(GoodsInfoStruct& item, const Cues& cues) {
-    const bool started = runBatch(item, cues, [this, &item] {
-        const int left = item.StockSum;
-        setStock(item, item.capacity);
-        for (int i = left; i < std::ssize(item.portions); ++i) popPortion(item, i);
-        if (item.stockBowl)
-            ZpAnimation::PutInVesselActNoPost(item.stockBowl);
-        else if (item.stockPicture)
-            ZpAnimation::PutInVesselActNoPost(item.slots[0].SlotNode, item.slots[0].home.scale);
-    });
+    const bool started = runBatch(item, cues, [this, &item] { fillStock(item, item.capacity); });
     if (started) SetKitsRepairLogo(item, false);
     return started;
+}
+
+void GameSceneCommon::fillStock(GoodsInfoStruct& item, int count) {
+    const int left = item.StockSum;
+    setStock(item, count);
+    for (int i = left; i < std::min(count, static_cast<int>(item.portions.size())); ++i) popPortion(item, i);
+    if (item.stockBowl)
+        ZpAnimation::PutInVesselActNoPost(item.stockBowl);
+    else if (item.stockPicture)
+        ZpAnimation::PutInVesselActNoPost(item.slots[0].SlotNode, item.slots[0].home.scale);
 }

@@ -53,6 +53,9 @@ void KitchenFrame::init(SceneGame& host) {
     DataLevelRead::ReadEditorData();
     InitGoodsPostData();
 
+    pileRows_.clear();
+    for (const StockedPile& row : plan_.stockedPiles)
+        pileRows_.push_back({.needs = row.food, .picture = kPile.picture, .stock = row.stock});
     for (int food = 0; food < GoodsData.FoodCount; ++food) buildPile(food);
     for (int station = 0; station < std::ssize(plan_.stations); ++station) buildAppliance(station);
     for (int index = 0; index < std::ssize(plan_.others); ++index) buildOtherItem(index);
@@ -76,11 +79,14 @@ Node* KitchenFrame::addTouchArea(Point at, Scale size) {
 void KitchenFrame::buildPile(int food) {
     const auto& layout = GameSaveData;
     piles_[food].plan = &kPile;
+    for (const Station& row : pileRows_)
+        if (row.needs == food) piles_[food].plan = &row;
     if (layout.PileFlags[food].PileShown == 0 || !available(food)) return;
     makeSlots(piles_[food], pile(food), 1);
     Slot& slot = piles_[food].slots[0];
     slot.home = {layout.PilePlace[food].PilePos, layout.PileScale[food], layout.PileZ[food]};
     buildHolder(slot, layout.PilePlace[food].PileTouchPos, scaleOf(layout.PileTouchSize[food]));
+    if (piles_[food].plan->stock) SetKitsRepairInit(piles_[food], slot.SlotNode);
     ClearGoodsParticleAct(slot.spot, slot.home.at);
 }
 

@@ -28,6 +28,13 @@ struct Cues {
     Play end;
     Callback done;
     bool teaches = false;  // the end moves a lesson on
+
+    // How long the work takes, if not the item's cook time: another station's, or so many seconds, which the level's
+    // cooking speed leaves as they are.
+    int timedBy = kNone;
+    std::optional<float> seconds;
+    bool holds = false;  // what was made stays there, `Done`, until `takeBatch`; until then no new batch starts
+    bool clock = true;   // counts the work down on the first slot
 };
 
 class GameSceneCommon : public Kitchen {
@@ -91,6 +98,11 @@ protected:
     bool addToStock(GoodsInfoStruct& item);                              // false when it is full
     bool RepairReduceGoods(GoodsInfoStruct& item);                       // takes one; false when there is none
     bool KitsRepairGoods(GoodsInfoStruct& item, const Cues& cues = {});  // a batch that fills it
+    // Fills it with `count` portions in place of those left, as when a batch made elsewhere is laid out there.
+    void fillStock(GoodsInfoStruct& item, int count);
+    // Ends a batch that `holds`, once what it made is taken, so that the item is idle again; false if it held none.
+    bool takeBatch(GoodsInfoStruct& item);
+    float batchSeconds(const GoodsInfoStruct& item, const Cues& cues) const;  // until its clock is full
 
     void DeleteKitsVesInfo(Slot& slot, EnumDeleteType type);
     void stopCooking(Slot& slot);  // its clocks, its smoke and its pending steps
@@ -109,6 +121,8 @@ protected:
 
     void later(Slot& slot, double seconds, Callback step);   // ends with the slot's other steps
     void runClock(Slot& slot, float seconds, Callback end);  // a green clock, its removal, then `end`
+
+    virtual const GoodsInfoStruct& applianceAt(int station) const = 0;  // for the times that it lends
 
     SceneGame* HostGame = nullptr;
     Handle<> SceneTableNode;  // the counter

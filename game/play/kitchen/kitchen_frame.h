@@ -14,8 +14,11 @@ struct Ingredient {
     int id;
     Piece piece;              // numbered by the id
     std::vector<int> after;   // what must be there already
-    std::vector<int> unless;  // what must not, besides itself
+    std::vector<int> unless;  // what must not
     bool afterAny = false;    // it cannot be the first
+    int most = 1;             // how often it may go into one dish
+    // How the dish shows it once, twice and so on, each time in place of how it showed fewer; else `piece` each time.
+    std::vector<std::vector<Piece>> looks;
 
     bool fits(const Slot& slot) const;
 };
@@ -30,6 +33,7 @@ public:
     void anyTouch(TouchPhase phase, const Touch& touch) override;
 
     GoodsInfoStruct& item(ItemId id);
+    const GoodsInfoStruct& applianceAt(int station) const override { return appliances_.at(station); }
     Slot* find(Spot spot);  // null where nothing is built
     std::span<GoodsInfoStruct> items(EnumKindType kind);
     Lesson* runningLesson() const;
@@ -112,6 +116,7 @@ private:
     const KitchenPlan& plan_;
     KitchenRules rules_;
     Lesson* lesson_ = nullptr;
+    std::vector<Station> pileRows_;  // of the piles that hold a stock; never resized once built
     std::array<GoodsInfoStruct, kMaxFoods> piles_;
     std::array<GoodsInfoStruct, kMaxStations> appliances_;
     std::array<GoodsInfoStruct, kMaxOtherItems> others_;

@@ -2,6 +2,7 @@
 // The frame builds, serves, trashes and rescues from this alone. Every field has the commonest value as its default.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -46,12 +47,20 @@ struct Cooking {
     Piece burntDish{"Kitchens/Menu_Id_%d_Bad.png"};
 };
 
+// When the bubble over an empty stock is seen. A tap on an empty stock that has a bubble refills it, seen or not.
+enum class BubbleShows {
+    WhenEmpty,
+    OnceEmptied,  // not over a stock that starts empty, only after its last portion has been taken
+    Never,
+};
+
 // Bobs over an empty stock, which a tap then refills.
 struct RefillBubble {
     Point at;
     int icon;  // "Rep_<icon>.png"
     Point iconAt{36, 51};
     float iconScale = 1;
+    BubbleShows shows = BubbleShows::WhenEmpty;
 };
 
 // Portions that are made together and taken one by one: ladles in a pot, cut fruit in a bowl, bread on a tray.
@@ -64,6 +73,11 @@ struct Stock {
     std::optional<Spot> shownOn;  // whose holder they lie on, if not the station's own
     bool startsFull = false;
     std::optional<RefillBubble> bubble;
+    // The number in the picture's name for a count, where that is not the count itself (nor `fullPicture`).
+    std::function<int(int count)> shownAs;
+    // Or by the station's `MainActNode`, which plays `clips[n]` when the count falls or rises to n. A count without a
+    // clip, such as a full one, keeps what was played last.
+    std::vector<Play> clips;
 };
 
 // The same picture in each place, from front to back.
@@ -170,10 +184,17 @@ struct Ornament {
     int layoutItem = kNone;  // stands where the layout has this other item, and is numbered by it
 };
 
+// A pile that holds portions of its own, drawn on the pile; something else in the kitchen fills it.
+struct StockedPile {
+    int food;
+    Stock stock;  // one `picture`, whose name holds the count; it has no portions of its own and no bubble
+};
+
 struct KitchenPlan {
     std::vector<Station> stations;  // in the order of the restaurant's table
     std::vector<Station> others;
     std::vector<Ornament> ornaments;
+    std::vector<StockedPile> stockedPiles;
     bool scorchRescueCooksAgain = true;  // food that was ripe; otherwise it goes with the burnt
 };
 

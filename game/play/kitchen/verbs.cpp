@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr int kLookTag = 9000;  // and the ingredient's id: the pictures that show how much of it a dish holds
+
 Slot* withSound(Slot* taker, Sound sound) {
     if (taker && sound != Sound::None) ZpAudio::playEffect(sound);
     return taker;
@@ -25,7 +27,7 @@ Slot* firstTaker(GoodsInfoStruct& station, const Ingredient& ingredient) {
 
 bool Ingredient::fits(const Slot& slot) const {
     const auto there = [&slot](int other) { return slot.has(other); };
-    if (there(id) || (afterAny && slot.SlotAddId.empty())) return false;
+    if (std::ranges::count(slot.SlotAddId, id) >= most || (afterAny && slot.SlotAddId.empty())) return false;
     return std::ranges::all_of(after, there) && std::ranges::none_of(unless, there);
 }
 
@@ -131,7 +133,17 @@ void KitchenFrame::redraw(Slot& slot, const Piece& piece, int number) {
 
 void KitchenFrame::mixIn(Slot& slot, const Ingredient& ingredient) {
     slot.SlotAddId.push_back(ingredient.id);
-    lay(slot, ingredient.piece, ingredient.id);
+    if (ingredient.looks.empty()) {
+        lay(slot, ingredient.piece, ingredient.id);
+    } else {
+        const auto times = std::ranges::count(slot.SlotAddId, ingredient.id);
+        const int tag = kLookTag + ingredient.id;
+        for (Node* layer : slot.dishNode()->children())
+            if (layer->tag() == tag) layer->removeFromParent();
+        for (const Piece& piece : ingredient.looks[std::min(times, std::ssize(ingredient.looks)) - 1])
+            if (Node* layer = put(slot.dishNode(), piece, ingredient.id)) layer->setTag(tag);
+        bounce(slot);
+    }
     CountVesMenuSum(slot);
 }
 
