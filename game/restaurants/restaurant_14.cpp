@@ -150,8 +150,7 @@ private:
         GoodsInfoStruct& tray = item(BunTray);
         if (!pan.is(SlotState::Ripe) || !tray.built()) return;
         ZpAudio::playEffect(Sound::TakeFood);
-        setStock(tray, tray.capacity);
-        bounce(tray.slots[0]);
+        fillStock(tray);
         TrashDeleteGoods(pan);
     }
 

@@ -173,15 +173,7 @@ bool GameSceneCommon::RepairReduceGoods(GoodsInfoStruct& item) {
 }
 
 bool GameSceneCommon::KitsRepairGoods(GoodsInfoStruct& item, const Cues& cues) {
-    const bool started = runBatch(item, cues, [this, &item] {
-        const int left = item.StockSum;
-        setStock(item, item.capacity);
-        for (int i = left; i < std::ssize(item.portions); ++i) popPortion(item, i);
-        if (item.stockBowl)
-            ZpAnimation::PutInVesselActNoPost(item.stockBowl);
-        else if (item.stockPicture)
-            ZpAnimation::PutInVesselActNoPost(item.slots[0].SlotNode, item.slots[0].home.scale);
-    });
+    const bool started = runBatch(item, cues, [this, &item] { fillStock(item); });
     if (started) SetKitsRepairLogo(item, false);
     return started;
 }

@@ -91,6 +91,7 @@ protected:
     bool addToStock(GoodsInfoStruct& item);                              // false when it is full
     bool RepairReduceGoods(GoodsInfoStruct& item);                       // takes one; false when there is none
     bool KitsRepairGoods(GoodsInfoStruct& item, const Cues& cues = {});  // a batch that fills it
+    void fillStock(GoodsInfoStruct& item);  // to the full at once, as a batch of another station does
 
     void DeleteKitsVesInfo(Slot& slot, EnumDeleteType type);
     void stopCooking(Slot& slot);  // its clocks, its smoke and its pending steps

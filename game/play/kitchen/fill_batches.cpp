@@ -1,0 +1,38 @@
+// What fills a whole station at once: every waiting dish from one batch or one machine, and a stock to the full.
+#include "play/kitchen/kitchen_frame.h"
+#include "ui/toolkit.h"
+
+int KitchenFrame::fillEvery(ItemId station, const Fill& fill) {
+    int filled = 0;
+    for (Slot& slot : item(station).slots) {
+        if (fill.onto == kNone ? !slot.vacant() : slot.SlotFoodId != fill.onto || slot.is(SlotState::Cooking)) continue;
+        slot.SlotFull = true;
+        slot.SlotFoodId = fill.dish;
+        lay(slot, fill.piece, fill.dish);
+        ++filled;
+    }
+    return filled;
+}
+
+bool KitchenFrame::runBatchInto(GoodsInfoStruct& machine, ItemId station, const Fill& fill, const Cues& cues) {
+    return runBatch(machine, cues, [this, station, fill] { fillEvery(station, fill); });
+}
+
+bool KitchenFrame::moveIntoEvery(Slot& from, ItemId station, const Fill& fill, Sound sound) {
+    if (!from.is(SlotState::Ripe) || fillEvery(station, fill) == 0) return false;
+    TrashDeleteGoods(from);
+    if (sound != Sound::None) ZpAudio::playEffect(sound);
+    return true;
+}
+
+void GameSceneCommon::fillStock(GoodsInfoStruct& item) {
+    if (!item.built()) return;
+    const int left = item.StockSum;
+    setStock(item, item.capacity);
+    for (int i = left; i < std::ssize(item.portions); ++i)
+        ZpAnimation::PutInVesselActNoPost(item.portions[i], item.plan->stock->portions[i].scale);
+    if (item.stockBowl)
+        ZpAnimation::PutInVesselActNoPost(item.stockBowl);
+    else if (item.stockPicture)
+        ZpAnimation::PutInVesselActNoPost(item.slots[0].SlotNode, item.slots[0].home.scale);
+}
