@@ -74,6 +74,9 @@ protected:
     // busy or not built does nothing, and answers false.
     bool runBatch(GoodsInfoStruct& item, const Cues& cues, Callback deliver);
     bool fillVessels(GoodsInfoStruct& item, int food, const Cues& cues, std::function<void(Slot&)> show);
+    // The same for one slot that works on its own, such as a cup that brews: it is `Cooking` until `deliver`, which says
+    // what it holds then. The plays are those of the slot's animation. A slot that is at work already does nothing.
+    bool runInSlot(Slot& slot, const Cues& cues, Callback deliver);
     bool KitsClickCookingMain(GoodsInfoStruct& item, int food, const Cues& cues);  // sets out "Vessel_ID_<station>"
     bool KitsClickCookingMain(GoodsInfoStruct& item, int topping, int food, const Cues& cues);  // tops those there
     bool KitsClickCookingMainVes(GoodsInfoStruct& item, int food,

@@ -33,6 +33,7 @@ KitchenRules KitchenRules::servingFirst() {
                 {Reach::Appliances, InLesson::Asked},
                 {Reach::ServeAppliances},
                 {Reach::ServeOthers},
+                {.reach = Reach::Candies, .inLesson = InLesson::Barred, .endsTouch = true},
                 {Reach::Others},
                 {Reach::Trash, InLesson::Barred},
             }};

@@ -212,6 +212,7 @@ struct KitchenRules {
     };
     bool lessonHearsEvents = true;  // false where only taps move a lesson on
 
-    // What is ready is served before the taps on other items are offered.
+    // What is ready is served before the taps on other items are offered. A candy served, while no lesson runs, ends
+    // the touch.
     static KitchenRules servingFirst();
 };
