@@ -8,10 +8,6 @@ constexpr Piece kTopping{kAddedFood, 5};
 constexpr double kPourSeconds = 1.25;
 constexpr int kBubbleZ = 10;
 
-Node* chopped(const GoodsInfoStruct& item, KnifeBoardType board) {
-    return board == KnifeBoardType::Holder ? item.slots[0].SlotNode : item.MainSpriteB;
-}
-
 void markFilled(Slot& slot, int food) {
     slot.SlotFull = true;
     slot.SlotFoodId = food;
@@ -26,22 +22,10 @@ void popPortion(GoodsInfoStruct& item, int portion) {
 bool GameSceneCommon::runBatch(GoodsInfoStruct& item, const Cues& cues, Callback deliver) {
     if (!item.idle()) return false;
     Slot& machine = item.slots[0];
-    if (cues.sound != Sound::None) ZpAudio::playEffect(cues.sound);
-    if (cues.chops != KnifeBoardType::None) startChopping(chopped(item, cues.chops), item.MainActNode);
-    play(item.MainActNode, cues.start);
-    later(machine, cookSeconds(item) - cues.lead, [&item, cues] {
-        play(item.MainActNode, cues.finish);
-        if (cues.nearlyDone) cues.nearlyDone();
-    });
+    beginWork(machine, true, cues);
     const auto end = [this, &item, &machine, cues, deliver = std::move(deliver)] {
-        ZpAudio::playEffect(Sound::Ready);
         item.MainState = MachineState::Idle;
-        if (cues.smoke) DeleteSmokeNode(machine);
-        if (cues.chops != KnifeBoardType::None) ActStopBoard(chopped(item, cues.chops), item.MainActNode);
-        deliver();
-        play(item.MainActNode, cues.end);
-        if (cues.done) cues.done();
-        if (cues.teaches) GameTeachSceneNextStep();
+        endWork(machine, true, cues, deliver);
     };
     KitsAutoCooking(machine, end, cues.smoke);
     return true;

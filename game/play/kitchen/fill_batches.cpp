@@ -5,6 +5,7 @@
 int KitchenFrame::fillEvery(ItemId station, const Fill& fill) {
     int filled = 0;
     for (Slot& slot : item(station).slots) {
+        if (filled == fill.most.value_or(kStationSlots)) break;
         if (fill.onto == kNone ? !slot.vacant() : slot.SlotFoodId != fill.onto || slot.is(SlotState::Cooking)) continue;
         slot.SlotFull = true;
         slot.SlotFoodId = fill.dish;

@@ -74,8 +74,8 @@ protected:
     // busy or not built does nothing, and answers false.
     bool runBatch(GoodsInfoStruct& item, const Cues& cues, Callback deliver);
     bool fillVessels(GoodsInfoStruct& item, int food, const Cues& cues, std::function<void(Slot&)> show);
-    // The same for one slot that works on its own, such as a cup that brews: it is `Cooking` until `deliver`, which says
-    // what it holds then. The plays are those of the slot's animation. A slot that is at work already does nothing.
+    // One slot that works on its own, as a cup that brews, with the cues played on its own animation. It is `Cooking`
+    // until `deliver` says what it holds; a slot that is at work already does nothing.
     bool runInSlot(Slot& slot, const Cues& cues, Callback deliver);
     bool KitsClickCookingMain(GoodsInfoStruct& item, int food, const Cues& cues);  // sets out "Vessel_ID_<station>"
     bool KitsClickCookingMain(GoodsInfoStruct& item, int topping, int food, const Cues& cues);  // tops those there
@@ -122,6 +122,9 @@ private:
     void KitsCookingEnd(Slot& slot, const Chain& chain);
     void KitsCookingBad(Slot& slot, const Chain& chain);
     void KitsCookingBadEnd(Slot& slot, const Chain& chain);
+    // What is seen and heard of work, done by the whole appliance on its first slot or by one slot alone.
+    void beginWork(Slot& worker, bool whole, const Cues& cues);
+    void endWork(Slot& worker, bool whole, const Cues& cues, const Callback& deliver);
 
     bool FirstClearSound = true;
     bool ShakeLock = false;

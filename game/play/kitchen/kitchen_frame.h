@@ -31,8 +31,9 @@ struct WantedTopping {
 // What goes at once into every slot of a station that waits for it: at a batch's end, or from what a machine made.
 struct Fill {
     int dish;
-    Piece piece;       // laid on each, numbered by the dish; a hidden one is shown
-    int onto = kNone;  // the slots that hold this; with none, those that are vacant
+    Piece piece;              // laid on each, numbered by the dish; a hidden one is shown
+    int onto = kNone;         // the slots that hold this; with none, those that are vacant
+    std::optional<int> most;  // so many at the most, from the first
 };
 
 class KitchenFrame : public GameSceneCommon {

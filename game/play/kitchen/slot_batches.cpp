@@ -1,27 +1,47 @@
-// Work that one slot does by itself, with the sounds and plays of a batch, while the other slots go on as they are.
+// Work that one slot does by itself with the cues of a batch, and what any batch shows as it begins and ends.
 #include "play/kitchen/game_scene_common.h"
 #include "ui/toolkit.h"
 
+namespace {
+
+// What plays: the appliance's animation, or the slot's.
+Node* actor(const Slot& worker, bool whole) { return whole ? worker.item->MainActNode : worker.SlotActNode; }
+
+Node* chopped(const Slot& worker, KnifeBoardType board) {
+    return board == KnifeBoardType::Holder ? worker.SlotNode : worker.item->MainSpriteB;
+}
+
+}  // namespace
+
 bool GameSceneCommon::runInSlot(Slot& slot, const Cues& cues, Callback deliver) {
     if (slot.is(SlotState::Cooking)) return false;
-    Node* squashed = cues.chops == KnifeBoardType::Holder ? slot.SlotNode : slot.item->MainSpriteB;
+    beginWork(slot, false, cues);
+    KitsAutoCookingMore(
+        slot,
+        [this, &slot, cues, deliver = std::move(deliver)] {
+            slot.SlotState = SlotState::Empty;
+            endWork(slot, false, cues, deliver);
+        },
+        cues.smoke);
+    return true;
+}
+
+void GameSceneCommon::beginWork(Slot& worker, bool whole, const Cues& cues) {
     if (cues.sound != Sound::None) ZpAudio::playEffect(cues.sound);
-    if (cues.chops != KnifeBoardType::None) startChopping(squashed, slot.SlotActNode);
-    play(slot.SlotActNode, cues.start);
-    later(slot, cookSeconds(*slot.item) - cues.lead, [&slot, cues] {
-        play(slot.SlotActNode, cues.finish);
+    if (cues.chops != KnifeBoardType::None) startChopping(chopped(worker, cues.chops), actor(worker, whole));
+    play(actor(worker, whole), cues.start);
+    later(worker, cookSeconds(*worker.item) - cues.lead, [&worker, whole, cues] {
+        play(actor(worker, whole), cues.finish);
         if (cues.nearlyDone) cues.nearlyDone();
     });
-    const auto end = [this, &slot, squashed = Handle<>(squashed), cues, deliver = std::move(deliver)] {
-        ZpAudio::playEffect(Sound::Ready);
-        slot.SlotState = SlotState::Empty;
-        if (cues.smoke) DeleteSmokeNode(slot);
-        if (cues.chops != KnifeBoardType::None) ActStopBoard(squashed, slot.SlotActNode);
-        deliver();
-        play(slot.SlotActNode, cues.end);
-        if (cues.done) cues.done();
-        if (cues.teaches) GameTeachSceneNextStep();
-    };
-    KitsAutoCookingMore(slot, end, cues.smoke);
-    return true;
+}
+
+void GameSceneCommon::endWork(Slot& worker, bool whole, const Cues& cues, const Callback& deliver) {
+    ZpAudio::playEffect(Sound::Ready);
+    if (cues.smoke) DeleteSmokeNode(worker);
+    if (cues.chops != KnifeBoardType::None) ActStopBoard(chopped(worker, cues.chops), actor(worker, whole));
+    deliver();
+    play(actor(worker, whole), cues.end);
+    if (cues.done) cues.done();
+    if (cues.teaches) GameTeachSceneNextStep();
 }

@@ -52,6 +52,7 @@ public:
 
     WantedTopping topping;
     std::optional<Cues> potRunsTheRack;  // a tap on the pot runs the rack's first place instead
+    std::optional<int> bunBowlsAtMost;
 
 protected:
     KitchenRules rules() const override { return rules_; }
@@ -67,7 +68,8 @@ protected:
         if (station == Pot && potRunsTheRack) runInSlot(item(Rack).slots[0], *potRunsTheRack, [] {});
         if (station == Pot && !potRunsTheRack) drawFromStock(Pot, [&slot] { return &slot; });
         if (station == Boiler) runBatch(item(Boiler), kBoiling, [this] { fillStock(item(Pot)); });
-        if (station == Pan) moveIntoEvery(slot, Rack, {BunBowl, {"Other/Sjb_2.png"}});
+        if (station == Pan)
+            moveIntoEvery(slot, Rack, {.dish = BunBowl, .piece = {"Other/Sjb_2.png"}, .most = bunBowlsAtMost});
     }
 
     // A tap on the serving bowl empties it, which shows who comes first.
@@ -137,6 +139,13 @@ TEST_F(WholeStation, RipeFoodWaitsWhileNoPlaceIsVacant) {
     game.tap(slot(Pan));
     EXPECT_EQ(rack(), (Dishes{SoupBowl, SoupBowl, BunBowl}));
     EXPECT_TRUE(at(slot(Pan)).vacant());
+}
+
+TEST_F(WholeStation, AtMostSoManyPlacesAreFilledFromTheFirst) {
+    kitchen.bunBowlsAtMost = 2;
+    game.tap(pile(Buns)).wait(6).tap(slot(Pan));
+    EXPECT_EQ(rack(), (Dishes{BunBowl, BunBowl, kNone}));
+    EXPECT_EQ(game.count(kBuns), 2);
 }
 
 TEST_F(WholeStation, AStockOfSixIsFilledByAnotherMachineAndGivesSixWithFourPlaces) {
