@@ -10,7 +10,7 @@ enum Appliance { TofuPots, Bowls, SoupPot, BallPots };
 constexpr int kEggSoup = 4;
 enum SoupPotHolds { Base, BaseAndEgg };
 
-// Each bowl takes either topping of its kind, or both.
+// Plain tofu is dish 0 and plain shrimp balls 5: either topping of their kind adds 1 or 2, and both 3.
 std::vector<Topping> garnishes() {
     auto toppings = eitherOrBoth(0, Scallion, {kFoodInBowl, 5}, Chilli, {kFoodInBowl, 4});
     std::ranges::copy(eitherOrBoth(5, Mushroom, {kFoodInBowl, 5}, Corn, {kFoodInBowl, 4}),

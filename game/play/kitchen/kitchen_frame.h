@@ -92,9 +92,9 @@ protected:
     Slot* moveInto(Slot& from, ItemId station, const Ingredient& ingredient, std::optional<Spot> shakeInstead = {});
     // Uses up a portion if `use` finds a taker for it. An empty stock that has a bubble is refilled instead.
     Slot* drawFromStock(ItemId stock, const std::function<Slot*()>& use, const Cues& refill = {});
-    // Onto the dish that `how.rule` picks among those that a topping of this pile fits; not onto one that cooks.
+    // Onto the dish that `how.rule` picks of those, neither cooking nor burnt, that a topping of this pile fits.
     Slot* addWantedTopping(ItemId station, int pile, const WantedTopping& how = {});
-    // Into every slot of the station that waits for it; how many took it. None is built where the station is not.
+    // Into every slot of the station that waits for it; how many took it. A station that is not built takes none.
     int fillEvery(ItemId station, const Fill& fill);
     // A batch of the machine, whose end fills the station so; false if the machine is busy or not built.
     bool runBatchInto(GoodsInfoStruct& machine, ItemId station, const Fill& fill, const Cues& cues);
