@@ -10,20 +10,22 @@ enum Appliance { TofuPots, Bowls, SoupPot, BallPots };
 constexpr int kEggSoup = 4;
 enum SoupPotHolds { Base, BaseAndEgg };
 
+// Plain tofu is dish 0 and plain shrimp balls 5: either topping of their kind adds 1 or 2, and both 3.
+std::vector<Topping> garnishes() {
+    auto toppings = eitherOrBoth(0, Scallion, {kFoodInBowl, 5}, Chilli, {kFoodInBowl, 4});
+    std::ranges::copy(eitherOrBoth(5, Mushroom, {kFoodInBowl, 5}, Corn, {kFoodInBowl, 4}),
+                      std::back_inserter(toppings));
+    return toppings;
+}
+
 const KitchenPlan kPlan{
     .stations =
         {
             {.needs = Tofu, .cooks = Cooking{}},
             {.needs = Tofu,
              .mostSlots = 3,
-             .dishes = {{0, {TofuBowl, Tofu}},
-                        {1, {TofuBowl, Tofu, Scallion}},
-                        {2, {TofuBowl, Tofu, Chilli}},
-                        {3, {TofuBowl, Tofu, Scallion, Chilli}},
-                        {5, {SoupBowl, ShrimpBalls}},
-                        {6, {SoupBowl, ShrimpBalls, Mushroom}},
-                        {7, {SoupBowl, ShrimpBalls, Corn}},
-                        {8, {SoupBowl, ShrimpBalls, Mushroom, Corn}}},
+             .dishes = {{0, {TofuBowl, Tofu}}, {5, {SoupBowl, ShrimpBalls}}},
+             .toppings = garnishes(),
              .dishOn = DishOn::VesselInHolder,
              .serves = Serves::AnyDish,
              .gives = Gives::Holder,
@@ -40,19 +42,6 @@ const KitchenPlan kPlan{
     .ornaments = {{.needs = ShrimpBalls, .layoutItem = 0}},
 };
 
-// A topping, the filling that it goes on, and the dishes that it makes alone and beside the other topping.
-struct Garnish {
-    int pile, filling, other;
-    int single, both;
-    int z;
-};
-constexpr Garnish kGarnishes[] = {
-    {.pile = Scallion, .filling = Tofu, .other = Chilli, .single = 1, .both = 3, .z = 5},
-    {.pile = Chilli, .filling = Tofu, .other = Scallion, .single = 2, .both = 3, .z = 4},
-    {.pile = Mushroom, .filling = ShrimpBalls, .other = Corn, .single = 6, .both = 8, .z = 5},
-    {.pile = Corn, .filling = ShrimpBalls, .other = Mushroom, .single = 7, .both = 8, .z = 4},
-};
-
 class Mark_4_layer : public KitchenFrame {
 public:
     Mark_4_layer() : KitchenFrame(kPlan) {}
@@ -65,8 +54,9 @@ protected:
         if (pile == SoupBowl) setOut(pile, {"Foods/Foods_Id_7.png", 2, Point{76, 73}});
         if (pile == SoupBase) pourSoupBase();
         if (pile == Egg) stirInEgg();
-        for (const Garnish& garnish : kGarnishes)
-            if (garnish.pile == pile) addIfWanted(garnish);
+        // Only a topping that brings the bowls nearer to the guests' orders is taken.
+        if (pile == Scallion || pile == Chilli || pile == Mushroom || pile == Corn)
+            addWantedTopping(Bowls, pile, {.rule = {.demand = Demand::CountingLater}});
     }
 
     void TableKitsClickFunc(int station, Slot& slot) override {
@@ -78,16 +68,6 @@ private:
     // The bowl counts as the first ingredient, which is how a place knows its kind.
     void setOut(int kind, const Piece& bowl) {
         if (Slot* place = setOutBowl(Bowls, bowl)) place->SlotAddId = {kind};
-    }
-
-    // Only a topping that brings the bowls nearer to the guests' orders is taken.
-    void addIfWanted(const Garnish& garnish) {
-        const auto missing = [this](int dish) { return wanted(dish) - item(Bowls).holding(dish); };
-        const int singles = missing(garnish.single), doubles = missing(garnish.both);
-        const Piece piece{kFoodInBowl, garnish.z};
-        const bool tooFew = singles + doubles > 0;
-        if (tooFew && doubles > 0 && addIngredient(Bowls, {garnish.pile, piece, {garnish.other}})) return;
-        if (tooFew || singles > 0) addIngredient(Bowls, {garnish.pile, piece, {garnish.filling}, {garnish.other}});
     }
 
     void pourSoupBase() {

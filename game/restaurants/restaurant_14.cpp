@@ -150,7 +150,7 @@ private:
         GoodsInfoStruct& tray = item(BunTray);
         if (!pan.is(SlotState::Ripe) || !tray.built()) return;
         ZpAudio::playEffect(Sound::TakeFood);
-        fillStock(tray, tray.capacity);
+        fillStock(tray);
         TrashDeleteGoods(pan);
     }
 

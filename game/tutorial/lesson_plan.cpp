@@ -2,6 +2,10 @@
 
 #include <map>
 
+#include "data/queries.h"
+#include "data/save_keys.h"
+#include "data/save_store.h"
+#include "data/scene_info.h"
 #include "play/scene_game.h"
 #include "tutorial/teach_scene.h"
 #include "ui/screens.h"
@@ -28,6 +32,23 @@ LessonsEntry::LessonsEntry(int restaurant, std::vector<LessonPlan> plans) {
 std::span<const LessonPlan> lessonsOf(int restaurant) {
     if (!lessons().contains(restaurant)) return {};
     return lessons().at(restaurant);
+}
+
+std::optional<int> lessonCounter() {
+    if (DataLevelRead::GetBoolMainGs()) {
+        if (DataSceneInfo.NightSubMode != NightMode::Main) return {};
+        return GameControl::GetIntDataInfoValue(SaveKey::kNightLevel);
+    }
+    if (DataSceneInfo.PlayMode != Mode::Campaign) return {};
+    return DataSceneInfo.StoryLevel;
+}
+
+const LessonPlan* dueLesson(std::span<const LessonPlan> plans, int counter) {
+    const auto due = std::ranges::find_if(plans, [counter](const LessonPlan& plan) {
+        return plan.level == counter &&
+               (!plan.once || GameControl::GetBoolDataInfoValue(SaveKey::kLessonPending, true, *plan.once));
+    });
+    return due == plans.end() ? nullptr : &*due;
 }
 
 Cue dim() { return &TeachScene::dim; }

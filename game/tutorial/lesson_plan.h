@@ -89,7 +89,10 @@ struct Step {
 };
 
 struct LessonPlan {
-    int level = 0;  // of the normal campaign, from 0
+    int level = 0;  // of the normal campaign, from 0; at a night-market stall, its main run's level counter
+    // Runs only while the stored switch "Bool_Teach_Id_<once>" is on, and turns it off on reaching its end, so that it
+    // is given once. A level left before then gives it again.
+    std::optional<int> once;
     std::vector<Cue> start;
     double firstStepAfter = 2;
     std::vector<Step> steps;
@@ -100,5 +103,10 @@ struct LessonsEntry {
 };
 
 std::span<const LessonPlan> lessonsOf(int restaurant);
+
+// The number that the level's lessons are looked up by, or none in a mode that gives no lessons.
+std::optional<int> lessonCounter();
+// The lesson of that number whose stored switch, if it has one, is on; or null.
+const LessonPlan* dueLesson(std::span<const LessonPlan> plans, int counter);
 
 }  // namespace Teach

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "data/save_keys.h"
+#include "data/save_store.h"
 #include "data/scene_info.h"
 #include "play/scene_game.h"
 #include "ui/tags.h"
@@ -10,10 +12,10 @@
 using Teach::Exit;
 
 Lesson* CreateGameTeach(SceneGame& host) {
-    if (DataSceneInfo.PlayMode != Mode::Campaign) return nullptr;
-    const auto plans = Teach::lessonsOf(DataSceneInfo.CurSceneId);
-    const auto plan = std::ranges::find(plans, DataSceneInfo.StoryLevel, &Teach::LessonPlan::level);
-    if (plan == plans.end()) return nullptr;
+    const std::optional<int> counter = Teach::lessonCounter();
+    const Teach::LessonPlan* plan =
+        counter ? Teach::dueLesson(Teach::lessonsOf(DataSceneInfo.CurSceneId), *counter) : nullptr;
+    if (!plan) return nullptr;
 
     TeachScene* lesson = host.add(make<TeachScene>(host, *plan), LevelZ::Play + 1);
     lesson->setTag(kKeepRunningTag);
@@ -86,5 +88,6 @@ void TeachScene::EndInitData(float guestsAfter) {
     DeleteTeachInit();
     DeleteShadowLayer();
     running_ = host_.BoolTeach = false;
+    if (plan_.once) GameControl::SetBoolDataInfoValue(SaveKey::kLessonPending, false, *plan_.once);
     host_.TeachEndPeopleCreate(guestsAfter);
 }

@@ -8,10 +8,6 @@ constexpr Piece kTopping{kAddedFood, 5};
 constexpr double kPourSeconds = 1.25;
 constexpr int kBubbleZ = 10;
 
-Node* chopped(const GoodsInfoStruct& item, KnifeBoardType board) {
-    return board == KnifeBoardType::Holder ? item.slots[0].SlotNode : item.MainSpriteB;
-}
-
 void markFilled(Slot& slot, int food) {
     slot.SlotFull = true;
     slot.SlotFoodId = food;
@@ -33,29 +29,12 @@ bool GameSceneCommon::runBatch(GoodsInfoStruct& item, const Cues& cues, Callback
     if (!item.idle()) return false;
     Slot& machine = item.slots[0];
     const float seconds = batchSeconds(item, cues);
-    if (cues.sound != Sound::None) ZpAudio::playEffect(cues.sound);
-    if (cues.chops != KnifeBoardType::None) startChopping(chopped(item, cues.chops), item.MainActNode);
-    play(item.MainActNode, cues.start);
-    later(machine, seconds - cues.lead, [&item, cues] {
-        play(item.MainActNode, cues.finish);
-        if (cues.nearlyDone) cues.nearlyDone();
-    });
-    const auto end = [this, &item, &machine, cues, deliver = std::move(deliver)] {
-        ZpAudio::playEffect(Sound::Ready);
-        item.MainState = cues.holds ? MachineState::Done : MachineState::Idle;
-        if (cues.smoke) DeleteSmokeNode(machine);
-        if (cues.chops != KnifeBoardType::None) ActStopBoard(chopped(item, cues.chops), item.MainActNode);
-        deliver();
-        play(item.MainActNode, cues.end);
-        if (cues.done) cues.done();
-        if (cues.teaches) GameTeachSceneNextStep();
-    };
     item.MainState = MachineState::Busy;
-    if (cues.clock)
-        runClock(machine, seconds, end);
-    else
-        later(machine, seconds + kSettleSeconds, end);
-    if (cues.smoke) CreateSmokeNode(machine, true, machine.home.at + *cues.smoke);
+    beginWork(machine, true, cues, seconds);
+    countDown(machine, cues, seconds, [this, &item, &machine, cues, deliver = std::move(deliver)] {
+        item.MainState = cues.holds ? MachineState::Done : MachineState::Idle;
+        endWork(machine, true, cues, deliver);
+    });
     return true;
 }
 
@@ -199,12 +178,14 @@ bool GameSceneCommon::RepairReduceGoods(GoodsInfoStruct& item) {
 }
 
 bool GameSceneCommon::KitsRepairGoods(GoodsInfoStruct& item, const Cues& cues) {
-    const bool started = runBatch(item, cues, [this, &item] { fillStock(item, item.capacity); });
+    const bool started = runBatch(item, cues, [this, &item] { fillStock(item); });
     if (started) SetKitsRepairLogo(item, false);
     return started;
 }
 
-void GameSceneCommon::fillStock(GoodsInfoStruct& item, int count) {
+void GameSceneCommon::fillStock(GoodsInfoStruct& item, std::optional<int> portions) {
+    if (!item.built()) return;
+    const int count = portions.value_or(item.capacity);
     const int left = item.StockSum;
     setStock(item, count);
     for (int i = left; i < std::min(count, static_cast<int>(item.portions.size())); ++i) popPortion(item, i);

@@ -81,6 +81,9 @@ protected:
     // busy or not built does nothing, and answers false.
     bool runBatch(GoodsInfoStruct& item, const Cues& cues, Callback deliver);
     bool fillVessels(GoodsInfoStruct& item, int food, const Cues& cues, std::function<void(Slot&)> show);
+    // One slot that works on its own, as a cup that brews, with the cues played on its own animation. It is `Cooking`
+    // until `deliver` says what it holds; a slot that is at work already does nothing.
+    bool runInSlot(Slot& slot, const Cues& cues, Callback deliver);
     bool KitsClickCookingMain(GoodsInfoStruct& item, int food, const Cues& cues);  // sets out "Vessel_ID_<station>"
     bool KitsClickCookingMain(GoodsInfoStruct& item, int topping, int food, const Cues& cues);  // tops those there
     bool KitsClickCookingMainVes(GoodsInfoStruct& item, int food,
@@ -98,8 +101,9 @@ protected:
     bool addToStock(GoodsInfoStruct& item);                              // false when it is full
     bool RepairReduceGoods(GoodsInfoStruct& item);                       // takes one; false when there is none
     bool KitsRepairGoods(GoodsInfoStruct& item, const Cues& cues = {});  // a batch that fills it
-    // Fills it with `count` portions in place of those left, as when a batch made elsewhere is laid out there.
-    void fillStock(GoodsInfoStruct& item, int count);
+    // Fills it, or gives it `portions` in place of those left, as when a batch made elsewhere is laid out there.
+    // Nothing where it is not built.
+    void fillStock(GoodsInfoStruct& item, std::optional<int> portions = {});
     // Ends a batch that `holds`, once what it made is taken, so that the item is idle again; false if it held none.
     bool takeBatch(GoodsInfoStruct& item);
     float batchSeconds(const GoodsInfoStruct& item, const Cues& cues) const;  // until its clock is full
@@ -132,6 +136,10 @@ private:
     void KitsCookingEnd(Slot& slot, const Chain& chain);
     void KitsCookingBad(Slot& slot, const Chain& chain);
     void KitsCookingBadEnd(Slot& slot, const Chain& chain);
+    // What is seen and heard of work, done by the whole appliance on its first slot or by one slot alone.
+    void beginWork(Slot& worker, bool whole, const Cues& cues, float seconds);
+    void countDown(Slot& worker, const Cues& cues, float seconds, Callback end);
+    void endWork(Slot& worker, bool whole, const Cues& cues, const Callback& deliver);
 
     bool FirstClearSound = true;
     bool ShakeLock = false;

@@ -6,6 +6,7 @@
 
 #include <span>
 
+#include "play/kitchen/demand.h"
 #include "play/kitchen/game_scene_common.h"
 #include "play/kitchen/lesson.h"
 
@@ -21,6 +22,21 @@ struct Ingredient {
     std::vector<std::vector<Piece>> looks;
 
     bool fits(const Slot& slot) const;
+};
+
+// A topping, from the station's `toppings`, that goes only where a seated guest still waits for what it makes.
+struct WantedTopping {
+    DemandRule rule;
+    bool replaces = false;  // its picture takes the place of all that lay on the dish
+    Sound sound = Sound::TakeFood;
+};
+
+// What goes at once into every slot of a station that waits for it: at a batch's end, or from what a machine made.
+struct Fill {
+    int dish;
+    Piece piece;              // laid on each, numbered by the dish; a hidden one is shown
+    int onto = kNone;         // the slots that hold this; with none, those that are vacant
+    std::optional<int> most;  // so many at the most, from the first
 };
 
 class KitchenFrame : public GameSceneCommon {
@@ -80,6 +96,14 @@ protected:
     Slot* moveInto(Slot& from, ItemId station, const Ingredient& ingredient, std::optional<Spot> shakeInstead = {});
     // Uses up a portion if `use` finds a taker for it. An empty stock that has a bubble is refilled instead.
     Slot* drawFromStock(ItemId stock, const std::function<Slot*()>& use, const Cues& refill = {});
+    // Onto the dish that `how.rule` picks of those, neither cooking nor burnt, that a topping of this pile fits.
+    Slot* addWantedTopping(ItemId station, int pile, const WantedTopping& how = {});
+    // Into every slot of the station that waits for it; how many took it. A station that is not built takes none.
+    int fillEvery(ItemId station, const Fill& fill);
+    // A batch of the machine, whose end fills the station so; false if the machine is busy or not built.
+    bool runBatchInto(GoodsInfoStruct& machine, ItemId station, const Fill& fill, const Cues& cues);
+    // Ripe food goes so into the station, and leaves its slot only if one took it: otherwise it stays, and may burn.
+    bool moveIntoEvery(Slot& from, ItemId station, const Fill& fill, Sound sound = Sound::TakeFood);
 
     Node* lay(Slot& slot, const Piece& piece, int number = 0);    // on its dish, which bounces
     void redraw(Slot& slot, const Piece& piece, int number = 0);  // the same, in place of all that lay there
@@ -109,6 +133,7 @@ private:
     bool scan(EnumKindType kind, Act act, const TouchStep& step, Point touch);
     bool tap(Slot& slot, const TouchStep& step, Point touch);
     bool serve(Slot& slot, const TouchStep& step, Point touch);
+    bool serveCandy(Slot& slot, const TouchStep& step, Point touch);
     void PeopleMoveFoodGoods(Point target, Slot& slot, int dish);
     void TrashClickDelete(Point touch);
     Lesson* askedLesson(const TouchStep& step) const;

@@ -26,3 +26,15 @@ std::vector<Composition> withToppings(std::vector<Composition> plain, std::initi
     }
     return dishes;
 }
+
+KitchenRules KitchenRules::servingFirst() {
+    return {.touchOrder = {
+                {Reach::Piles, InLesson::Asked},
+                {Reach::Appliances, InLesson::Asked},
+                {Reach::ServeAppliances},
+                {Reach::ServeOthers},
+                {.reach = Reach::Candies, .inLesson = InLesson::Barred, .endsTouch = true},
+                {Reach::Others},
+                {Reach::Trash, InLesson::Barred},
+            }};
+}

@@ -142,6 +142,12 @@ enum class Badge {
     Never,
 };
 
+// What a station hands out as a candy: any waiting guest takes it, the least patient first, whatever the order says.
+// It goes whenever the station holds something: a portion of its stock, or a slot that is ripe or holds a dish.
+struct Candy {
+    Piece picture;  // what flies, from its place or else from where the holder stands
+};
+
 // An appliance, or some other item such as a tray or a board.
 struct Station {
     int needs = kNone;  // the food without which it is not built; a station that is not built has no slots
@@ -166,6 +172,7 @@ struct Station {
     DishOn dishOn = DishOn::Holder;
     Piece vessel;  // stands there from the start; away from a holder only its file counts
     Serves serves = Serves::Never;
+    std::optional<Candy> candy;  // served by `Reach::Candies` instead
     Gives gives = Gives::Dish;
     Point flightOffset;  // from where a dish rests to where its flight starts
     Trash trash = Trash::Burnt;
@@ -198,7 +205,7 @@ struct KitchenPlan {
     bool scorchRescueCooksAgain = true;  // food that was ripe; otherwise it goes with the burnt
 };
 
-enum class Reach { Piles, Appliances, Others, ServeAppliances, ServeOthers, Trash, Own };
+enum class Reach { Piles, Appliances, Others, ServeAppliances, ServeOthers, Trash, Own, Candies };
 
 enum class InLesson {
     Free,   // as at any other time
@@ -225,4 +232,8 @@ struct KitchenRules {
         {Reach::Trash, InLesson::Barred},
     };
     bool lessonHearsEvents = true;  // false where only taps move a lesson on
+
+    // What is ready is served before the taps on other items are offered. A candy served, while no lesson runs, ends
+    // the touch.
+    static KitchenRules servingFirst();
 };

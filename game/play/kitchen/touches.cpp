@@ -14,6 +14,7 @@ namespace {
 constexpr int kFlyingDishZ = 7;
 constexpr double kFlightSeconds = 0.4;
 constexpr float kLandedScale = 0.3F;
+constexpr double kCandyFadeSeconds = 0.8;  // once it has landed
 constexpr Point kNobody{0, 0};
 
 // What gives under a serving finger, and where it rests.
@@ -63,6 +64,9 @@ bool KitchenFrame::offer(const TouchStep& step, Point touch) {
         case Reach::ServeAppliances: return scan(EnumKindType::Appliance, &KitchenFrame::serve, step, touch);
         case Reach::ServeOthers: return scan(EnumKindType::Other, &KitchenFrame::serve, step, touch);
         case Reach::Own: return OtherTouchFunc(touch);
+        case Reach::Candies:
+            return scan(EnumKindType::Appliance, &KitchenFrame::serveCandy, step, touch) ||
+                   scan(EnumKindType::Other, &KitchenFrame::serveCandy, step, touch);
         case Reach::Trash: break;
     }
     if (Lesson* lesson = askedLesson(step); !lesson || lesson->TeachShowStep(Move::Trash, {})) TrashClickDelete(touch);
@@ -120,6 +124,29 @@ bool KitchenFrame::serve(Slot& slot, const TouchStep& step, Point touch) {
     if (target == kNobody) return false;
     PeopleMoveFoodGoods(target, slot, dish);
     if (lesson) lesson->AddTeachStep();
+    return true;
+}
+
+// A candy suits any guest who waits, so nobody is asked about the dish.
+bool KitchenFrame::serveCandy(Slot& slot, const TouchStep&, Point touch) {
+    GoodsInfoStruct& source = *slot.item;
+    const std::optional<Candy>& candy = source.plan->candy;
+    const bool holds = source.plan->stock ? source.StockSum > 0 : slot.is(SlotState::Ripe) || slot.SlotFoodId != kNone;
+    if (!candy || !holds || slot.servePressed || !BoolRectTouch(slot.dishTouch(), touch)) return false;
+    if (!HostGame->BoolPeopleNeedCandies()) return false;
+
+    slot.servePressed = true;
+    const auto [pressed, home] = pressedBy(slot);
+    ZpAnimation::ActFoodBtnDown(pressed, home.scale);
+    const Point target = HostGame->PostPeopleShortTimeCandies();
+    Node* sweet = put(HostGame->PlayLayer, candy->picture.file,
+                      {candy->picture.at.value_or(slot.home.at), candy->picture.scale, kFlyingDishZ});
+    sweet->run(
+        sequence(moveTo(kFlightSeconds, target), fadeOut(kCandyFadeSeconds), delay(kCandyFadeSeconds), removeSelf()));
+    if (source.plan->stock)
+        RepairReduceGoods(source);
+    else
+        TrashDeleteGoods(slot);
     return true;
 }
 
