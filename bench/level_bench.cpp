@@ -62,8 +62,7 @@ Driver inLastLevel(int restaurant) {
 
 Moment findBusiestMoment() {
     Moment busiest;
-    for (int restaurant = 0; restaurant < kCampaignRestaurants; ++restaurant) {
-        if (!hasKitchen(restaurant)) continue;
+    for (const int restaurant : restaurantsWithKitchens()) {
         Driver game = inLastLevel(restaurant);
         const Handle<SceneGame> level = game.find<SceneGame>();
         Painter painter;

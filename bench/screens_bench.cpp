@@ -78,8 +78,7 @@ std::vector<Screen> allScreens() {
         {"level won", inLevel, [](Driver& game) { game.add(make<SceneGameOver>(true)); }},
         {"level lost", inLevel, [](Driver& game) { game.add(make<SceneGameOver>(false)); }},
     };
-    for (int restaurant = 0; restaurant < kCampaignRestaurants; ++restaurant) {
-        if (!hasKitchen(restaurant)) continue;
+    for (const int restaurant : restaurantsWithKitchens()) {
         screens.push_back({fmt::format("restaurant {}", restaurant), nothing,
                            [restaurant](Driver& game) { game.openLevel(lateLevel(restaurant)); }});
     }

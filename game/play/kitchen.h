@@ -1,6 +1,8 @@
 // Any restaurant's kitchen, as the level host sees it: a layer that builds itself and takes its own touches.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/layer.h"
 #include "play/rescue_kind.h"
 
@@ -19,6 +21,7 @@ public:
 };
 
 bool hasKitchen(int restaurant);
+std::vector<int> restaurantsWithKitchens();  // in order, the night market's stalls after the campaign's
 
 // The restaurant's kitchen, built for the prepared level, or null if it has none. The host's `PlayLayer` must exist,
 // and the host adds the kitchen to it. A lesson that starts with the kitchen sets the host's `BoolTeach`.

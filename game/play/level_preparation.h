@@ -7,6 +7,7 @@
 //         ... Screens::level() ...
 #pragma once
 
+#include "data/save_keys.h"
 #include "data/scene_info.h"
 
 namespace LevelPreparation {
@@ -18,8 +19,18 @@ void prepareLevel();
 int levelNumber();
 // Sets `TzChallengeKind` for the prepared challenge. A level without a clock cannot be given less time.
 void drawChallengeKind();
-// The last step before every start: the pet that comes along, `CookSpeed` and `BurnFactor`.
+// The last step before every start: the pet that comes along, `CookSpeed` and `BurnFactor`. In the night market only
+// its own goods count.
 void InitBeginGameData();
+
+// The same for the night market's run that `NightSubMode` names. False, with nothing prepared, once the main run has
+// passed its last restaurant.
+bool prepareNightLevel();
+// Where each run of the night market keeps its restaurant and its level, or in the second run its row.
+struct NightRunKeys {
+    SaveKey::Key restaurant, level;
+};
+NightRunKeys nightRunKeys(NightMode run);
 
 struct EntryCost {
     int vitality = 0;

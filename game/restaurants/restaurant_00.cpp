@@ -1,15 +1,13 @@
 // Restaurant 0, the flatbread inn. Bread goes from the oven to a tray, and from there to the board, where it takes up
 // to two toppings. Rice wine brews by itself, and beef is cut for all its plates at once.
+#include "restaurants/restaurant_00.h"
 #include "data/records.h"
 #include "restaurants/restaurants.h"
 #include "ui/tweens.h"
 
-namespace {
+using namespace restaurant00;
 
-enum Food { Dough, YamDough, Wine, Beef, Greens, Chilli, Egg };
-enum Appliance { Oven, Jars, BeefBlock };
-enum Dish { JugOfWine = 14, PlateOfBeef = 15 };
-constexpr Spot kBoard = other(2);  // after the two trays, which are numbered like their doughs
+namespace {
 
 constexpr int kOvenPlaces = 4;
 constexpr int kBurningLessonLevel = 1;
@@ -22,23 +20,25 @@ constexpr Scale kOtherTouch{1.8, 1.2};
 constexpr Pose kBreadPlace{.at = {52, 74}, .z = 2};
 constexpr Pose kToppingPlaces[] = {{.at = {119, 65}, .z = 3}, {.at = {69, 35}, .z = 4}};
 
-Station tray(std::string_view bread, Point at, Point touchAt, std::array<int, 3> breadX) {
+Station tray(OtherItem row, std::string_view bread, Point at, Point touchAt, std::array<int, 3> breadX) {
     Stock breads;
     for (int z = 2; const double x : breadX) breads.portions.push_back({bread, z++, Point{x, 64}});
-    return {.picture = kOtherPicture, .places = {{{at}, touchAt, kOtherTouch}}, .stock = breads};
+    return {.row = row, .picture = kOtherPicture, .places = {{{at}, touchAt, kOtherTouch}}, .stock = breads};
 }
 
 const KitchenPlan kPlan{
     .stations =
         {
-            {.cooks = Cooking{}, .badge = Badge::Never},
-            {.picture = "NverNode.csb",
+            {.row = Oven, .cooks = Cooking{}, .badge = Badge::Never},
+            {.row = Jars,
+             .picture = "NverNode.csb",
              .serves = Serves::AnyDish,
              .gives = Gives::Nothing,
              .flightOffset = {50, -1},
              .clears = EnumDeleteType::Nothing,
              .locks = {{kLock, 2, Point{0, 0}}, {kLock, 2, Point{348, 203}, 0.95}, {kLock, 2, Point{388, 324}, 0.9}}},
-            {.needs = Beef,
+            {.row = BeefBlock,
+             .needs = Beef,
              .shape = Shape::Single,
              .dishOn = DishOn::Vessel,
              .serves = Serves::AnyDish,
@@ -46,9 +46,10 @@ const KitchenPlan kPlan{
         },
     .others =
         {
-            tray("Others/Other_Foods_0.png", {691, 76}, {692, 79}, {45, 80, 117}),
-            tray("Others/Other_Foods_1.png", {886, 76}, {885, 79}, {37, 74, 117}),
-            {.picture = kOtherPicture,
+            tray(DoughTray, "Others/Other_Foods_0.png", {691, 76}, {692, 79}, {45, 80, 117}),
+            tray(YamTray, "Others/Other_Foods_1.png", {886, 76}, {885, 79}, {37, 74, 117}),
+            {.row = Board,
+             .picture = kOtherPicture,
              .places = {{{{784, 349}}, {785, 349}, kOtherTouch}},
              .dishes = {{0, {Dough}},
                         {1, {YamDough}},

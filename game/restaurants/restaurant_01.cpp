@@ -1,25 +1,12 @@
 // Restaurant 1, the noodle shop. Boiled noodles go into a bowl, take the clear or the red broth and then up to two
 // toppings. Chickens bake in clay and are garnished on their plates, and the grill does lamb for all its plates at
 // once.
+#include "restaurants/restaurant_01.h"
 #include "restaurants/restaurants.h"
 
-namespace {
+using namespace restaurant01;
 
-enum Food { Noodles, Greens, Egg, ClearBroth, RedBroth, Chicken, Lime, Chilli, Lamb };
-enum Appliance { Pots, Bowls, Cookers, Plates, Grill };
-enum Dish {
-    PlainNoodles,  // nobody orders these
-    Clear,
-    Red,
-    ClearWithGreens,
-    ClearWithEgg,
-    ClearWithBoth,
-    RedWithGreens,
-    RedWithEgg,
-    RedWithBoth,
-    PlainChicken,
-    Skewers = 13,
-};
+namespace {
 
 constexpr int kPlaces = 3;
 constexpr int kFoodInCooker = 2;  // the number of its pictures
@@ -49,8 +36,9 @@ constexpr Piece kChilli{"Kitchens/Vessel_ID_3_LJ.png", 2, Point{107, 56}, 0.75};
 
 const KitchenPlan kPlan{
     .stations = {
-        {.needs = Noodles, .mostSlots = kPlaces, .cooks = Cooking{}, .badge = Badge::EverySlot},
-        {.needs = Noodles,
+        {.row = Pots, .needs = Noodles, .mostSlots = kPlaces, .cooks = Cooking{}, .badge = Badge::EverySlot},
+        {.row = Bowls,
+         .needs = Noodles,
          .toppings = kNoodleToppings,
          .dishOn = DishOn::VesselInHolder,
          .vessel = {kBareVessel},
@@ -59,11 +47,13 @@ const KitchenPlan kPlan{
          .trash = Trash::Dish,
          .clears = EnumDeleteType::VesselContents,
          .badge = Badge::EverySlot},
-        {.needs = Chicken,
+        {.row = Cookers,
+         .needs = Chicken,
          .cooks = Cooking{.entry = EnumActType::QuickFade, .entryAgain = EnumActType::Bounce},
          .badge = Badge::EverySlot,
          .locks = {{kCover, 5, Point{465, 96}}, {kCover, 5, Point{585, 96}}, {kCover, 5, Point{705, 96}}}},
-        {.needs = Chicken,
+        {.row = Plates,
+         .needs = Chicken,
          .shape = Shape::Unseen,
          .hidden = true,
          .toppings = eitherOrBoth(PlainChicken, Lime, kLime, Chilli, kChilli),
@@ -74,7 +64,8 @@ const KitchenPlan kPlan{
          .clears = EnumDeleteType::VesselContentsThenHide,
          .badge = Badge::Never,
          .locks = {{kRedLock, 5, Point{478, 343}}, {kRedLock, 5, Point{597, 343}}, {kRedLock, 5, Point{715, 343}}}},
-        {.needs = Lamb,
+        {.row = Grill,
+         .needs = Lamb,
          .shape = Shape::Single,
          .dishOn = DishOn::Vessel,
          .serves = Serves::AnyDish,

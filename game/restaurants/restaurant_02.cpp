@@ -2,13 +2,12 @@
 // Braised pork is finished with a topping and with rice, which a cooker of its own sets out on a tray.
 #include <ranges>
 
+#include "restaurants/restaurant_02.h"
 #include "restaurants/restaurants.h"
 
-namespace {
+using namespace restaurant02;
 
-enum Food { Fish, SweetSauce, Scallion, Pork, Rice, Broccoli, Noodles, Egg, Mushroom };
-enum Appliance { FishPots, FishPlates, Casseroles, PorkBowls, RiceCooker, NoodlePot };
-enum Dish { PlainNoodles = 0, PlainFish = 4, PlainPork = 8 };
+namespace {
 
 constexpr Piece kSweetSauce{"Kitchens/Vessel_ID_1.png", 5};
 constexpr Piece kScallion{"Kitchens/Vessel_ID_2.png", 6};
@@ -20,19 +19,24 @@ constexpr Piece kMushroom{"Kitchens/Add_Foods_ID_9.png", 3};
 const KitchenPlan kPlan{
     .stations =
         {
-            {.needs = Fish, .cooks = Cooking{}},
-            {.needs = Fish,
+            {.row = FishPots, .needs = Fish, .cooks = Cooking{}},
+            {.row = FishPlates,
+             .needs = Fish,
              .toppings = eitherOrBoth(PlainFish, SweetSauce, kSweetSauce, Scallion, kScallion),
              .serves = Serves::AnyDish,
              .flightOffset = {0, 19},
              .trash = Trash::Dish},
-            {.needs = Pork, .cooks = Cooking{.entry = EnumActType::QuickFade, .entryAgain = EnumActType::Bounce}},
-            {.needs = Pork,
+            {.row = Casseroles,
+             .needs = Pork,
+             .cooks = Cooking{.entry = EnumActType::QuickFade, .entryAgain = EnumActType::Bounce}},
+            {.row = PorkBowls,
+             .needs = Pork,
              .toppings = eitherOrBoth(PlainPork, Rice, kRice, Broccoli, kBroccoli),
              .serves = Serves::AnyDish,
              .trash = Trash::Dish},
-            {.needs = Rice, .shape = Shape::Single, .mainAnimation = {"NodeZhuFan.csb", 5}},
-            {.needs = Noodles,
+            {.row = RiceCooker, .needs = Rice, .shape = Shape::Single, .mainAnimation = {"NodeZhuFan.csb", 5}},
+            {.row = NoodlePot,
+             .needs = Noodles,
              .shape = Shape::Single,
              .mainAnimation = {"NodeYinEr.csb", 2, Point{69, 61}},
              .toppings = eitherOrBoth(PlainNoodles, Egg, kEgg, Mushroom, kMushroom),
@@ -43,7 +47,7 @@ const KitchenPlan kPlan{
              .clears = EnumDeleteType::VesselContents},
         },
     // One touch area for all the rice on the tray.
-    .others = {{.needs = Rice, .picture = "SceneGame/Null_T.png", .atVesselOf = RiceCooker}},
+    .others = {{.row = RiceTray, .needs = Rice, .picture = "SceneGame/Null_T.png", .atVesselOf = RiceCooker}},
     .ornaments = {{{"Kitchens/MiFanPanzi.png", 2, Point{467, 181}, 0.95}, Rice}},
 };
 

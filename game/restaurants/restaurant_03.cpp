@@ -1,17 +1,16 @@
 // Restaurant 3, the canal-side kitchen. Noodles go into a bowl that has been set out, and are a dish once hot oil has
 // been splashed on them. Tea, jelly and shrimp dumplings come in batches, and fruit is cut ahead for the jelly.
+#include "restaurants/restaurant_03.h"
 #include "restaurants/restaurants.h"
+
+using namespace restaurant03;
 
 namespace {
 
-enum Food { Noodles, Bowl, Oil, Greens, Pork, Jelly, Melon, Mango, Tea, Shrimp, Sauce };
-enum Appliance { Pots, BowlPlaces, JellyPot, MelonBoard, MangoBoard, Kettle, Steamer };
-enum FruitBowl { MelonBowl, MangoBowl };
-enum Dish { OilNoodles = 0, CupOfTea = 4, PlainJelly = 5, PlainShrimp = 9, ShrimpWithSauce = 10 };
-
 // The station is the fruit itself, on a board that is only an ornament. Its pieces go into a bowl of their own.
-Station fruitBoard(Food fruit, FruitBowl bowl, std::vector<Piece> pieces) {
-    return {.needs = fruit,
+Station fruitBoard(Appliance row, Food fruit, FruitBowl bowl, std::vector<Piece> pieces) {
+    return {.row = row,
+            .needs = fruit,
             .shape = Shape::Single,
             .knife = 1,
             .stock = Stock{.portions = std::move(pieces), .shownOn = other(bowl)}};
@@ -20,15 +19,17 @@ Station fruitBoard(Food fruit, FruitBowl bowl, std::vector<Piece> pieces) {
 const KitchenPlan kPlan{
     .stations =
         {
-            {.needs = Noodles, .cooks = Cooking{.smokeOffset = {-5, 10}}},
-            {.needs = Noodles,
+            {.row = Pots, .needs = Noodles, .cooks = Cooking{.smokeOffset = {-5, 10}}},
+            {.row = BowlPlaces,
+             .needs = Noodles,
              .dishes = withToppings({{OilNoodles, {Noodles, Oil}}}, {Greens, Pork}),
              .dishOn = DishOn::VesselInHolder,
              .serves = Serves::AnyDish,
              .gives = Gives::Holder,
              .flightOffset = {-4, 17},
              .trash = Trash::Anything},
-            {.needs = Jelly,
+            {.row = JellyPot,
+             .needs = Jelly,
              .shape = Shape::Single,
              .mainAnimation = {"NodeZhuGao.csb", 20, Point{68, 70}},
              .toppings = eitherOrBoth(PlainJelly, Melon, {kAddedFood, 10}, Mango, {kAddedFood, 8}),
@@ -37,16 +38,20 @@ const KitchenPlan kPlan{
              .serves = Serves::AnyDish,
              .trash = Trash::Dish,
              .clears = EnumDeleteType::VesselContents},
-            fruitBoard(Melon, MelonBowl, portionsAt("Kitchens/XiGua_%d.png", {{57, 40}, {59, 65}, {64, 90}})),
-            fruitBoard(Mango, MangoBowl, portionsAt("Kitchens/MangGuo_%d.png", {{65, 40}, {55, 58}, {56, 88}})),
-            {.needs = Tea,
+            fruitBoard(MelonBoard, Melon, MelonBowl,
+                       portionsAt("Kitchens/XiGua_%d.png", {{57, 40}, {59, 65}, {64, 90}})),
+            fruitBoard(MangoBoard, Mango, MangoBowl,
+                       portionsAt("Kitchens/MangGuo_%d.png", {{65, 40}, {55, 58}, {56, 88}})),
+            {.row = Kettle,
+             .needs = Tea,
              .shape = Shape::Single,
              .animation = {"NodeDaoCha.csb", 2, Point{119, 122}},
              .dishOn = DishOn::Vessel,
              .vessel = {kVessel},
              .serves = Serves::AnyDish,
              .clears = EnumDeleteType::Nothing},
-            {.needs = Shrimp,
+            {.row = Steamer,
+             .needs = Shrimp,
              .shape = Shape::Single,
              .mainAnimation = {"NodeZhengXia.csb", 20, Point{60, 54}},
              .toppings = {{Sauce, PlainShrimp, ShrimpWithSauce, {kAddedFood}}},
@@ -55,8 +60,8 @@ const KitchenPlan kPlan{
              .trash = Trash::Dish,
              .clears = EnumDeleteType::Vessel},
         },
-    .others = {{.needs = Melon, .picture = "Kitchens/Vessel_ID_3.png", .atVesselOf = MelonBoard},
-               {.needs = Mango, .picture = "Kitchens/Vessel_ID_4.png", .atVesselOf = MangoBoard}},
+    .others = {{.row = MelonBowl, .needs = Melon, .picture = "Kitchens/Vessel_ID_3.png", .atVesselOf = MelonBoard},
+               {.row = MangoBowl, .needs = Mango, .picture = "Kitchens/Vessel_ID_4.png", .atVesselOf = MangoBoard}},
     .ornaments = {{.needs = Melon, .layoutItem = 0}, {.needs = Mango, .layoutItem = 1}},
 };
 

@@ -1,13 +1,13 @@
 // Restaurant 4, the tofu shop by the bridge. Tofu and shrimp balls share three bowl places, each in a bowl of its own
 // kind, and a topping goes only where a seated guest is waiting for it. Egg soup is made for all its cups at once.
+#include "restaurants/restaurant_04.h"
 #include "restaurants/restaurants.h"
 #include "ui/tweens.h"
 
+using namespace restaurant04;
+
 namespace {
 
-enum Food { Tofu, TofuBowl, Scallion, Chilli, SoupBase, Egg, ShrimpBalls, SoupBowl, Mushroom, Corn };
-enum Appliance { TofuPots, Bowls, SoupPot, BallPots };
-constexpr int kEggSoup = 4;
 enum SoupPotHolds { Base, BaseAndEgg };
 
 // Plain tofu is dish 0 and plain shrimp balls 5: either topping of their kind adds 1 or 2, and both 3.
@@ -21,8 +21,9 @@ std::vector<Topping> garnishes() {
 const KitchenPlan kPlan{
     .stations =
         {
-            {.needs = Tofu, .cooks = Cooking{}},
-            {.needs = Tofu,
+            {.row = TofuPots, .needs = Tofu, .cooks = Cooking{}},
+            {.row = Bowls,
+             .needs = Tofu,
              .mostSlots = 3,
              .dishes = {{0, {TofuBowl, Tofu}}, {5, {SoupBowl, ShrimpBalls}}},
              .toppings = garnishes(),
@@ -31,13 +32,14 @@ const KitchenPlan kPlan{
              .gives = Gives::Holder,
              .flightOffset = {0, 16},
              .trash = Trash::Anything},
-            {.needs = Egg,
+            {.row = SoupPot,
+             .needs = Egg,
              .shape = Shape::Single,
              .dishOn = DishOn::Vessel,
              .vessel = {kVessel},
              .serves = Serves::AnyDish,
              .clears = EnumDeleteType::VesselContents},
-            {.needs = ShrimpBalls, .cooks = Cooking{}},
+            {.row = BallPots, .needs = ShrimpBalls, .cooks = Cooking{}},
         },
     .ornaments = {{.needs = ShrimpBalls, .layoutItem = 0}},
 };
@@ -89,7 +91,7 @@ private:
             pot.MainFoodId = kNone;
         };
         KitsClickCookingMain(
-            pot, Egg, kEggSoup,
+            pot, Egg, EggSoup,
             {.sound = Sound::Boil, .smoke = kOverThePot, .start = Play::loopFrames(170, 200, 90), .done = emptyPot});
     }
 };

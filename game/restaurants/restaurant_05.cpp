@@ -1,19 +1,18 @@
 // Restaurant 5, the garden kitchen. Chickens come from a stock that runs out and are carved on three boards. Three of
 // the toppings are prepared by the trayful; abalone is baked and plated; greens and milk pudding come in batches.
+#include "restaurants/restaurant_05.h"
 #include "restaurants/restaurants.h"
 
-namespace {
+using namespace restaurant05;
 
-enum Food { Chicken, ChilliOil, Ginger, Greens, Garlic, Abalone, Plate, Carrot, Broccoli, Pudding };
-enum Appliance { ChickenStock, Boards, OilPot, GingerBoard, Wok, Ovens, Plates, CarrotBoard, PuddingSteamer };
-enum Tray { GingerTray, OilTray, CarrotTray };
-enum Dish { CarvedChicken = 0, PlainGreens = 4, GarlicGreens = 5, PlainAbalone = 6, BowlOfPudding = 10 };
+namespace {
 
 constexpr float kKnifeScale = 0.9F;
 constexpr std::string_view kWholeChicken = "Kitchens/Pile_0_Bai.png";
 
-Station choppingBoard(int food, Tray tray, Piece uncut, std::vector<Piece> pieces) {
-    return {.needs = food,
+Station choppingBoard(Appliance row, int food, Tray tray, Piece uncut, std::vector<Piece> pieces) {
+    return {.row = row,
+            .needs = food,
             .shape = Shape::Single,
             .secondPicture = uncut,
             .knife = kKnifeScale,
@@ -23,12 +22,14 @@ Station choppingBoard(int food, Tray tray, Piece uncut, std::vector<Piece> piece
 const KitchenPlan kPlan{
     .stations =
         {
-            {.needs = Chicken,
+            {.row = ChickenStock,
+             .needs = Chicken,
              .shape = Shape::Single,
              .stock = Stock{.portions = portionsAt(kWholeChicken, {{81, 46}, {71, 81}, {60, 120}}),
                             .startsFull = true,
                             .bubble = RefillBubble{{1125, 240}, 0}}},
-            {.needs = Chicken,
+            {.row = Boards,
+             .needs = Chicken,
              .hidden = true,
              .knife = kKnifeScale,
              .toppings = eitherOrBoth(CarvedChicken, Ginger, {kAddedFood, 8}, ChilliOil, {kAddedFood, 6}),
@@ -38,14 +39,16 @@ const KitchenPlan kPlan{
              .clears = EnumDeleteType::Vessel,
              .locks = {{kRedLock, 2, Point{854, 345}}, {kRedLock, 2, Point{964, 345}}, {kRedLock, 2, Point{1074, 345}}},
              .locksOnlyIfBuilt = true},
-            {.needs = ChilliOil,
+            {.row = OilPot,
+             .needs = ChilliOil,
              .shape = Shape::Single,
              .mainAnimation = {"NodeXshao.csb"},
              .stock = Stock{.portions = portionsAt("Kitchens/Pile_Bai_X.png", {{78, 46}, {47, 72}, {67, 103}}),
                             .shownOn = other(OilTray)}},
-            choppingBoard(Ginger, GingerTray, {"Kitchens/Pile_Foods_2.png", 2, Point{66, 61}},
+            choppingBoard(GingerBoard, Ginger, GingerTray, {"Kitchens/Pile_Foods_2.png", 2, Point{66, 61}},
                           portionsAt("Kitchens/Pile_Bai_J.png", {{66, 46}, {38, 72}, {61, 102}})),
-            {.needs = Greens,
+            {.row = Wok,
+             .needs = Greens,
              .shape = Shape::Single,
              .mainAnimation = {"NodeShucai.csb"},
              .toppings = {{Garlic, PlainGreens, GarlicGreens, {kAddedFood}}},
@@ -53,8 +56,9 @@ const KitchenPlan kPlan{
              .serves = Serves::AnyDish,
              .trash = Trash::Dish,
              .clears = EnumDeleteType::Vessel},
-            {.needs = Abalone, .cooks = Cooking{.smokeOffset = {-5, 10}}},
-            {.needs = Abalone,
+            {.row = Ovens, .needs = Abalone, .cooks = Cooking{.smokeOffset = {-5, 10}}},
+            {.row = Plates,
+             .needs = Abalone,
              .hidden = true,
              .dishes = withToppings({{PlainAbalone, {Abalone}}}, {Carrot, Broccoli}),
              .serves = Serves::AnyDish,
@@ -64,9 +68,10 @@ const KitchenPlan kPlan{
                        {kLock, 2, Point{709, 274}, 0.98},
                        {kLock, 2, Point{712, 356}, 0.95}},
              .locksOnlyIfBuilt = true},
-            choppingBoard(Carrot, CarrotTray, {"Kitchens/Pile_Foods_7.png", 2, Point{65, 65}},
+            choppingBoard(CarrotBoard, Carrot, CarrotTray, {"Kitchens/Pile_Foods_7.png", 2, Point{65, 65}},
                           portionsAt("Kitchens/Pile_Bao_Lb.png", {{70, 44}, {41, 73}, {75, 103}})),
-            {.needs = Pudding,
+            {.row = PuddingSteamer,
+             .needs = Pudding,
              .shape = Shape::Single,
              .mainAnimation = {"NodePnai.csb", 2, Point{72, 69}},
              .dishOn = DishOn::Vessel,
@@ -75,9 +80,9 @@ const KitchenPlan kPlan{
         },
     .others =
         {
-            {.needs = Ginger, .picture = "Kitchens/Vessel_ID_3.png", .atVesselOf = GingerBoard},
-            {.needs = ChilliOil, .picture = "Kitchens/Vessel_ID_2.png", .atVesselOf = OilPot},
-            {.needs = Carrot, .picture = "Kitchens/Vessel_ID_7.png", .atVesselOf = CarrotBoard},
+            {.row = GingerTray, .needs = Ginger, .picture = "Kitchens/Vessel_ID_3.png", .atVesselOf = GingerBoard},
+            {.row = OilTray, .needs = ChilliOil, .picture = "Kitchens/Vessel_ID_2.png", .atVesselOf = OilPot},
+            {.row = CarrotTray, .needs = Carrot, .picture = "Kitchens/Vessel_ID_7.png", .atVesselOf = CarrotBoard},
         },
 };
 

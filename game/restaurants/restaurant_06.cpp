@@ -1,20 +1,20 @@
 // Restaurant 6, the market tea house. Stewed meatballs and sliced terrine each take two toppings, one of them from a
 // board that runs empty and must be chopped anew. Tofu threads are boiled, and tea is poured, for a whole row at once.
+#include "restaurants/restaurant_06.h"
 #include "restaurants/restaurants.h"
 
-namespace {
+using namespace restaurant06;
 
-enum Food { Mince, Cabbage, Carrot, Tofu, Shrimp, Terrine, Ginger, Cucumber, Tea };
-enum Appliance { Bowls, Stoves, CarrotBoard, Pot, Plates, Blocks, CucumberBoard, Kettle };
-enum Dish { Meatball = 0, TofuThreads = 4, ThreadsWithShrimp = 5, SlicedTerrine = 6, CupOfTea = 10 };
+namespace {
 
 constexpr Piece kCabbage{kAddedFood, 5};
 constexpr Piece kCarrot{kAddedFood, 6};
 constexpr Piece kGinger{kAddedFood, 5};
 constexpr Piece kCucumber{kAddedFood, 6, Point{62, 48}, 0.85};
 
-Station stockBoard(Food food, Piece whole, std::vector<Piece> portions, RefillBubble bubble) {
-    return {.needs = food,
+Station stockBoard(Appliance row, Food food, Piece whole, std::vector<Piece> portions, RefillBubble bubble) {
+    return {.row = row,
+            .needs = food,
             .shape = Shape::Single,
             .secondPicture = whole,
             .knife = 0.8,
@@ -23,15 +23,17 @@ Station stockBoard(Food food, Piece whole, std::vector<Piece> portions, RefillBu
 
 const KitchenPlan kPlan{
     .stations = {
-        {.needs = Mince,
+        {.row = Bowls,
+         .needs = Mince,
          .toppings = eitherOrBoth(Meatball, Cabbage, kCabbage, Carrot, kCarrot),
          .serves = Serves::AnyDish,
          .trash = Trash::Dish},
-        {.needs = Mince, .cooks = Cooking{}},
-        stockBoard(Carrot, {"Kitchens/Pile_Qie_7.png", 2, Point{70, 59}},
+        {.row = Stoves, .needs = Mince, .cooks = Cooking{}},
+        stockBoard(CarrotBoard, Carrot, {"Kitchens/Pile_Qie_7.png", 2, Point{70, 59}},
                    portionsAt("Kitchens/Pile_Foods_7.png", {{86, 43}, {45, 60}, {81, 84}}),
                    {.at = {968, 368}, .icon = 1, .iconScale = 0.9}),
-        {.needs = Tofu,
+        {.row = Pot,
+         .needs = Tofu,
          .shape = Shape::Single,
          .greys = false,
          .mainAnimation = {"NodeZhuSi.csb"},
@@ -39,17 +41,20 @@ const KitchenPlan kPlan{
          .serves = Serves::AnyDish,
          .trash = Trash::Dish,
          .clears = EnumDeleteType::Vessel},
-        {.needs = Terrine,
+        {.row = Plates,
+         .needs = Terrine,
          .toppings = eitherOrBoth(SlicedTerrine, Ginger, kGinger, Cucumber, kCucumber),
          .serves = Serves::AnyDish,
          .trash = Trash::Dish},
-        {.needs = Terrine,
+        {.row = Blocks,
+         .needs = Terrine,
          .knife = 0.7,
          .cooks = Cooking{.entry = EnumActType::QuickFade, .smoke = EnumSmokeType::Never, .chops = true}},
-        stockBoard(Cucumber, {"Kitchens/Pile_Qie_2.png", 2, Point{68, 60}},
+        stockBoard(CucumberBoard, Cucumber, {"Kitchens/Pile_Qie_2.png", 2, Point{68, 60}},
                    portionsAt("Kitchens/Pile_Foods_2.png", {{58, 41}, {92, 60}, {56, 80}}),
                    {.at = {984, 256}, .icon = 2, .iconAt = {37, 51}, .iconScale = 0.78}),
-        {.needs = Tea,
+        {.row = Kettle,
+         .needs = Tea,
          .shape = Shape::Single,
          .animation = {"NodeTea.csb", 2, Point{50, 50}},
          .dishOn = DishOn::Vessel,

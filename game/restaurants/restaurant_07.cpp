@@ -1,17 +1,15 @@
 // Restaurant 7, the pancake stall at the city gate. A pancake is laid out piece by piece and rolled with a swipe. Tofu
 // is boiled for all its bowls at once, and sausage is braised in woks and then garnished.
+#include "restaurants/restaurant_07.h"
 #include "engine/render/progress_timer.h"
 #include "restaurants/restaurants.h"
 #include "ui/toolkit.h"
 
 using GameControl::BoolRectTouch;
 
-namespace {
+using namespace restaurant07;
 
-enum Food { Wrapper, Sauce, Scallion, Egg, Ham, Cabbage, Tofu, ChilliOil, Sausage, Coriander, Garlic };
-enum Appliance { Plates, TofuPot, Woks, Bowls };
-enum Dish { MixedPancake = 4, PlainTofu, HotTofu, PlainSausage };
-constexpr Spot kStation = other(0);
+namespace {
 
 constexpr int kFillings[] = {Scallion, Egg, Ham, Cabbage};
 constexpr int kMostFillings = 2;
@@ -38,8 +36,9 @@ const std::vector<Composition> kPancakes = {
 const KitchenPlan kPlan{
     .stations =
         {
-            {.needs = Wrapper, .serves = Serves::AnyDish, .trash = Trash::Dish},
-            {.needs = Tofu,
+            {.row = Plates, .needs = Wrapper, .serves = Serves::AnyDish, .trash = Trash::Dish},
+            {.row = TofuPot,
+             .needs = Tofu,
              .shape = Shape::Single,
              .greys = false,
              .mainAnimation = {"NodeDouFu.csb"},
@@ -48,14 +47,16 @@ const KitchenPlan kPlan{
              .serves = Serves::AnyDish,
              .trash = Trash::Dish,
              .clears = EnumDeleteType::Vessel},
-            {.needs = Sausage, .cooks = Cooking{}},
-            {.needs = Sausage,
+            {.row = Woks, .needs = Sausage, .cooks = Cooking{}},
+            {.row = Bowls,
+             .needs = Sausage,
              .dishes = withToppings({{PlainSausage, {Sausage}}}, {Coriander, Garlic}),
              .serves = Serves::AnyDish,
              .trash = Trash::Dish},
         },
     // The station's vessel is the wrapper, and later the rolled pancake. While it rolls, it counts as cooking.
-    .others = {{.picture = "Other/Roll_Board.png",
+    .others = {{.row = RollingBoard,
+                .picture = "Other/Roll_Board.png",
                 .places = {{{.at = kRolledPlace.at, .z = 1}, {698, 213}, {2.3, 1.5}}},
                 .greys = false,
                 .dishOn = DishOn::VesselInHolder,

@@ -1,14 +1,12 @@
 // Restaurant 8, the alley stall. One bowl at a time is ladled from either broth and stuck with skewers. Wontons are
 // boiled, tipped into a bowl that has been set out, and dressed. Sweet rice balls are boiled for all bowls at once.
+#include "restaurants/restaurant_08.h"
 #include "data/records.h"
 #include "restaurants/restaurants.h"
 
-namespace {
+using namespace restaurant08;
 
-enum Food { RedBroth, ClearBroth, Tofu, Mushroom, Broccoli, Wontons, EmptyBowls, ChilliOil, Soup, Herbs, RiceBalls };
-enum Appliance { RedPot, ClearPot, Stove, WontonBowls, RiceBallPot };  // the pots are numbered like their broths
-enum Dish { TooFewSkewers = 0, BowlOfRiceBalls = 9, UndressedWontons = 10 };
-constexpr Spot kSkewerBowl = other(0);
+namespace {
 
 constexpr std::string_view kBrothBowl = "Kitchens/BB_Main_%d.png";
 constexpr Piece kSkewers[2][3] = {
@@ -25,8 +23,9 @@ const Ingredient kDressings[] = {
 };
 constexpr std::array<Point, 3> kWontonBowlLocks = {{{956, 199}, {944, 274}, {934, 350}}};
 
-Station brothPot(Food broth, std::string_view level, RefillBubble bubble) {
+Station brothPot(Appliance row, Food broth, std::string_view level, RefillBubble bubble) {
     return {
+        .row = row,
         .needs = broth,
         .shape = Shape::Single,
         .stock = Stock{.picture = {level}, .fullPicture = 3, .showsEmpty = true, .startsFull = true, .bubble = bubble}};
@@ -37,10 +36,11 @@ Ornament skewerTray(Food skewer) { return {.needs = skewer, .layoutItem = skewer
 const KitchenPlan kPlan{
     .stations =
         {
-            brothPot(RedBroth, "Kitchens/Tang_H_%d.png", {.at = {530, 147}, .icon = 3}),
-            brothPot(ClearBroth, "Kitchens/Tang_L_%d.png", {.at = {756, 147}, .icon = 4, .iconAt = {35, 50}}),
-            {.needs = Wontons, .cooks = Cooking{}},
-            {.needs = Wontons,
+            brothPot(RedPot, RedBroth, "Kitchens/Tang_H_%d.png", {.at = {530, 147}, .icon = 3}),
+            brothPot(ClearPot, ClearBroth, "Kitchens/Tang_L_%d.png", {.at = {756, 147}, .icon = 4, .iconAt = {35, 50}}),
+            {.row = Stove, .needs = Wontons, .cooks = Cooking{}},
+            {.row = WontonBowls,
+             .needs = Wontons,
              .mostSlots = kWontonBowlLocks.size(),
              .hidden = true,
              .dishes = {{UndressedWontons, {Wontons}},
@@ -52,14 +52,16 @@ const KitchenPlan kPlan{
              .serves = Serves::AnyDish,
              .trash = Trash::Dish,
              .clears = EnumDeleteType::HolderContentsThenHide},
-            {.needs = RiceBalls,
+            {.row = RiceBallPot,
+             .needs = RiceBalls,
              .shape = Shape::Single,
              .mainAnimation = {"TangYuan.csb"},
              .dishOn = DishOn::Vessel,
              .serves = Serves::AnyDish,
              .clears = EnumDeleteType::Vessel},
         },
-    .others = {{.picture = kBrothBowl,
+    .others = {{.row = SkewerBowl,
+                .picture = kBrothBowl,
                 .places = {{{{672, 358}, 0.9}, {672, 359}, {2.12, 1.5}}},
                 .hidden = true,
                 .greys = false,

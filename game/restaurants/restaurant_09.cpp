@@ -1,14 +1,13 @@
 // Restaurant 9, the bamboo lodge. A tube bakes once it holds two scoops, and is served from the oven or waits on a
 // tray. A lotus leaf is filled and steams itself shut. Cabbage is poached and laid in a bowl of broth.
+#include "restaurants/restaurant_09.h"
 #include "data/records.h"
 #include "restaurants/restaurants.h"
 #include "ui/tweens.h"
 
-namespace {
+using namespace restaurant09;
 
-enum Food { WhiteRice, PurpleRice, Corn, Leaves, Pork, Shrimp, Cabbage, Broth };
-enum Appliance { Oven, Trays, Lotus, Pots, Bowls };
-enum Dish { BareLeaf = 4, PorkParcel = 5, ShrimpParcel = 6, BareBroth = 7, CabbageInBroth = 8 };
+namespace {
 
 constexpr int kLeafPlaces = 3;
 constexpr double kSteamSeconds = 1;
@@ -21,7 +20,8 @@ constexpr std::string_view kSpareLeaf = "Kitchens/Pile_Foods_2.png";
 const KitchenPlan kPlan{
     .stations =
         {
-            {.needs = WhiteRice,
+            {.row = Oven,
+             .needs = WhiteRice,
              .cooks = Cooking{},
              .dishes = {{0, {WhiteRice, PurpleRice}},
                         {1, {WhiteRice, Corn}},
@@ -34,9 +34,10 @@ const KitchenPlan kPlan{
              .bases = {{kOtherItem, 1, Point{639, 223}},
                        {kOtherItem, 1, Point{757, 223}},
                        {kOtherItem, 1, Point{875, 223}}}},
-            {.needs = WhiteRice, .serves = Serves::AnyDish, .trash = Trash::Dish},
+            {.row = Trays, .needs = WhiteRice, .serves = Serves::AnyDish, .trash = Trash::Dish},
             // The basket of leaves never runs out, and its slots are the places where leaves are laid.
-            {.needs = Leaves,
+            {.row = Lotus,
+             .needs = Leaves,
              .shape = Shape::Single,
              .mostSlots = kLeafPlaces,
              .hidden = true,
@@ -45,8 +46,9 @@ const KitchenPlan kPlan{
              .serves = Serves::UnlessCooking,
              .trash = Trash::Dish,
              .clears = EnumDeleteType::HideAnimation},
-            {.needs = Cabbage, .cooks = Cooking{}},
-            {.needs = Cabbage,
+            {.row = Pots, .needs = Cabbage, .cooks = Cooking{}},
+            {.row = Bowls,
+             .needs = Cabbage,
              .toppings = {{Broth, kNone, BareBroth, {"Kitchens/Bc_Main_1.png"}}},
              .serves = Serves::AnyDish,
              .trash = Trash::Dish},

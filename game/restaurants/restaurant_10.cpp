@@ -1,14 +1,11 @@
 // Restaurant 10, the hot-pot hall. A broth and two ingredients boil in the big pot, which is served as it is or kept
 // warm in a small one. Beside it are two plates of dips, and a flask that fills all its cups at once.
+#include "restaurants/restaurant_10.h"
 #include "restaurants/restaurants.h"
 
-namespace {
+using namespace restaurant10;
 
-enum Food { RedBroth, Lamb, Greens, WhiteBroth, Corn, Mushrooms, Drink, HerbOil, Vinegar, Sesame, Chilli };
-enum Appliance { BigPot, SmallPots, Flask };
-enum Dish { MixedPot = 4, CupOfDrink = 5 };
-constexpr Spot kPlates = other(0);
-constexpr Spot kLamp = other(1);
+namespace {
 
 constexpr Point kPotMiddle{113, 84};
 constexpr Scale kPlateTouch{1.4, 0.95};
@@ -40,7 +37,8 @@ const Ingredient kDips[] = {
 const KitchenPlan kPlan{
     .stations =
         {
-            {.needs = RedBroth,
+            {.row = BigPot,
+             .needs = RedBroth,
              .cooks = Cooking{.ripeDish = {"Kitchens/Menu_%d.png", 3, kPotMiddle},
                               .burntDish = {"Kitchens/Kitchens_Bad.png", 3, kPotMiddle}},
              .dishes = {{0, {RedBroth, Lamb, Greens}},
@@ -53,12 +51,14 @@ const KitchenPlan kPlan{
                         {MixedPot, {WhiteBroth, Corn, Greens}}},
              .serves = Serves::WhenRipe,
              .trash = Trash::BurntOrBegun},
-            {.needs = RedBroth,
+            {.row = SmallPots,
+             .needs = RedBroth,
              .hidden = true,
              .serves = Serves::AnyDish,
              .trash = Trash::Dish,
              .clears = EnumDeleteType::HolderContentsThenHide},
-            {.needs = Drink,
+            {.row = Flask,
+             .needs = Drink,
              .shape = Shape::Single,
              .greys = false,
              .animation = {"ZhuYe.csb"},
@@ -68,14 +68,18 @@ const KitchenPlan kPlan{
         },
     .others =
         {
-            {.needs = HerbOil,
+            {.row = DipPlates,
+             .needs = HerbOil,
              .picture = "Other/TL_Plate.png",
              .places = {{{{307, 229}, 0.9, 4}, {308, 233}, kPlateTouch},
                         {{{343, 334}, 0.86, 3}, {341, 338}, kPlateTouch}},
              .dishes = withToppings({{6, {HerbOil}}, {10, {Vinegar}}}, {Sesame, Chilli}),
              .serves = Serves::AnyDish,
              .trash = Trash::Anything},
-            {.picture = "Other/Light_Node.png", .places = {{{{1091, 61}}, {1090, 75}, {1.12, 1}}}, .greys = false},
+            {.row = Lamp,
+             .picture = "Other/Light_Node.png",
+             .places = {{{{1091, 61}}, {1090, 75}, {1.12, 1}}},
+             .greys = false},
         },
     .ornaments = {{.layoutItem = 0}, {{"Other/Fire_Node.png", 1, Point{806, 209}}}},
 };

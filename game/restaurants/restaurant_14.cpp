@@ -1,15 +1,12 @@
 // Restaurant 14, the harbour's breakfast stall. Two ladles of pepper soup or tofu make a bowl, which takes its toppings
 // in the serving place. Buns are set in the pan, fried, and counted onto plates; pastries bake one by one.
+#include "restaurants/restaurant_14.h"
 #include "restaurants/restaurants.h"
 #include "ui/tags.h"
 
-namespace {
+using namespace restaurant14;
 
-enum Food { Soup, Tofu, Chilli, Herbs, Buns, Pastry, Salad };
-enum Appliance { SoupPot, TofuPot, Rack, Pan, BunTray, Ovens, PastryPlates };  // the pots are numbered like their foods
-enum Dish { SoupBowl = 0, TofuBowl = 4, MixedBowl = 8, TwoBuns = 12, ThreeBuns, PlainPastry, PastryWithSalad };
-constexpr Spot kServingBowl = other(0);
-constexpr Spot kBunPlates = other(1);
+namespace {
 
 constexpr int kLadlesInABowl = 2;
 constexpr int kBunsOnAPlate = 3;
@@ -30,8 +27,9 @@ Piece fullBowl(int dish) {
     return {dish == SoupBowl ? "Kitchens/Hlt_M_H.png" : "Kitchens/Hlt_M_D.png"};
 }
 
-Station pot(Food food, std::string_view level, std::string_view animation, RefillBubble bubble) {
-    return {.needs = food,
+Station pot(Appliance row, Food food, std::string_view level, std::string_view animation, RefillBubble bubble) {
+    return {.row = row,
+            .needs = food,
             .shape = Shape::Single,
             .mainAnimation = {animation, 3},
             .stock = Stock{.picture = {level}, .fullPicture = 4, .startsFull = true, .bubble = bubble}};
@@ -40,9 +38,10 @@ Station pot(Food food, std::string_view level, std::string_view animation, Refil
 const KitchenPlan kPlan{
     .stations =
         {
-            pot(Soup, "Kitchens/Hlt_%d.png", "HuLaTang.csb", {.at = {692, 155}, .icon = 6}),
-            pot(Tofu, "Kitchens/Dfn_%d.png", "DouFuNao.csb", {.at = {928, 155}, .icon = 7}),
-            {.needs = Soup,
+            pot(SoupPot, Soup, "Kitchens/Hlt_%d.png", "HuLaTang.csb", {.at = {692, 155}, .icon = 6}),
+            pot(TofuPot, Tofu, "Kitchens/Dfn_%d.png", "DouFuNao.csb", {.at = {928, 155}, .icon = 7}),
+            {.row = Rack,
+             .needs = Soup,
              .dishes = kBowls,
              .dishOn = DishOn::VesselInHolder,
              .vessel = {kBowl, 1, Point{79, 74}},
@@ -50,19 +49,25 @@ const KitchenPlan kPlan{
              .gives = Gives::Holder,
              .trash = Trash::Anything,
              .badge = Badge::Upgrades},
-            {.needs = Buns,
+            {.row = Pan,
+             .needs = Buns,
              .animation = {"ShuiJianBao.csb", 5, Point{52, 53}},
              .cooks = Cooking{},
              .trash = Trash::BurntOrStaged},
-            {.needs = Buns, .shape = Shape::Single, .stock = Stock{.picture = {"Kitchens/Add_Sjb_%d.png"}}},
-            {.needs = Pastry,
+            {.row = BunTray,
+             .needs = Buns,
+             .shape = Shape::Single,
+             .stock = Stock{.picture = {"Kitchens/Add_Sjb_%d.png"}}},
+            {.row = Ovens,
+             .needs = Pastry,
              .cooks = Cooking{},
              .trash = Trash::BurntOrStaged,
              .badge = Badge::Upgrades,
              .locks = {{kLightLock, 1, Point{305, 195}},
                        {kLightLock, 1, Point{338, 277}, 0.95},
                        {kLightLock, 1, Point{365, 352}, 0.9}}},
-            {.needs = Pastry,
+            {.row = PastryPlates,
+             .needs = Pastry,
              .toppings = {{Salad, PlainPastry, PastryWithSalad, kSalad}},
              .serves = Serves::AnyDish,
              .trash = Trash::Dish,
@@ -70,7 +75,8 @@ const KitchenPlan kPlan{
         },
     .others =
         {
-            {.needs = Soup,
+            {.row = ServingBowl,
+             .needs = Soup,
              .picture = kBowl,
              .places = {{{{783, 345}}, {784, 342}, {1.5, 1.1}}},
              .hidden = true,
@@ -78,7 +84,8 @@ const KitchenPlan kPlan{
              .serves = Serves::AnyDish,
              .trash = Trash::Anything,
              .clears = EnumDeleteType::HolderContentsThenHide},
-            {.needs = Buns,
+            {.row = BunPlates,
+             .needs = Buns,
              .picture = "Other/Other_ID_0.png",
              .places = {{{{1074, 345}}, {1075, 347}, kPlateTouch}, {{{1227, 345}}, {1226, 347}, kPlateTouch}},
              .dishes = {{TwoBuns, {Buns, Buns}}, {ThreeBuns, {Buns, Buns, Buns}}},

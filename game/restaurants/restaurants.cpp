@@ -3,6 +3,8 @@
 #include <map>
 
 #include "data/content_tables.h"
+#include "data/level_records.h"
+#include "engine/base/log.h"
 
 namespace {
 
@@ -12,11 +14,22 @@ std::map<int, KitchenMaker>& kitchens() {
     return table;
 }
 
+std::string misfitOf(int restaurant, const KitchenPlan& plan) {
+    const std::string line = misfit(plan, GoodsData.FoodCount, GoodsData.StationCount);
+    return line.empty() ? line : fmt::format("restaurant {}'s kitchen is refused: {}", restaurant, line);
+}
+
 }  // namespace
 
 void enterKitchen(int restaurant, KitchenMaker maker) { kitchens().emplace(restaurant, maker); }
 
 bool hasKitchen(int restaurant) { return kitchens().contains(restaurant); }
+
+std::vector<int> restaurantsWithKitchens() {
+    std::vector<int> ids;
+    for (const auto& [restaurant, maker] : kitchens()) ids.push_back(restaurant);
+    return ids;
+}
 
 Kitchen* createKitchen(int restaurant, SceneGame& host) {
     if (!hasKitchen(restaurant)) return nullptr;
@@ -25,7 +38,17 @@ Kitchen* createKitchen(int restaurant, SceneGame& host) {
 }
 
 KitchenFrame* buildKitchen(int restaurant, SceneGame& host) {
-    KitchenFrame* kitchen = kitchens().at(restaurant)();
+    return buildKitchen(restaurant, kitchens().at(restaurant), host);
+}
+
+KitchenFrame* buildKitchen(int restaurant, KitchenMaker maker, SceneGame& host) {
+    KitchenFrame* kitchen = maker();  // goes with the frame unless it is built
+    if (const std::string line = misfitOf(restaurant, kitchen->kitchenPlan()); !line.empty()) {
+        engine::logLine(line);
+        return nullptr;
+    }
     kitchen->init(host);
     return kitchen;
 }
+
+std::string kitchenMisfit(int restaurant) { return misfitOf(restaurant, kitchens().at(restaurant)()->kitchenPlan()); }

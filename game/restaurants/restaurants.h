@@ -9,8 +9,14 @@ using KitchenMaker = KitchenFrame* (*)();
 
 void enterKitchen(int restaurant, KitchenMaker maker);
 
-// As `createKitchen`, but with the stations that `GoodsData` holds at this moment.
+// As `createKitchen`, but with the stations that `GoodsData` holds at this moment. A kitchen whose plan does not fit
+// them is refused: it logs its `kitchenMisfit` and gives null.
 KitchenFrame* buildKitchen(int restaurant, SceneGame& host);
+KitchenFrame* buildKitchen(int restaurant, KitchenMaker maker, SceneGame& host);
+
+// Why the kitchen's plan does not fit the tables in `GoodsData`, in one line that names the restaurant; empty if it
+// fits. The restaurant must have a kitchen.
+std::string kitchenMisfit(int restaurant);
 
 template <class Level>
 struct KitchenEntry {

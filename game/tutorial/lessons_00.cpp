@@ -1,15 +1,16 @@
 // The lessons of the flatbread inn, which teach the game itself: orders, baking, serving, the trash and the clock.
 #include "data/records.h"
+#include "restaurants/restaurant_00.h"
 #include "tutorial/lesson_plan.h"
 
 using namespace Teach;
+using namespace restaurant00;
 
 namespace {
 
-constexpr Spot kDough = pile(0), kYamDough = pile(1), kGreens = pile(4);
-constexpr Spot kOvens = slot(0), kJars = slot(1), kBeefBlock = slot(2);
-constexpr Spot kTray = other(0), kBoard = other(2);
-constexpr int kPlainBread = 0, kWine = 14;
+constexpr Spot kDough = pile(Dough), kYamDough = pile(YamDough), kGreens = pile(Greens);
+constexpr Spot kOvens = slot(Oven), kJars = slot(Jars), kBeefBlock = slot(BeefBlock);
+constexpr Spot kTray = other(DoughTray);
 
 enum Saying {
     AboutOrders,
@@ -34,7 +35,7 @@ Cue sayOfTrash(Saying twice, Saying thrice, Point at) {
 
 const LessonPlan kFirstGuests{.level = 0,
                               .steps = {
-                                  {0, {callGuest(kPlainBread)}},
+                                  {0, {callGuest(PlainBread)}},
                                   {2, {say(AboutOrders, {813, 214}, Cat::Right), kLightOnGuest, dim()}, anyTouch()},
                                   {3, {noText(), light({1088, 82}, 0.9), circle({1088, 82}, 0.9, 1)}, tapOn(kDough)},
                                   {5, {light(kOvenAt, 0.9), noCircle()}},
@@ -42,7 +43,7 @@ const LessonPlan kFirstGuests{.level = 0,
                                   {9, {light({692, 85}, 0.9), finger({642, 85})}, tapOn(kTray)},
                                   {11, {undim(), noLights(), finger({785, 358})}, serveFrom(kBoard)},
                                   {13, {noFinger()}},
-                                  {15, {callGuest(kWine)}},
+                                  {15, {callGuest(JugOfWine)}},
                                   {17, {dim(), kLightOnGuest, pointAt({305, 80}, 1, 1)}, serveFrom(kJars)},
                                   {19, {noLight(), noCircle()}, after(1.8)},
                                   {20, {fadeLight(kGuestLight), say(AboutGoal, {930, 250}, Cat::Right)}},
@@ -66,7 +67,7 @@ const LessonPlan kWrongDish{.level = 2,
                             .firstStepAfter = 1,
                             .steps = {
                                 {200, {finger({663, 205})}, tapOn(kGreens)},
-                                {202, {noLight(kSecondLight), noFinger(), callGuest(kPlainBread)}},
+                                {202, {noLight(kSecondLight), noFinger(), callGuest(PlainBread)}},
                                 {204,
                                  {lightIn(kSecondLight, {715, 527}, 0.6), doubleFinger(kBoardAt),
                                   sayOfTrash(AboutWrongDish, AboutWrongDishThrice, {650, 135})},

@@ -1,12 +1,14 @@
 // The lessons of the noodle shop: a first bowl of noodles, a chicken from cooker to plate, and the grill.
+#include "restaurants/restaurant_01.h"
 #include "tutorial/lesson_plan.h"
 
 using namespace Teach;
+using namespace restaurant01;
 
 namespace {
 
-constexpr Spot kNoodles = pile(0), kClearBroth = pile(3);
-constexpr Spot kPots = slot(0), kCookers = slot(2), kGrill = slot(4);
+constexpr Spot kNoodles = pile(Noodles), kClearBroth = pile(ClearBroth);
+constexpr Spot kPots = slot(Pots), kCookers = slot(Cookers), kGrill = slot(Grill);
 constexpr Point kNoodlesAt{1256, 72}, kPotAt{1250, 208}, kCookerAt{469, 91}, kGrillAt{292, 90};
 
 const LessonPlan kFirstBowl{.level = 0,

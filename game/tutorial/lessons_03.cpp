@@ -1,11 +1,13 @@
 // The one lesson of the canal-side kitchen: the steamer works at a tap, with nothing put in.
+#include "restaurants/restaurant_03.h"
 #include "tutorial/lesson_plan.h"
 
 using namespace Teach;
+using namespace restaurant03;
 
 namespace {
 
-constexpr Spot kSteamer = slot(6);
+constexpr Spot kSteamer = slot(Steamer);
 
 const LessonPlan kShrimp{.level = 14,
                          .start = {dim(), light({275, 77}, 0.9, 2)},

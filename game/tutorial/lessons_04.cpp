@@ -1,7 +1,9 @@
 // The lessons of the tofu shop: a bowl is set out before its filling is cooked, and the soup base goes before the egg.
+#include "restaurants/restaurant_04.h"
 #include "tutorial/lesson_plan.h"
 
 using namespace Teach;
+using namespace restaurant04;
 
 namespace {
 
@@ -27,11 +29,12 @@ LessonPlan fillingABowl(int level, Saying saying, Target bowl, Target filling, T
             }};
 }
 
-const LessonPlan kTofu = fillingABowl(0, AboutBowls, {pile(1), {788, 63}}, {pile(0), {960, 70}}, {slot(0), {784, 199}});
-const LessonPlan kShrimpBalls =
-    fillingABowl(6, AboutTwoKindsOfBowl, {pile(7), {435, 70}}, {pile(6), {288, 72}}, {slot(3), {472, 196}});
+const LessonPlan kTofu =
+    fillingABowl(0, AboutBowls, {pile(TofuBowl), {788, 63}}, {pile(Tofu), {960, 70}}, {slot(TofuPots), {784, 199}});
+const LessonPlan kShrimpBalls = fillingABowl(6, AboutTwoKindsOfBowl, {pile(SoupBowl), {435, 70}},
+                                             {pile(ShrimpBalls), {288, 72}}, {slot(BallPots), {472, 196}});
 
-constexpr Target kSoupBase{pile(4), {1217, 63}}, kEgg{pile(5), {1231, 181}};
+constexpr Target kSoupBase{pile(SoupBase), {1217, 63}}, kEgg{pile(Egg), {1231, 181}};
 const LessonPlan kEggSoup{.level = 3,
                           .start = {dim(), light(kSoupBase.at, kScale, 2)},
                           .steps = {

@@ -1,12 +1,14 @@
 // The pancake stall's lesson: lay out a pancake, roll it with a swipe, and look up the others in the dish list.
+#include "restaurants/restaurant_07.h"
 #include "tutorial/lesson_plan.h"
 #include "tutorial/teach_scene.h"
 
 using namespace Teach;
+using namespace restaurant07;
 
 namespace {
 
-constexpr Spot kWrappers = pile(0), kSauce = pile(1), kScallions = pile(2);
+constexpr Spot kWrappers = pile(Wrapper), kSauce = pile(Sauce), kScallions = pile(Scallion);
 constexpr int kAboutRolling = 1;
 
 const LessonPlan kFirstPancake{

@@ -1,12 +1,15 @@
 // The lessons of the bamboo lodge: two scoops make a tube, and the broth must be waiting for its cabbage.
+#include "restaurants/restaurant_09.h"
 #include "tutorial/lesson_plan.h"
 
 using namespace Teach;
+using namespace restaurant09;
 
 namespace {
 
-constexpr Spot kWhiteRice = pile(0), kPurpleRice = pile(1), kCabbage = pile(6), kBroth = pile(7);
-constexpr Spot kFirstTube = slot(0, 0), kFirstPot = slot(3, 0);
+constexpr Spot kWhiteRice = pile(WhiteRice), kPurpleRice = pile(PurpleRice), kCabbage = pile(Cabbage),
+               kBroth = pile(Broth);
+constexpr Spot kFirstTube = slot(Oven, 0), kFirstPot = slot(Pots, 0);
 
 enum Saying { AboutPairs, AboutBroth };
 

@@ -1,11 +1,13 @@
 // The lesson of the hot-pot hall: three things make a pot, and the dish list says which.
+#include "restaurants/restaurant_10.h"
 #include "tutorial/lesson_plan.h"
 
 using namespace Teach;
+using namespace restaurant10;
 
 namespace {
 
-constexpr Spot kRedBroth = pile(0), kLamb = pile(1), kGreens = pile(2);
+constexpr Spot kRedBroth = pile(RedBroth), kLamb = pile(Lamb), kGreens = pile(Greens);
 constexpr int kAboutThePot = 0;
 
 const LessonPlan kFirstPot{.level = 0,

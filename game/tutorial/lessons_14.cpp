@@ -1,11 +1,13 @@
 // The lesson of the breakfast stall: two ladles fill a bowl and empty the pot, and a third tap refills it.
+#include "restaurants/restaurant_14.h"
 #include "tutorial/lesson_plan.h"
 
 using namespace Teach;
+using namespace restaurant14;
 
 namespace {
 
-const Exit kTapOnSoupPot = tapOnAnyKind(slot(0));
+const Exit kTapOnSoupPot = tapOnAnyKind(slot(SoupPot));
 
 enum Saying { AboutLadles, AboutRefilling, AboutToppings };
 

@@ -65,15 +65,6 @@ TEST_F(BakedTables, CurvesRiseListsRepeatAndLaterLinesOverride) {
     EXPECT_EQ(DataSceneInfo.YsTopDishes, 1.9f);
 }
 
-// The plainest table with as many foods and stations as the game expects.
-std::string plainTable(int restaurant, int foods, int stations) {
-    std::string table = fmt::format("restaurant {}\n", restaurant);
-    for (int i = 0; i < foods; ++i) table += fmt::format("food {0} f{0} unlock=1 price=1 cost=1\n", i);
-    for (int i = 0; i < stations; ++i)
-        table += fmt::format("station {0} s{0} unlock=1 slots=2 cost=1\nplaces at=1,1\n", i);
-    return table;
-}
-
 TEST_F(BakedTables, ANightMarketHasItsSecondRun) {
     load(plainTable(101, GlobalDataSave::GetSceneFoodsSumGs(101), GlobalDataSave::GetSceneKitsSumGs(101)) +
              "normal 1-40 goal=coins guests=9 dishes=2 spawn=3 special=blinking\n"

@@ -56,7 +56,8 @@ struct LevelSetup {
     int restaurant = 0;
     int level = 0;  // from 0
     Mode mode = Mode::Campaign;
-    int upgrades = 0;  // of every food and station, as far as the level has unlocked them: 0 to 2
+    NightMode run = NightMode::Main;  // in the night market's stalls, where `level` of a second run is its row
+    int upgrades = 0;  // of every food and station, as far as the level has unlocked them: 0 to 2; not at night
     std::vector<SavedValue> save;
     int language = 0;
     engine::Size size = engine::Runtime::kDefaultWindow;
@@ -161,6 +162,7 @@ public:
     static inline void (*reportMissing)(const std::string& what) = nullptr;
 
 private:
+    Driver& openNightLevel(const LevelSetup& setup);
     struct State;
 
     Driver(DriverOptions options, bool skipStartUp);

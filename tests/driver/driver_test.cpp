@@ -80,6 +80,8 @@ TEST(DriverCommands, AnswerWithALineOfJsonAndSurviveBadInput) {
         {"caf\xE9\xED\xA0\x80é", "{\"ok\":false,\"error\":\"unknown command: caf\uFFFD\uFFFDé\"}"},
         {"monkey -1", R"({"ok":false,)"},
         {"level", R"({"ok":false,)"},
+        {"open 100 0 4 0", R"({"ok":false,"error":"the night market's runs are 0, 1, 2 and 3"})"},
+        {"open 102 0 0 0", R"({"ok":false,"error":"restaurant 102 is neither the campaign's nor a stall"})"},
         {"wait nan", R"({"ok":false,)"},
         {"press Nothing", R"({"ok":false,)"},
         {"answer video perhaps", R"({"ok":false,)"},

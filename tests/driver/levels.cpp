@@ -8,6 +8,7 @@
 #include "data/save_keys.h"
 #include "play/guests/people_need_food.h"
 #include "play/level_preparation.h"
+#include "play/level_rules.h"
 #include "play/scene_game.h"
 #include "tests/driver/driver.h"
 #include "ui/screens.h"
@@ -60,11 +61,14 @@ Driver Driver::inLevel(const LevelSetup& setup) {
 }
 
 Driver& Driver::openLevel(const LevelSetup& setup) {
-    if (!isCampaignRestaurant(setup.restaurant) || !hasKitchen(setup.restaurant))
+    if (!isCampaignRestaurant(setup.restaurant) && !isNightRestaurant(setup.restaurant))
+        throw DriverError("restaurant " + std::to_string(setup.restaurant) + " is neither the campaign's nor a stall");
+    if (!hasKitchen(setup.restaurant))
         throw DriverError("restaurant " + std::to_string(setup.restaurant) + " has no kitchen");
     if (DataSceneInfo.StartupFlag) GameApplication::loadSavedState();
     TimeBoolNewDay();
     DataServerData.ActivityId = DataServerData.NightEventIndex = kNoEvent;  // only the home screen starts events
+    if (isNightRestaurant(setup.restaurant)) return openNightLevel(setup);
     reach(setup);
     if (setup.upgrades > 0) {
         loadAndPrepare(setup.mode);  // for the tables, which say what can be bought
@@ -78,11 +82,32 @@ Driver& Driver::openLevel(const LevelSetup& setup) {
     return open(Screens::level());
 }
 
+// As the night market's entry panel sets a level up, with the stall and the level or row that the setup names.
+Driver& Driver::openNightLevel(const LevelSetup& setup) {
+    const LevelPreparation::NightRunKeys keys = LevelPreparation::nightRunKeys(setup.run);
+    SetIntDataInfoValue(keys.restaurant, setup.restaurant);
+    SetIntDataInfoValue(keys.level, setup.level);
+    for (const SavedValue& saved : setup.save) set(saved.key, saved.value);
+    GameApplication::loadSavedState();
+    DataSceneInfo.NightSubMode = setup.run;
+    if (!LevelPreparation::prepareNightLevel()) throw DriverError("the night market's main run is over");
+    LevelPreparation::InitBeginGameData();
+    return open(Screens::level());
+}
+
 void openLevel(Driver& game, const Arguments& args, Reply&) {
-    const auto mode = static_cast<Mode>(args.integer(2));
-    if (mode != Mode::Campaign && mode != Mode::HardCampaign && !isFreePlay(mode))
+    const int restaurant = args.integer(0), mode = args.integer(2);
+    if (isNightRestaurant(restaurant)) {
+        if (mode < toInt(NightMode::Main) || mode > toInt(NightMode::SecondHard))
+            throw DriverError("the night market's runs are 0, 1, 2 and 3");
+        game.openLevel({.restaurant = restaurant, .level = args.count(1), .run = static_cast<NightMode>(mode)});
+        return;
+    }
+    if (const auto kind = static_cast<Mode>(mode);
+        kind != Mode::Campaign && kind != Mode::HardCampaign && !isFreePlay(kind))
         throw DriverError("the modes with levels are 0, 1, 2 and 5");
-    game.openLevel({.restaurant = args.integer(0), .level = args.count(1), .mode = mode, .upgrades = args.count(3)});
+    game.openLevel(
+        {.restaurant = restaurant, .level = args.count(1), .mode = static_cast<Mode>(mode), .upgrades = args.count(3)});
 }
 
 void describeLevel(Driver& game, const Arguments&, Reply& reply) {
@@ -93,7 +118,12 @@ void describeLevel(Driver& game, const Arguments&, Reply& reply) {
         if (order && order->NeedMenuNode) orders[order->TableIndex] = order->NeedMenuNode->wantedDishes();
     }
     reply.add("restaurant", DataSceneInfo.CurSceneId);
-    reply.add("level", LevelPreparation::levelNumber());
+    if (LevelRules::inNightMarket()) {
+        reply.add("run", toInt(DataSceneInfo.NightSubMode));
+        reply.add("level", GetIntDataInfoValue(LevelPreparation::nightRunKeys(DataSceneInfo.NightSubMode).level));
+    } else {
+        reply.add("level", LevelPreparation::levelNumber());
+    }
     reply.add("goal", DataSceneInfo.GoalTarget);
     reply.add("progress", DataSceneInfo.GoalProgress);
     reply.add("orders", orders);

@@ -8,7 +8,10 @@
 #include "play/result/scene_game_over.h"
 #include "play/scene_game.h"
 #include "play/scene_game_status.h"
+#include "restaurants/restaurant_00.h"
 #include "tests/driver/autoplayer.h"
+
+using namespace restaurant00;
 
 namespace {
 
@@ -25,11 +28,11 @@ Driver& awaitOffer(Driver& game) { return game.waitFor<LayerPropShow>(300).wait(
 // The first three levels of the money mode have one fail rule each.
 Driver afterMishap(Rescue mishap, std::vector<SavedValue> save) {
     auto game = Driver::inLevel({.level = toInt(mishap) - toInt(Rescue::Anger), .mode = Mode::Money, .save = save});
-    if (mishap == Rescue::Scorch) game.tap(pile(0));
+    if (mishap == Rescue::Scorch) game.tap(pile(Dough));
     if (mishap == Rescue::Trash) {
-        Autoplayer(game).make(food(other(2), 0));
-        game.tap(pile(4)).tap(pile(5));
-        for (int tap = 0; tap < 8 && game.find<SceneGame>()->BoolOverProp; ++tap) game.tap(other(2));
+        Autoplayer(game).make(food(kBoard, PlainBread));
+        game.tap(pile(Greens)).tap(pile(Chilli));
+        for (int tap = 0; tap < 8 && game.find<SceneGame>()->BoolOverProp; ++tap) game.tap(kBoard);
     }
     game.waitFor<OverTeachCom>(60);
     awaitOffer(game);
@@ -185,7 +188,7 @@ TEST(LevelEnd, UnderTheRuleOfAngerOrTrashBurntFoodChangesNothingButAnAngryGuestD
         {.mode = Mode::Challenge,
          .save = {{"Int_Level_Kind_1_Diff", toInt(Difficulty::Hard)}, {"Int_Game_Scene_Level_Kn_Tz", 1}}});
     ASSERT_EQ(DataSceneInfo.FailRule, FailOn::AngerOrTrash);
-    game.tap(pile(0)).waitUntil([&] { return game.shows("Ves_Foods_0_Bad.png"); });
+    game.tap(pile(Dough)).waitUntil([&] { return game.shows("Ves_Foods_0_Bad.png"); });
     game.wait(4);
     EXPECT_FALSE(game.has<OverTeachCom>() || game.has<LayerPropShow>());
     EXPECT_FALSE(game.find<SceneGame>()->LevelNode->paused());

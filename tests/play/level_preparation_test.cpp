@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "data/content_tables.h"
+#include "data/menu_counts.h"
 #include "data/records.h"
 #include "data/save_keys.h"
+#include "data/save_store.h"
 #include "play/orders/orders.h"
+#include "tests/content/bakery.h"
 #include "tests/driver/driver.h"
 
 namespace {
@@ -165,6 +169,60 @@ TEST(LevelPreparation, InTheNightMarketTheModeThatCameBeforeBringsNothingAlong) 
     }
     EXPECT_EQ(std::ranges::count(factors, factors[0]), 3);
     EXPECT_EQ(game.savedInt(SaveKey::kLastMainMode, -1), -1);
+}
+
+// Each run of the night market from its own keys and tables; the second run's rows are numbered by what they are.
+TEST(LevelPreparation, TheNightMarketsRunsComeFromTheirOwnKeysAndTables) {
+    Bakery bakery;
+    const int foods = GlobalDataSave::GetSceneFoodsSumGs(100), stations = GlobalDataSave::GetSceneKitsSumGs(100);
+    bakery.content.write("a.table",
+                         plainTable(100, foods, stations) +
+                             "normal 1-40 goal=hearts guests=9 dishes=2 spawn=3\n"
+                             "hard 1-40 goal=dishes seconds=60 pace=4 dishes=2 spawn=2\n"
+                             "second pace=3/4/5 dishes=2 spawn=3\nsecond-hard pace=3/4/5 dishes=2.5 spawn=1.5\n");
+    bakery.bake();
+    struct Case {
+        NightMode run;
+        int row;
+        Goal goal;
+        FailOn rule;
+        int limit, guests, dishes, target;
+    };
+    const Case cases[] = {
+        {NightMode::Main, 3, Goal::Hearts, FailOn::Nothing, 9, 9, 18, 9},
+        {NightMode::MainHard, 0, Goal::Dishes, FailOn::Nothing, 60, 13, 26, 26},
+        // Goal 2, the first of the rules that end a level on two mishaps, timed, play kind 5.
+        {NightMode::Second, 40, Goal::Hearts, FailOn::AngerOrBurning, 100, 18, 36, 18},
+        {NightMode::Second, 20, Goal::Dishes, FailOn::AngerOrBurning, 18, 18, 36, 36},
+        {NightMode::SecondHard, 5, Goal::Dishes, FailOn::Anything, 110, 24, 60, 60},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("run {} row {}", toInt(each.run), each.row));
+        resetGlobalRecords();
+        info.NightSubMode = each.run;
+        for (const SaveKey::Key key :
+             {SaveKey::kNightLevel, SaveKey::kNightHardLevel, SaveKey::kSecondRunLevel, SaveKey::kSecondRunHardLevel})
+            GameControl::SetIntDataInfoValue(key, each.row);
+        ASSERT_TRUE(prepareNightLevel());
+        EXPECT_EQ(info.CurSceneId, 100);
+        EXPECT_EQ(info.GoalKind, each.goal);
+        EXPECT_EQ(info.FailRule, each.rule);
+        EXPECT_EQ(info.LevelLimit, each.limit);
+        EXPECT_EQ(GoodsData.OrderSizeCount, each.guests);
+        EXPECT_EQ(GoodsData.OrderCount, each.dishes);
+        EXPECT_EQ(info.GoalTarget, each.target);
+        // Only the goods count, on bases that are lower in the second run.
+        GameControl::SetIntDataInfoValue(SaveKey::kNightGoodsLevel, 2, 100, 0);
+        InitBeginGameData();
+        const bool second = each.run == NightMode::Second || each.run == NightMode::SecondHard;
+        EXPECT_FLOAT_EQ(info.CookSpeed, (second ? 0.8f : 1.0f) + 0.1f);
+        EXPECT_FLOAT_EQ(info.BurnFactor, second ? 0.7f : 1.0f);
+    }
+    EXPECT_EQ(info.SecondRunPlayKind, 5);
+
+    GameControl::SetIntDataInfoValue(SaveKey::kNightRestaurant, 102);
+    info.NightSubMode = NightMode::Main;
+    EXPECT_FALSE(prepareNightLevel()) << "the main run is over";
 }
 
 }  // namespace

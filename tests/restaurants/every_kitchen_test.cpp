@@ -11,16 +11,15 @@
 
 namespace {
 
-std::vector<int> restaurantsWithKitchens() {
-    std::vector<int> ids;
-    for (int id = 0; id < kCampaignRestaurants; ++id)
-        if (hasKitchen(id)) ids.push_back(id);
-    return ids;
-}
-
 class EveryKitchen : public testing::TestWithParam<int> {
 protected:
     const int restaurant = GetParam();
+
+    // A kitchen that does not fit its table is refused, so none of its tests can run.
+    void SetUp() override {
+        const auto game = Driver::inLevel({.restaurant = restaurant});
+        if (const std::string line = kitchenMisfit(restaurant); !line.empty()) GTEST_FAIL() << line;
+    }
 
     // Each dish, with the first level at which it can be ordered.
     std::map<int, int> debuts() const {

@@ -3,15 +3,13 @@
 
 #include "data/records.h"
 #include "play/guests/people_need_food.h"
+#include "restaurants/restaurant_00.h"
 #include "tests/driver/levels.h"
 #include "tests/restaurants/kitchen_setups.h"
 
-namespace {
+using namespace restaurant00;
 
-enum Food { Dough, YamDough, Wine, Beef, Greens, Chilli, Egg };
-enum Appliance { Oven, Jars, BeefBlock };
-constexpr int kPlateOfBeef = 15;
-constexpr Spot kBoard = other(2);
+namespace {
 
 class FlatbreadInn : public KitchenTest<0> {
 protected:
@@ -86,14 +84,14 @@ TEST_F(FlatbreadInn, TwoFingersOnOnePileBakeOneBread) {
 }
 
 TEST_F(FlatbreadInn, BeefStaysUntilItIsWantedAndItsPlateMayGoBeforeTheFingerLifts) {
-    const Point plate = middleOf(cook.make(food(BeefBlock, kPlateOfBeef)).dishTouch());
+    const Point plate = middleOf(cook.make(food(BeefBlock, PlateOfBeef)).dishTouch());
     game.tap(plate).wait(1);
-    EXPECT_EQ(kitchen.item(BeefBlock).holding(kPlateOfBeef), 3);
+    EXPECT_EQ(kitchen.item(BeefBlock).holding(PlateOfBeef), 3);
 
-    const auto order = seatGuest(game, kPlateOfBeef);
+    const auto order = seatGuest(game, PlateOfBeef);
     game.down(0, plate).wait(0.6).up(0, plate).step();
     EXPECT_TRUE(order->openDishes().empty());
-    EXPECT_EQ(kitchen.item(BeefBlock).holding(kPlateOfBeef), 2);
+    EXPECT_EQ(kitchen.item(BeefBlock).holding(PlateOfBeef), 2);
     EXPECT_EQ(game.tap(slot(BeefBlock)).wait(5).count("Vessel_ID_2.png"), 3);
 }
 

@@ -1,14 +1,13 @@
 // The noodle shop's own rules.
 #include <gtest/gtest.h>
 
+#include "restaurants/restaurant_01.h"
 #include "tests/driver/levels.h"
 #include "tests/restaurants/kitchen_setups.h"
 
-namespace {
+using namespace restaurant01;
 
-enum Food { Noodles, Greens, Egg, ClearBroth, RedBroth, Chicken, Lime, Chilli };
-enum Appliance { Pots, Bowls, Cookers, Plates, Grill };
-constexpr int kPlainNoodles = 0, kClearWithBoth = 5, kRedWithGreens = 6, kPlainChicken = 9, kSkewers = 13;
+namespace {
 
 using NoodleShop = KitchenTest<1>;
 
@@ -22,11 +21,11 @@ TEST_F(NoodleShop, BrothComesBeforeToppingsAndEachGoesToTheFirstBowlThatLacksIt)
     ASSERT_FALSE(refused());
     game.tap(pile(Greens));
     EXPECT_TRUE(refused());
-    EXPECT_EQ(kitchen.item(Bowls).holding(kPlainNoodles), 2);
+    EXPECT_EQ(kitchen.item(Bowls).holding(PlainNoodles), 2);
 
     for (const Food food : {ClearBroth, RedBroth, Greens, Greens, Egg, RedBroth}) game.tap(pile(food));
-    EXPECT_EQ(at(slot(Bowls, 0)).SlotFoodId, kClearWithBoth);
-    EXPECT_EQ(at(slot(Bowls, 1)).SlotFoodId, kRedWithGreens);
+    EXPECT_EQ(at(slot(Bowls, 0)).SlotFoodId, ClearWithBoth);
+    EXPECT_EQ(at(slot(Bowls, 1)).SlotFoodId, RedWithGreens);
     EXPECT_TRUE(at(slot(Bowls, 2)).vacant());
 
     throwAway(game, at(slot(Bowls, 0)));
@@ -42,7 +41,7 @@ TEST_F(NoodleShop, AChickenLeavesItsFireForAPlateAndTakesItsGarnishAlongToTheTra
 
     throwAway(game, at(slot(Plates)));
     EXPECT_FALSE(game.shows("Vessel_ID_3_Null.png"));
-    cook.make(food(Plates, kPlainChicken));
+    cook.make(food(Plates, PlainChicken));
     EXPECT_FALSE(game.shows("Vessel_ID_3_JL.png"));
 }
 
@@ -52,7 +51,7 @@ TEST_F(NoodleShop, LambIsSeenOnlyOnTheGrillAndCannotBeThrownAway) {
     EXPECT_TRUE(game.shows("Table_ID_8.png"));
     EXPECT_FALSE(game.wait(4).shows("Table_ID_8.png"));
     throwAway(game, at(slot(Grill)));
-    EXPECT_EQ(kitchen.item(Grill).holding(kSkewers), 3);
+    EXPECT_EQ(kitchen.item(Grill).holding(Skewers), 3);
 }
 
 TEST(NoodleShopAtFirst, CookersAndPlatesAreCoveredAndLocked) {

@@ -1,15 +1,13 @@
 // The ferry inn's own rules: rice from the tray, and toppings that pass on to the next dish.
 #include <gtest/gtest.h>
 
+#include "restaurants/restaurant_02.h"
 #include "tests/driver/levels.h"
 #include "tests/restaurants/kitchen_setups.h"
 
-namespace {
+using namespace restaurant02;
 
-enum Food { Fish, SweetSauce, Scallion, Pork, Rice, Broccoli, Noodles, Egg, Mushroom };
-enum Appliance { FishPots, FishPlates, Casseroles, PorkBowls, RiceCooker, NoodlePot };
-enum Dish { PlainNoodles = 0, SaucedFish = 5, FishWithBoth = 7, PlainPork = 8, PorkWithRice = 9 };
-constexpr Spot kRiceTray = other(0);
+namespace {
 
 using FerryInn = KitchenTest<2>;
 

@@ -1,16 +1,13 @@
 // The canal-side kitchen's own rules.
 #include <gtest/gtest.h>
 
+#include "restaurants/restaurant_03.h"
 #include "tests/driver/levels.h"
 #include "tests/restaurants/kitchen_setups.h"
 
-namespace {
+using namespace restaurant03;
 
-enum Food { Noodles, Bowl, Oil, Greens, Pork, Jelly, Melon, Mango, Tea, Shrimp, Sauce };
-enum Appliance { Pots, BowlPlaces, JellyPot, MelonBoard, MangoBoard, Kettle, Steamer };
-constexpr int kNoodlesWithBoth = 3, kCupOfTea = 4, kPlainJelly = 5, kJellyWithMelon = 6, kJellyWithBoth = 8;
-constexpr int kPlainShrimp = 9;
-constexpr Spot kMelonBowl = other(0), kMangoBowl = other(1);
+namespace {
 
 using CanalKitchen = KitchenTest<3>;
 
@@ -26,7 +23,7 @@ TEST_F(CanalKitchen, NoodlesNeedABowlAndAreADishOnlyWithOil) {
     EXPECT_EQ(bowl.SlotFoodId, kNone);
     EXPECT_EQ(game.count("Water.png"), 3);
     EXPECT_TRUE(game.tap(pile(Oil)).wait(1).shows("Foods_Id_2.png"));
-    EXPECT_EQ(bowl.SlotFoodId, kNoodlesWithBoth);
+    EXPECT_EQ(bowl.SlotFoodId, NoodlesWithBoth);
 
     game.tap(pile(Bowl));
     for (const Slot& place : kitchen.item(BowlPlaces).slots) throwAway(game, place);
@@ -37,11 +34,11 @@ TEST_F(CanalKitchen, FruitWaitsForJellyAndGoesToTheFirstCupThatLacksIt) {
     game.tap(slot(MelonBoard)).tap(slot(MangoBoard)).wait(4).tap(kMelonBowl);
     EXPECT_TRUE(game.shows("XiGua_2.png"));
 
-    cook.make(food(JellyPot, kPlainJelly));
+    cook.make(food(JellyPot, PlainJelly));
     game.tap(kMelonBowl).tap(kMelonBowl).tap(kMangoBowl);
-    EXPECT_EQ(at(slot(JellyPot, 0)).SlotFoodId, kJellyWithBoth);
-    EXPECT_EQ(at(slot(JellyPot, 1)).SlotFoodId, kJellyWithMelon);
-    EXPECT_EQ(at(slot(JellyPot, 2)).SlotFoodId, kPlainJelly);
+    EXPECT_EQ(at(slot(JellyPot, 0)).SlotFoodId, JellyWithBoth);
+    EXPECT_EQ(at(slot(JellyPot, 1)).SlotFoodId, JellyWithMelon);
+    EXPECT_EQ(at(slot(JellyPot, 2)).SlotFoodId, PlainJelly);
     EXPECT_TRUE(game.shows("XiGua_0.png") && !game.shows("XiGua_1.png"));
     EXPECT_EQ(game.tap(slot(MelonBoard)).wait(4).find<KitchenFrame>()->item(MelonBoard).StockSum, 3);
 
@@ -54,16 +51,16 @@ TEST_F(CanalKitchen, TheKettleIsAwayWhileItPoursAndTeaIsNeverThrownAway) {
     GoodsInfoStruct& kettle = kitchen.item(Kettle);
     game.tap(slot(Kettle)).waitUntil([&] { return kettle.idle(); }).tap(slot(Kettle));
     EXPECT_TRUE(kettle.idle());
-    EXPECT_EQ(kettle.holding(kCupOfTea), 0);
+    EXPECT_EQ(kettle.holding(CupOfTea), 0);
 
     throwAway(game.wait(1.3), at(slot(Kettle)));
-    EXPECT_EQ(kettle.holding(kCupOfTea), 3);
+    EXPECT_EQ(kettle.holding(CupOfTea), 3);
     EXPECT_FALSE(game.tap(slot(Kettle)).find<KitchenFrame>()->item(Kettle).idle());
 }
 
 TEST_F(CanalKitchen, SauceGoesOnceOnEachPlateOfShrimp) {
     EXPECT_FALSE(game.tap(pile(Sauce)).shows("Add_Foods_ID_10.png"));
-    cook.make(food(Steamer, kPlainShrimp));
+    cook.make(food(Steamer, PlainShrimp));
     for (int i = 0; i < 4; ++i) game.tap(pile(Sauce));
     EXPECT_EQ(game.count("Add_Foods_ID_10.png"), 3);
     throwAway(game, at(slot(Steamer, 1)));

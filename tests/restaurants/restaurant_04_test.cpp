@@ -1,14 +1,13 @@
 // The tofu shop's own rules: two kinds of bowl, toppings that follow the orders, and soup made in two steps.
 #include <gtest/gtest.h>
 
+#include "restaurants/restaurant_04.h"
 #include "tests/driver/levels.h"
 #include "tests/restaurants/kitchen_setups.h"
 
-namespace {
+using namespace restaurant04;
 
-enum Food { Tofu, TofuBowl, Scallion, Chilli, SoupBase, Egg, ShrimpBalls, SoupBowl, Mushroom, Corn };
-enum Appliance { TofuPots, Bowls, SoupPot, BallPots };
-enum Dish { PlainTofu, WithScallion, WithChilli, WithBoth, EggSoup, PlainBalls };
+namespace {
 
 class TofuShop : public KitchenTest<4> {
 protected:

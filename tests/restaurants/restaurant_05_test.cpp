@@ -1,14 +1,13 @@
 // The garden kitchen's own rules: the stock of chickens, toppings by the piece, and plates that are set out first.
 #include <gtest/gtest.h>
 
+#include "restaurants/restaurant_05.h"
 #include "tests/driver/levels.h"
 #include "tests/restaurants/kitchen_setups.h"
 
-namespace {
+using namespace restaurant05;
 
-enum Food { Garlic = 4, Abalone, Plate, Carrot, Broccoli };
-enum Appliance { ChickenStock, Boards, OilPot, GingerBoard, Wok, Ovens, Plates, CarrotBoard, PuddingSteamer };
-constexpr Spot kGingerTray = other(0), kOilTray = other(1), kCarrotTray = other(2);
+namespace {
 
 using GardenKitchen = KitchenTest<5>;
 
@@ -32,7 +31,7 @@ TEST_F(GardenKitchen, ChickensRunOutAndAreKeptWhileNoBoardIsFree) {
 
 TEST_F(GardenKitchen, APieceLeavesItsTrayOnlyForAPlateThatLacksIt) {
     game.tap(slot(GingerBoard)).tap(slot(ChickenStock)).tap(slot(ChickenStock)).wait(4).tap(kOilTray);
-    EXPECT_EQ(at(slot(Boards)).SlotFoodId, 0);
+    EXPECT_EQ(at(slot(Boards)).SlotFoodId, CarvedChicken);
     game.tap(slot(OilPot)).wait(4).tap(kOilTray);
     for (int i = 0; i < 3; ++i) game.tap(kGingerTray);
     EXPECT_EQ(at(slot(Boards, 0)).SlotFoodId, 3);
@@ -49,7 +48,7 @@ TEST_F(GardenKitchen, AbaloneNeedsAPlateAndItsToppingsNeedAbalone) {
     EXPECT_EQ(stockOf(CarrotBoard), 3);
 
     game.wait(1).tap(slot(Ovens));
-    EXPECT_EQ(at(slot(Plates)).SlotFoodId, 6);
+    EXPECT_EQ(at(slot(Plates)).SlotFoodId, PlainAbalone);
     game.tap(pile(Broccoli)).tap(kCarrotTray);
     EXPECT_EQ(at(slot(Plates)).SlotFoodId, 9);
     throwAway(game, at(slot(Plates)));
@@ -58,7 +57,7 @@ TEST_F(GardenKitchen, AbaloneNeedsAPlateAndItsToppingsNeedAbalone) {
 
 TEST_F(GardenKitchen, GreensTakeGarlicInTurnAndCanBeTrashedButPuddingCannot) {
     game.tap(slot(Wok)).tap(slot(PuddingSteamer)).wait(4).tap(pile(Garlic)).tap(pile(Garlic));
-    EXPECT_EQ(kitchen.item(Wok).holding(5), 2);
+    EXPECT_EQ(kitchen.item(Wok).holding(GarlicGreens), 2);
     throwAway(game, at(slot(Wok)));
     throwAway(game, at(slot(PuddingSteamer)));
     EXPECT_EQ(game.count("Ves_Foods_ID_4.png"), 2);

@@ -2,14 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "play/guests/people_need_food.h"
+#include "restaurants/restaurant_06.h"
 #include "tests/driver/levels.h"
 #include "tests/restaurants/kitchen_setups.h"
 
-namespace {
+using namespace restaurant06;
 
-enum Food { Mince, Cabbage, Carrot, Tofu, Shrimp, Terrine, Ginger, Cucumber, Tea };
-enum Appliance { Bowls, Stoves, CarrotBoard, Pot, Plates, Blocks, CucumberBoard, Kettle };
-enum Dish { Meatball = 0, WithCarrot = 2, TofuThreads = 4, ThreadsWithShrimp = 5, CupOfTea = 10 };
+namespace {
 
 using MarketTeaHouse = KitchenTest<6>;
 

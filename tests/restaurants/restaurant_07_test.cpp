@@ -2,14 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "play/guests/people_need_food.h"
+#include "restaurants/restaurant_07.h"
 #include "tests/restaurants/kitchen_setups.h"
 
-namespace {
+using namespace restaurant07;
 
-enum Food { Wrapper, Sauce, Scallion, Egg, Ham, Cabbage, Tofu, ChilliOil, Sausage };
-enum Appliance { Plates, TofuPot, Woks, Bowls };
-enum Dish { MixedPancake = 4, PlainTofu, HotTofu };
-constexpr Spot kStation = other(0);
+namespace {
 
 class PancakeStall : public KitchenTest<7> {
 protected:

@@ -2,13 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "play/guests/people_need_food.h"
+#include "restaurants/restaurant_08.h"
 #include "tests/restaurants/kitchen_setups.h"
 
-namespace {
+using namespace restaurant08;
 
-enum Food { RedBroth, ClearBroth, Tofu, Mushroom, Broccoli, Wontons, EmptyBowls, ChilliOil, Soup, Herbs };
-enum Appliance { RedPot, ClearPot, Stove, WontonBowls, RiceBallPot };
-constexpr Spot kSkewerBowl = other(0);
+namespace {
 
 using AlleyStall = KitchenTest<8>;
 
@@ -51,7 +50,7 @@ TEST_F(AlleyStall, WontonsWaitForABowlWhichTakesOneSauceAndLeavesWithThem) {
 
     const Slot& bowl = at(slot(WontonBowls));
     game.tap(pile(EmptyBowls)).tap(pile(ChilliOil)).tap(slot(Stove)).tap(pile(Herbs));
-    EXPECT_EQ(bowl.SlotFoodId, 10);
+    EXPECT_EQ(bowl.SlotFoodId, UndressedWontons);
     game.tap(pile(Soup)).tap(pile(ChilliOil));
     EXPECT_EQ(bowl.SlotFoodId, 14);
 

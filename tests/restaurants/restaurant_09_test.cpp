@@ -3,13 +3,12 @@
 
 #include "data/records.h"
 #include "play/guests/people_need_food.h"
+#include "restaurants/restaurant_09.h"
 #include "tests/restaurants/kitchen_setups.h"
 
-namespace {
+using namespace restaurant09;
 
-enum Food { WhiteRice, PurpleRice, Corn, Leaves, Pork, Shrimp, Cabbage, Broth };
-enum Appliance { Oven, Trays, Lotus, Pots, Bowls };
-constexpr int kBareLeaf = 4, kShrimpParcel = 6;
+namespace {
 
 using BambooLodge = KitchenTest<9>;
 
@@ -45,11 +44,11 @@ TEST_F(BambooLodge, TheScorchRescueBakesADoneTubeAgainFromItsDish) {
 }
 
 TEST_F(BambooLodge, AFillingNeedsALeafWhichIsNeitherServedNorTrashedWhileItSteams) {
-    const auto order = seatGuest(game, kShrimpParcel);
+    const auto order = seatGuest(game, ShrimpParcel);
     const Slot& leaf = at(slot(Lotus));
     game.tap(pile(Pork)).tap(slot(Lotus)).tap(pile(Shrimp));
     throwAway(game, leaf);
-    EXPECT_EQ(leaf.SlotFoodId, kShrimpParcel);
+    EXPECT_EQ(leaf.SlotFoodId, ShrimpParcel);
     EXPECT_EQ(game.wait(1).count("l2.png"), 2) << "on the counter and in the order";
 
     game.tap(leaf.dishTouch());
@@ -60,7 +59,7 @@ TEST_F(BambooLodge, AFillingNeedsALeafWhichIsNeitherServedNorTrashedWhileItSteam
 }
 
 TEST_F(BambooLodge, ALeafFoldsAlsoUnderASecondFinger) {
-    const Point leaf = cook.make(food(Lotus, kBareLeaf)).dishTouch()->worldBox().centre();
+    const Point leaf = cook.make(food(Lotus, BareLeaf)).dishTouch()->worldBox().centre();
     game.down(1, leaf).tap(pile(Pork)).up(1, leaf);
     EXPECT_TRUE(game.wait(2).shows("l3.png"));
 }

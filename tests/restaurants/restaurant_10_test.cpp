@@ -3,13 +3,12 @@
 
 #include "data/records.h"
 #include "play/guests/people_need_food.h"
+#include "restaurants/restaurant_10.h"
 #include "tests/restaurants/kitchen_setups.h"
 
-namespace {
+using namespace restaurant10;
 
-enum Food { RedBroth, Lamb, Greens, WhiteBroth, Corn, Mushrooms, Drink, HerbOil, Vinegar, Sesame, Chilli };
-enum Appliance { BigPot, SmallPots, Flask };
-constexpr int kCupOfDrink = 5;
+namespace {
 
 class HotPotHall : public KitchenTest<10> {
 protected:
@@ -64,9 +63,9 @@ TEST_F(HotPotHall, APotThatTheScorchRescueRestartedTakesNothingMore) {
 TEST_F(HotPotHall, DipsNeedABaseAndGoToTheFirstPlateThatLacksThem) {
     EXPECT_FALSE(tapPiles({Sesame}).shows("TL_Zmj.png"));
     tapPiles({Vinegar, HerbOil, Vinegar, Chilli, Sesame, Chilli});
-    EXPECT_EQ(at(other(0, 0)).SlotFoodId, 13);
-    EXPECT_EQ(at(other(0, 1)).SlotFoodId, 8);
-    throwAway(game, at(other(0, 1)));
+    EXPECT_EQ(at(other(DipPlates, 0)).SlotFoodId, 13);
+    EXPECT_EQ(at(other(DipPlates, 1)).SlotFoodId, 8);
+    throwAway(game, at(other(DipPlates, 1)));
     EXPECT_FALSE(game.shows("TL_Goods_7.png"));
 }
 
@@ -75,12 +74,12 @@ TEST_F(HotPotHall, TheFlaskLeavesItsPlaceOnlyToPourForEmptyCups) {
     EXPECT_EQ(game.wait(2).count("Ves_Foods_ID_2.png"), 4);
     EXPECT_TRUE(game.tap(slot(Flask)).wait(2).shows("Kitchens_ID_2.png"));
 
-    seatGuest(game.wait(2), kCupOfDrink);
+    seatGuest(game.wait(2), CupOfDrink);
     game.tap(at(slot(Flask, 1)).dishTouch()->worldBox().centre()).wait(1);
-    EXPECT_EQ(kitchen.item(Flask).holding(kCupOfDrink), 3);
+    EXPECT_EQ(kitchen.item(Flask).holding(CupOfDrink), 3);
     EXPECT_EQ(game.tap(slot(Flask)).wait(2).count("Flask.png"), 1);
     EXPECT_TRUE(game.wait(2).shows("Kitchens_ID_2.png"));
-    EXPECT_EQ(kitchen.item(Flask).holding(kCupOfDrink), 4);
+    EXPECT_EQ(kitchen.item(Flask).holding(CupOfDrink), 4);
 }
 
 TEST_F(HotPotHall, WithACookTimeOfNothingThePotAndTheCupsAreReadyAtOnce) {
@@ -91,8 +90,8 @@ TEST_F(HotPotHall, WithACookTimeOfNothingThePotAndTheCupsAreReadyAtOnce) {
 }
 
 TEST_F(HotPotHall, TheLampGoesOutAndOnAgain) {
-    EXPECT_FALSE(game.tap(other(1)).shows("Light_Node.png"));
-    EXPECT_TRUE(game.tap(other(1)).shows("Light_Node.png"));
+    EXPECT_FALSE(game.tap(kLamp).shows("Light_Node.png"));
+    EXPECT_TRUE(game.tap(kLamp).shows("Light_Node.png"));
 }
 
 }  // namespace

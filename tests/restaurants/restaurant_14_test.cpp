@@ -3,13 +3,12 @@
 
 #include "data/records.h"
 #include "play/guests/people_need_food.h"
+#include "restaurants/restaurant_14.h"
 #include "tests/restaurants/kitchen_setups.h"
 
-namespace {
+using namespace restaurant14;
 
-enum Food { Soup, Tofu, Chilli, Herbs, Buns, Pastry, Salad };
-enum Appliance { SoupPot, TofuPot, Rack, Pan, BunTray, Ovens, PastryPlates };
-constexpr Spot kServingBowl = other(0);
+namespace {
 
 class BreakfastStall : public KitchenTest<14> {
 protected:
@@ -71,9 +70,9 @@ TEST_F(BreakfastStall, BunsAreSetWaitForATapAndOnlyThenFry) {
 TEST_F(BreakfastStall, PlatesFillOneAfterTheOtherAndANewBatchOnlyTopsUpTheTray) {
     fryBuns();
     tapEach(std::vector(4, slot(BunTray)));
-    EXPECT_EQ(at(other(1, 0)).SlotFoodId, 13);
+    EXPECT_EQ(at(other(BunPlates, 0)).SlotFoodId, ThreeBuns);
     EXPECT_TRUE(game.shows("Sjb_1.png"));
-    EXPECT_EQ(kitchen.ClickPeoplGoods(at(other(1, 1))), kNone);
+    EXPECT_EQ(kitchen.ClickPeoplGoods(at(other(BunPlates, 1))), kNone);
 
     fryBuns();
     tapEach(std::vector(3, slot(BunTray)));

@@ -19,7 +19,7 @@ struct Taught {
 
 std::vector<Taught> allLessons() {
     std::vector<Taught> all;
-    for (int restaurant = 0; restaurant < kCampaignRestaurants; ++restaurant)
+    for (const int restaurant : restaurantsWithKitchens())
         for (const Teach::LessonPlan& plan : Teach::lessonsOf(restaurant)) all.push_back({restaurant, plan.level});
     return all;
 }

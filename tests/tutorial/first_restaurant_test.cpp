@@ -3,9 +3,12 @@
 
 #include "data/scene_info.h"
 #include "play/scene_game.h"
+#include "restaurants/restaurant_00.h"
 #include "tests/driver/autoplayer.h"
 #include "tests/driver/career.h"
 #include "tutorial/teach_scene.h"
+
+using namespace restaurant00;
 
 namespace {
 
@@ -17,14 +20,14 @@ void playToStep(Driver& game, int number) {
 
 TEST(FirstLesson, TheTouchThatDismissesATextTakesNothing) {
     auto game = Driver::inLevel({});
-    game.tap(pile(0)).waitUntil([&] { return game.showsText("Game_Teach_0_Step_0"); });
-    game.tap(pile(0)).wait(1);
+    game.tap(pile(Dough)).waitUntil([&] { return game.showsText("Game_Teach_0_Step_0"); });
+    game.tap(pile(Dough)).wait(1);
     EXPECT_FALSE(game.showsText("Game_Teach_0_Step_0"));
     EXPECT_FALSE(game.shows("Ves_Foods_0_Raw.png"));
-    EXPECT_TRUE(game.tap(pile(0)).wait(1).shows("Ves_Foods_0_Raw.png"));
+    EXPECT_TRUE(game.tap(pile(Dough)).wait(1).shows("Ves_Foods_0_Raw.png"));
 
     playToStep(game, 21);
-    game.tap(pile(0)).wait(1);
+    game.tap(pile(Dough)).wait(1);
     EXPECT_FALSE(game.find<SceneGame>()->BoolTeach);
     EXPECT_FALSE(game.shows("Ves_Foods_0_Raw.png"));
 }
@@ -32,9 +35,9 @@ TEST(FirstLesson, TheTouchThatDismissesATextTakesNothing) {
 TEST(FirstLesson, BreadWaitsUnburntAndAnEmptyOvenDoesNotPassForIt) {
     auto game = Driver::inLevel({});
     playToStep(game, 7);
-    game.wait(60).tap(slot(0, 1)).wait(1);
+    game.wait(60).tap(slot(Oven, 1)).wait(1);
     EXPECT_EQ(step(game), 7);
-    EXPECT_EQ(step(game.tap(slot(0, 0))), 9);
+    EXPECT_EQ(step(game.tap(slot(Oven, 0))), 9);
 }
 
 TEST(Lessons, AskForAsManyTrashTapsAsThePlayerHasSet) {
@@ -42,8 +45,8 @@ TEST(Lessons, AskForAsManyTrashTapsAsThePlayerHasSet) {
         Driver::inLevel({.level = 1, .save = {{"Bool_Setting_2_Function", false}, {"Bool_Setting_3_Function", true}}});
     playToStep(game, 102);
     EXPECT_TRUE(game.showsText("Game_Teach_0_Step_5"));
-    EXPECT_EQ(step(game.tap(slot(0)).tap(slot(0))), 102);
-    EXPECT_EQ(step(game.tap(slot(0))), 104);
+    EXPECT_EQ(step(game.tap(slot(Oven)).tap(slot(Oven))), 102);
+    EXPECT_EQ(step(game.tap(slot(Oven))), 104);
 }
 
 TEST(Lessons, HoldTheClockUntilTheyEnd) {

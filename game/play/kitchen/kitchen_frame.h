@@ -53,6 +53,7 @@ public:
     Slot* find(Spot spot);  // null where nothing is built
     std::span<GoodsInfoStruct> items(EnumKindType kind);
     Lesson* runningLesson() const;
+    const KitchenPlan& kitchenPlan() const { return plan_; }
 
     // The dish that the slot would hand to a guest, or `kNone`; and whether quick taps would empty it.
     virtual int ClickPeoplGoods(const Slot& slot) const;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/sizes.h"
@@ -150,6 +151,7 @@ struct Candy {
 
 // An appliance, or some other item such as a tray or a board.
 struct Station {
+    int row = kNone;    // which of the table's stations, or which other item, this is: its place in the plan
     int needs = kNone;  // the food without which it is not built; a station that is not built has no slots
     Shape shape = Shape::Row;
     int mostSlots = kStationSlots;  // whatever the table says; `bases` and `locks` bound them too
@@ -198,12 +200,16 @@ struct StockedPile {
 };
 
 struct KitchenPlan {
-    std::vector<Station> stations;  // in the order of the restaurant's table
+    std::vector<Station> stations;  // one for each of the restaurant's table, in its order
     std::vector<Station> others;
     std::vector<Ornament> ornaments;
     std::vector<StockedPile> stockedPiles;
     bool scorchRescueCooksAgain = true;  // food that was ripe; otherwise it goes with the burnt
 };
+
+// Why the plan does not fit a table of so many foods and stations, in one line; empty if it fits. Every row must be
+// labelled with its own place, so that a row left out or put out of order is named.
+std::string misfit(const KitchenPlan& plan, int foods, int stations);
 
 enum class Reach { Piles, Appliances, Others, ServeAppliances, ServeOthers, Trash, Own, Candies };
 

@@ -1,5 +1,6 @@
 // How dishes look, as rows: the dishes of a family share a base picture and differ in what lies on it.
-// Picture names start in the restaurant's folder unless they begin with "/"; a "%d" in one is the dish.
+// Picture names start in the restaurant's folder unless they begin with "/"; a "%d" in one is the dish, unless the
+// topping gives a number of its own.
 #pragma once
 
 #include <optional>
@@ -16,6 +17,7 @@ struct DishTopping {
     NumberSet dishes;                 // those that have it; none named means the whole family
     std::optional<engine::Point> at;  // its middle; without one it is drawn to the base's own frame
     float scale = 1;
+    std::optional<int> number;    // in place of the dish in its name
     bool onFirstTopping = false;  // rather than on the base
 };
 
@@ -31,3 +33,4 @@ struct DishFamily {
 // A table for every ten restaurants.
 std::span<const DishFamily> earlyDishFamilies();   // 0 to 9
 std::span<const DishFamily> middleDishFamilies();  // 10 to 19
+std::span<const DishFamily> lateDishFamilies();    // 20 to 31, and the night market's

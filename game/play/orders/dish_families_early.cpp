@@ -8,7 +8,7 @@ using engine::Point;
 constexpr NumberSet kAll;
 constexpr bool kOnFirstTopping = true;
 
-// {restaurant, dishes, base, icon scale, icon offset, {{topping, z, dishes, place, scale}...}}
+// {restaurant, dishes, base, icon scale, icon offset, {{topping, z, dishes, place, scale, number}...}}
 // clang-format off
 const DishFamily kFamilies[] = {
     {0, numbers(0, 13), "Others/Other_Node_2.png", 0.65f, {}, {  // ShaoBing
@@ -124,7 +124,7 @@ const DishFamily kFamilies[] = {
 
     {9, numbers(0, 3), "Kitchens/Kitchens_ID_1.png", 0.73f, {}, {  // ZhuTuFan
         {"Kitchens/Kitchens_ID_0.png", 2, kAll, Point{63, 60}, 0.85f},
-        {"Kitchens/Menu_Id_%d_Ripe.png", 2, kAll, {}, 1, kOnFirstTopping}}},
+        {"Kitchens/Menu_Id_%d_Ripe.png", 2, kAll, {}, 1, {}, kOnFirstTopping}}},
     {9, {5, 6}, "/SceneGame/Null_T.png", 0.72f, {0, 3}, {  // LianPu
         {"/GameAction/GameScene/SceneID_09_Act/Res_LianPu/l3.png", 2, {5}, Point{50, 50}},
         {"/GameAction/GameScene/SceneID_09_Act/Res_LianPu/l2.png", 2, {6}, Point{50, 50}}}},

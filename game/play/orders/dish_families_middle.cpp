@@ -7,7 +7,7 @@ using engine::Point;
 
 constexpr NumberSet kAll;
 
-// {restaurant, dishes, base, icon scale, icon offset, {{topping, z, dishes, place, scale}...}}
+// {restaurant, dishes, base, icon scale, icon offset, {{topping, z, dishes, place, scale, number}...}}
 // clang-format off
 const DishFamily kFamilies[] = {
     {10, numbers(0, 4), "Kitchens/Kitchens_ID_1.png", 0.8f, {}, {  // HuoGuo

@@ -25,24 +25,24 @@ const DishFamily* findFamily(std::span<const DishFamily> table, int restaurant, 
 }
 
 const DishFamily* familyOf(int restaurant, int dish) {
-    for (auto table : {earlyDishFamilies(), middleDishFamilies()}) {
+    for (auto table : {earlyDishFamilies(), middleDishFamilies(), lateDishFamilies()}) {
         if (const DishFamily* family = findFamily(table, restaurant, dish)) return family;
     }
     return nullptr;
 }
 
 Sprite* compose(const DishFamily& family, int dish) {
-    const auto pathOf = [&](std::string_view picture) {
-        const std::string name = fill(picture, dish);
+    const auto pathOf = [&](std::string_view picture, std::optional<int> number = {}) {
+        const std::string name = fill(picture, number.value_or(dish));
         return name.starts_with('/') ? name.substr(1) : fill("SceneGame/Scene_%d_Canteen/%s", family.restaurant, name);
     };
     auto* base = make<Sprite>(pathOf(family.base));
     Sprite* first = nullptr;
     for (const DishTopping& topping : family.toppings) {
         if (!topping.dishes.empty() && !topping.dishes.has(dish)) continue;
-        Sprite* layer =
-            GameControl::CreateSprite(pathOf(topping.picture), topping.onFirstTopping ? first : base, topping.z,
-                                      topping.at.value_or(Point{}), topping.scale, topping.at ? kCentre : Point{});
+        Sprite* layer = GameControl::CreateSprite(
+            pathOf(topping.picture, topping.number), topping.onFirstTopping ? first : base, topping.z,
+            topping.at.value_or(Point{}), topping.scale, topping.at ? kCentre : Point{});
         if (!first) first = layer;
     }
     return base;

@@ -1,12 +1,10 @@
 // The ferry inn.
+#include "restaurants/restaurant_02.h"
 #include "tests/driver/recipes.h"
 
-namespace {
+using namespace restaurant02;
 
-enum Food { Fish, SweetSauce, Scallion, Pork, Rice, Broccoli, Noodles, Egg, Mushroom };
-enum Appliance { FishPots, FishPlates, Casseroles, PorkBowls, RiceCooker, NoodlePot };
-enum Dish { PlainNoodles = 0, PlainFish = 4, PlainPork = 8 };
-constexpr Spot kRiceTray = other(0);
+namespace {
 
 Recipes recipes() {
     const Thing rice = own(RiceCooker, Rice, [](const Slot& slot) { return slot.SlotFull; });

@@ -1,11 +1,10 @@
 // The tofu shop. Its toppings are taken only while a guest wants them.
+#include "restaurants/restaurant_04.h"
 #include "tests/driver/recipes.h"
 
-namespace {
+using namespace restaurant04;
 
-enum Food { Tofu, TofuBowl, Scallion, Chilli, SoupBase, Egg, ShrimpBalls, SoupBowl, Mushroom, Corn };
-enum Appliance { TofuPots, Bowls, SoupPot, BallPots };
-enum Dish { PlainTofu = 0, EggSoup = 4, PlainBalls = 5 };
+namespace {
 
 Recipes recipes() {
     const Thing soupBase = own(SoupPot, SoupBase, [](const Slot& slot) {

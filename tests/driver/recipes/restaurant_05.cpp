@@ -1,12 +1,10 @@
 // The garden kitchen.
+#include "restaurants/restaurant_05.h"
 #include "tests/driver/recipes.h"
 
-namespace {
+using namespace restaurant05;
 
-enum Food { Garlic = 4, Abalone, Plate, Carrot, Broccoli };
-enum Appliance { ChickenStock, Boards, OilPot, GingerBoard, Wok, Ovens, Plates, CarrotBoard, PuddingSteamer };
-enum Dish { CarvedChicken = 0, PlainGreens = 4, PlainAbalone = 6, Pudding = 10 };
-constexpr Spot kGingerTray = other(0), kOilTray = other(1), kCarrotTray = other(2);
+namespace {
 
 Recipes recipes() {
     Recipes garden{.steps =
@@ -16,10 +14,10 @@ Recipes recipes() {
                            {food(Ovens, Abalone), {}, pile(Abalone)},
                            {mix(Plates, {}), {}, pile(Plate)},
                            {food(Plates, PlainAbalone), {food(Ovens, Abalone), mix(Plates, {})}},
-                           {food(PuddingSteamer, Pudding), {}, slot(PuddingSteamer)},
+                           {food(PuddingSteamer, BowlOfPudding), {}, slot(PuddingSteamer)},
                        },
-                   .keepReady = {food(Boards, CarvedChicken), food(Wok, PlainGreens), food(PuddingSteamer, Pudding),
-                                 food(Plates, PlainAbalone)}};
+                   .keepReady = {food(Boards, CarvedChicken), food(Wok, PlainGreens),
+                                 food(PuddingSteamer, BowlOfPudding), food(Plates, PlainAbalone)}};
     for (const int stock : {ChickenStock, GingerBoard, OilPot, CarrotBoard}) {
         garden.steps.push_back({portion(stock), {}, slot(stock)});
         garden.keepReady.push_back(portion(stock));

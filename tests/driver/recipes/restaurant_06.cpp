@@ -1,11 +1,10 @@
 // The market tea house.
+#include "restaurants/restaurant_06.h"
 #include "tests/driver/recipes.h"
 
-namespace {
+using namespace restaurant06;
 
-enum Food { Mince, Cabbage, Carrot, Tofu, Shrimp, Terrine, Ginger, Cucumber, Tea };
-enum Appliance { Bowls, Stoves, CarrotBoard, Pot, Plates, Blocks, CucumberBoard, Kettle };
-enum Dish { Meatball = 0, TofuThreads = 4, SlicedTerrine = 6, CupOfTea = 10 };
+namespace {
 
 Recipes recipes() {
     Recipes house{.steps = {

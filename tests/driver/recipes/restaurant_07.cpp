@@ -1,12 +1,10 @@
 // The pancake stall. Pancakes are made to order and served from the station, so the plates are not needed.
+#include "restaurants/restaurant_07.h"
 #include "tests/driver/recipes.h"
 
-namespace {
+using namespace restaurant07;
 
-enum Food { Wrapper, Sauce, Scallion, Egg, Ham, Cabbage, Tofu, ChilliOil, Sausage, Coriander, Garlic };
-enum Appliance { Plates, TofuPot, Woks, Bowls };
-enum Dish { MixedPancake = 4, PlainTofu, HotTofu, PlainSausage };
-constexpr Spot kStation = other(0);
+namespace {
 
 Recipes recipes() {
     const Thing sauced = mix(kStation, {Wrapper, Sauce});

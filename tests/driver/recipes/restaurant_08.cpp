@@ -1,12 +1,10 @@
 // The alley stall.
+#include "restaurants/restaurant_08.h"
 #include "tests/driver/recipes.h"
 
-namespace {
+using namespace restaurant08;
 
-enum Food { RedBroth, ClearBroth, Tofu, Mushroom, Broccoli, Wontons, EmptyBowls, ChilliOil, Soup, Herbs };
-enum Appliance { RedPot, ClearPot, Stove, WontonBowls, RiceBallPot };
-constexpr int kRiceBalls = 9;
-constexpr Spot kSkewerBowl = other(0);
+namespace {
 
 // The steps that add each of `extras` to `base`, in any order.
 void addInAnyOrder(Recipes& recipes, ItemId bowl, const std::vector<int>& base, const std::vector<int>& extras) {
@@ -21,7 +19,7 @@ void addInAnyOrder(Recipes& recipes, ItemId bowl, const std::vector<int>& base, 
 
 Recipes recipes() {
     Recipes stall{.steps = {
-                      {food(RiceBallPot, kRiceBalls), {}, slot(RiceBallPot)},
+                      {food(RiceBallPot, BowlOfRiceBalls), {}, slot(RiceBallPot)},
                       {food(Stove, Wontons), {}, pile(Wontons)},
                       {mix(WontonBowls, {}), {}, pile(EmptyBowls)},
                       {mix(WontonBowls, {Wontons}), {food(Stove, Wontons), mix(WontonBowls, {})}},
@@ -32,7 +30,8 @@ Recipes recipes() {
         stall.steps.push_back({mix(kSkewerBowl, {pot}), {portion(pot)}});
         addInAnyOrder(stall, kSkewerBowl, {pot}, {Tofu, Mushroom, Broccoli});
     }
-    stall.keepReady = {portion(RedPot), portion(ClearPot), food(RiceBallPot, kRiceBalls), mix(WontonBowls, {Wontons})};
+    stall.keepReady = {portion(RedPot), portion(ClearPot), food(RiceBallPot, BowlOfRiceBalls),
+                       mix(WontonBowls, {Wontons})};
     return stall;
 }
 

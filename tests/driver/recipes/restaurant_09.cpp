@@ -1,12 +1,10 @@
 // The bamboo lodge.
+#include "restaurants/restaurant_09.h"
 #include "tests/driver/recipes.h"
 
-namespace {
+using namespace restaurant09;
 
-enum Food { WhiteRice, PurpleRice, Corn, Leaves, Pork, Shrimp, Cabbage, Broth };
-enum Appliance { Oven, Trays, Lotus, Pots, Bowls };
-enum Dish { BareLeaf = 4, PorkParcel, ShrimpParcel, BareBroth, CabbageInBroth };
-constexpr int kDoubleScoop = 3;
+namespace {
 
 Recipes recipes() {
     Recipes lodge{.steps = {
@@ -18,11 +16,11 @@ Recipes recipes() {
     for (const int first : {WhiteRice, PurpleRice, Corn}) {
         lodge.steps.push_back({mix(Oven, {first}), {}, pile(first)});
         for (const int second : {WhiteRice, PurpleRice, Corn}) {
-            const int dish = first == second ? kDoubleScoop : first + second - 1;
+            const int dish = first == second ? DoubleScoop : first + second - 1;
             lodge.steps.push_back({food(Oven, dish), {mix(Oven, {first})}, pile(second)});
         }
     }
-    for (int dish = 0; dish <= kDoubleScoop; ++dish) lodge.steps.push_back({food(Trays, dish), {food(Oven, dish)}});
+    for (int dish = 0; dish <= DoubleScoop; ++dish) lodge.steps.push_back({food(Trays, dish), {food(Oven, dish)}});
     lodge.topping(Lotus, pile(Pork), {{BareLeaf, PorkParcel}});
     lodge.topping(Lotus, pile(Shrimp), {{BareLeaf, ShrimpParcel}});
     lodge.keepReady = {food(Lotus, BareLeaf), food(Bowls, CabbageInBroth)};

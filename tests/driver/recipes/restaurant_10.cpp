@@ -1,12 +1,10 @@
 // The hot-pot hall. A pot that nobody wants yet is kept warm in a small one.
+#include "restaurants/restaurant_10.h"
 #include "tests/driver/recipes.h"
 
-namespace {
+using namespace restaurant10;
 
-enum Food { RedBroth, Lamb, Greens, WhiteBroth, Corn, Mushrooms, Drink, HerbOil, Vinegar, Sesame, Chilli };
-enum Appliance { BigPot, SmallPots, Flask };
-constexpr int kCupOfDrink = 5;
-constexpr Spot kPlates = other(0);
+namespace {
 
 constexpr std::array<int, 3> kPots[] = {{RedBroth, Lamb, Greens},
                                         {WhiteBroth, Lamb, Greens},
@@ -15,7 +13,7 @@ constexpr std::array<int, 3> kPots[] = {{RedBroth, Lamb, Greens},
                                         {RedBroth, Lamb, Mushrooms}};
 
 Recipes recipes() {
-    Recipes hall{.steps = {{food(Flask, kCupOfDrink), {}, slot(Flask)},
+    Recipes hall{.steps = {{food(Flask, CupOfDrink), {}, slot(Flask)},
                            {food(kPlates, 6), {}, pile(HerbOil)},
                            {food(kPlates, 10), {}, pile(Vinegar)}}};
     for (const int broth : {RedBroth, WhiteBroth}) {
@@ -30,7 +28,7 @@ Recipes recipes() {
     }
     hall.topping(kPlates, pile(Sesame), {{6, 7}, {8, 9}, {10, 11}, {12, 13}});
     hall.topping(kPlates, pile(Chilli), {{6, 8}, {7, 9}, {10, 12}, {11, 13}});
-    hall.keepReady = {food(Flask, kCupOfDrink)};
+    hall.keepReady = {food(Flask, CupOfDrink)};
     return hall;
 }
 

@@ -1,13 +1,10 @@
 // The harbour's breakfast stall. A tap on an empty pot refills it.
+#include "restaurants/restaurant_14.h"
 #include "tests/driver/recipes.h"
 
-namespace {
+using namespace restaurant14;
 
-enum Food { Soup, Tofu, Chilli, Herbs, Buns, Pastry, Salad };
-enum Appliance { SoupPot, TofuPot, Rack, Pan, BunTray, Ovens, PastryPlates };
-enum Dish { SoupBowl = 0, TofuBowl = 4, MixedBowl = 8, TwoBuns = 12, ThreeBuns, PlainPastry, PastryWithSalad };
-constexpr Spot kServingBowl = other(0);
-constexpr Spot kBunPlates = other(1);
+namespace {
 
 Recipes recipes() {
     Recipes stall{.steps = {

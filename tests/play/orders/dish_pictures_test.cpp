@@ -33,15 +33,19 @@ TEST(DishPictures, ADishIsItsBaseWithItsOwnToppings) {
 }
 
 // What lies on a picture, in drawing order: its file in the restaurant's folder, z, place, and how it is placed there.
-std::vector<std::string> placedLayersOf(const Sprite& sprite, std::string_view folder) {
+// What lies on one of those follows it, marked "on".
+std::vector<std::string> placedLayersOf(const Sprite& sprite, std::string_view folder, std::string_view mark = "") {
     std::vector<std::string> layers;
     for (const Node* child : sprite.children()) {
         std::string text = static_cast<const Sprite&>(*child).picture();
         if (text.starts_with(folder)) text.erase(0, folder.size());
+        text.insert(0, mark);
         text += fmt::format(" z{} at {},{}", child->z(), child->position().x, child->position().y);
         if (child->anchor() == kCentre) text += " centred";
         if (child->scale() != Scale(1)) text += fmt::format(" x{}", child->scale().x);
         layers.push_back(text);
+        std::ranges::copy(placedLayersOf(static_cast<const Sprite&>(*child), folder, "on "),
+                          std::back_inserter(layers));
     }
     return layers;
 }
@@ -86,6 +90,36 @@ TEST(DishPictures, PatternedDishesAreComposedFromTheirNumber) {
          {"Kitchens/TL_Jo.png z3 at 137,82 centred", "Kitchens/TL_Zmj.png z4 at 124,39 centred",
           "Kitchens/TL_Goods_8.png z5 at 60,64 centred x0.98"},
          0.6, {}},
+        // Three pieces of kinds 1 to 3 in the places of the last layout, and a skewer of kind 4 beside them.
+        {21, 16, "Kitchens/Plate_Main.png",
+         {"Kitchens/Plate_Foods_1.png z2 at 35,75 centred", "Kitchens/Plate_Foods_4.png z3 at 95,80 centred x0.85",
+          "Kitchens/Plate_Foods_2.png z4 at 43,47 centred", "Kitchens/Plate_Foods_3.png z5 at 74,33 centred"},
+         0.78, {}},
+        // Each food at the size of its own picture.
+        {28, 6, "Kitchens/TableNode.png",
+         {"Kitchens/Menu_Foods_0.png z2 at 49,80 centred x0.8", "Kitchens/Menu_Foods_3.png z3 at 103,68 centred x0.96",
+          "Kitchens/Menu_Foods_6.png z4 at 73,43 centred x0.88"},
+         0.8, {0, -1}},
+        // The fourth drink, with fruit and the second mint.
+        {30, 21, "Kitchens/Kitchens_ID_0.png",
+         {"Kitchens/Complete_3.png z2 at 0,0", "Kitchens/Complete_Guo_3.png z4 at 0,0",
+          "Kitchens/Complete_Bohe_1.png z5 at 0,0"},
+         0.75, {0, 3}},
+        {30, 31, "Kitchens/Kitchens_ID_5.png", {"Kitchens/Er_Menu_31.png z2 at 0,0"}, 0.76, {}},
+        // The sauce lies on the bread, not on the plate.
+        {26, 5, "Kitchens/Kitchens_ID_3.png",
+         {"Kitchens/Mo_Rou.png z2 at 99,69 centred x0.75", "Kitchens/Lp_Null.png z5 at 50,62 centred",
+          "on Kitchens/Lp_La.png z3 at 0,0"},
+         0.84, {0, -6}},
+        // A number taken from the dish, less three.
+        {31, 9, "Kitchens/Kitchens_ID_2.png",
+         {"Kitchens/Bing_Menu_6.png z2 at 68,59 centred", "Kitchens/Bing_Jiang.png z3 at 68,59 centred"},
+         0.75, {}},
+        {101, 15, "Kitchens/Mt_Main.png", {}, 0.8, {}},
+        {100, 9, "Kitchens/Kitchens_ID_8.png",
+         {"Kitchens/Zi_Com.png z2 at 55,66 centred", "Kitchens/Zi_L.png z4 at 59,50.5 centred",
+          "Kitchens/Zi_S.png z5 at 59,47.5 centred"},
+         0.8, {}},
     };
     // clang-format on
     TestRuntime runtime;
@@ -94,8 +128,10 @@ TEST(DishPictures, PatternedDishesAreComposedFromTheirNumber) {
         SCOPED_TRACE(fmt::format("restaurant {} dish {}", each.restaurant, each.dish));
         const std::string folder = fmt::format("SceneGame/Scene_{}_Canteen/", each.restaurant);
         runtime.writeAsset(folder + each.base, anyPicture);
-        for (const std::string& layer : each.layers)
-            runtime.writeAsset(folder + layer.substr(0, layer.find(' ')), anyPicture);
+        for (const std::string& layer : each.layers) {
+            const std::string name = layer.substr(layer.starts_with("on ") ? 3 : 0);
+            runtime.writeAsset(folder + name.substr(0, name.find(' ')), anyPicture);
+        }
 
         Sprite* icon = dishIcon(each.restaurant, each.dish);
         ASSERT_NE(icon, nullptr);
@@ -106,16 +142,36 @@ TEST(DishPictures, PatternedDishesAreComposedFromTheirNumber) {
     }
 }
 
+// None of them is ever ordered; beyond the last row there is nothing either.
+TEST(DishPictures, DishesThatLieInNoRowHaveNoPicture) {
+    const std::pair<int, std::vector<int>> gaps[] = {
+        {22, {8, 18}},
+        {26, {0, 7, 11, 12, 15}},
+        {27, {0, 1, 2, 9, 10, 15, 16, 19}},
+        {28, {0, 1, 13, 14}},
+        {29, {0, 5, 7, 8, 10}},
+        {30, {26, 27, 28, 32}},
+        {31, {4, 5, 6, 7, 11}},
+        {100, {14}},
+        {101, {0, 1, 2, 8, 11, 13, 16}},
+    };
+    for (const auto& [restaurant, dishes] : gaps)
+        for (const int dish : dishes) EXPECT_EQ(dishIcon(restaurant, dish), nullptr) << restaurant << " dish " << dish;
+}
+
 TEST(DishPictures, NoTwoDishesOfARestaurantAreMadeOfTheSamePictures) {
-    for (auto table : {earlyDishFamilies(), middleDishFamilies()}) {
+    for (auto table : {earlyDishFamilies(), middleDishFamilies(), lateDishFamilies()}) {
         std::set<std::string> looks;
         for (const DishFamily& family : table) {
             for (int dish = 0; dish < kMaxDishes; ++dish) {
                 if (!family.dishes.has(dish)) continue;
-                if (family.restaurant == 13 && dish == 0) continue;  // never ordered, and drawn like dish 1
+                if (family.restaurant == 13 && dish == 0) continue;   // never ordered, and drawn like dish 1
+                if (family.restaurant == 100 && dish == 1) continue;  // the plain noodles are drawn like dish 0
                 std::string look = std::to_string(family.restaurant) + fill(family.base, dish);
                 for (const DishTopping& topping : family.toppings) {
-                    if (topping.dishes.empty() || topping.dishes.has(dish)) look += fill(topping.picture, dish);
+                    if (topping.dishes.empty() || topping.dishes.has(dish))
+                        look += fill(topping.picture, topping.number.value_or(dish)) +
+                                fmt::format("{},{}", topping.at.value_or(Point{}).x, topping.at.value_or(Point{}).y);
                 }
                 EXPECT_TRUE(looks.insert(look).second) << family.restaurant << " dish " << dish;
             }
