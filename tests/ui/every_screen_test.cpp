@@ -8,6 +8,7 @@
 #include "home/scene_home.h"
 #include "meta/cloud_wait_dialog.h"
 #include "play/rescue/layer_prop_show.h"
+#include "play/rescue/over_teach_com.h"
 #include "play/result/scene_game_over.h"
 #include "tests/home/at_home.h"
 #include "tests/home/entry_fixture.h"
@@ -24,6 +25,9 @@ struct Screen {
     std::function<Driver()> open;
     Way leave;
     std::function<bool(Driver&)> beneathAnswers;
+    std::function<bool(const Driver&)> shown = {};  // for a layer that stays once it has done its work
+
+    bool showing(const Driver& game) const { return shown ? shown(game) : game.hasLayer(name); }
 };
 
 Way press(std::string_view button) {
@@ -87,6 +91,19 @@ Driver opened(engine::Scene* (*screen)()) {
     game.open(screen()).wait(1.5);
     return game;
 }
+Driver editorAnd(const Way& way) {
+    std::vector<SavedValue> save{{"Int_Game_Money_Value", 6000}, {"Int_Fix_Cat_Id", 10}, {"Int_Show_Up_Data_Id", 52}};
+    for (int kind = 0; kind < 17; ++kind) save.emplace_back(fill("Bool_Deco_Kind_%d_Index_0", kind), true);
+    auto game = Driver::loaded({.save = save});
+    game.open(Screens::decoration()).wait(1);
+    game.tap(game.picture("Icon_1_1.png")).wait(0.5);
+    way(game);
+    return game;
+}
+bool editorAnswers(Driver& game) {
+    game.press("Btn_Break_Save.png").wait(1);
+    return game.hasLayer("CloseDecoLayer");
+}
 template <class Popup>
 Driver homeWith(std::function<Popup*()> make, int z = 50) {
     auto game = home();
@@ -115,6 +132,37 @@ const Screen kScreens[] = {
          return game;
      },
      press("Name_True"), homeAnswers},
+    {"UI_Layer_GoShop",
+     [] {
+         auto game = Driver::loaded({.save = {{"Int_Show_Up_Data_Id", 52}}});
+         DataServerData.CurrentVersion = false;
+         DataServerData.NewerVersion = true;
+         game.open(Screens::home()).wait(2.5);
+         return game;
+     },
+     press("Name_Good_No"), homeAnswers},
+    {"MapGoodLayer",
+     [] {
+         auto game = home({{"Game_Time_Bool_New_Day", 10}, {"Bool_Teach_Id_1", false}});
+         DataSceneInfo.StorySceneId = 1;
+         game.open(Screens::home()).wait(2.5);
+         return game;
+     },
+     press("Name_Good_No"), homeAnswers},
+    {"UI_Layer_Home_Teach",
+     [] {
+         auto game = Driver::loaded({.save = {{"Int_Game_Scene_Id", 3},
+                                              {"Int_Game_Scene_Level", 0},
+                                              {"Bool_Clear_Home_Func_0", true},
+                                              {"Bool_Play_Story", false},
+                                              {"Int_Show_Up_Data_Id", 52}}});
+         game.open(Screens::home(Screens::Reopen::LevelEntry)).wait(2);
+         return game;
+     },
+     [](Driver& game) {
+         game.tap(Point{700, 500}).wait(1).tap(Point{700, 500}).wait(1);
+     },
+     homeAnswers, [](const Driver& game) { return game.showsText("Home_Teach_Clear_2"); }},
     {"SceneHome",
      [] {
          return home({{"Bool_Clear_Home_Func_3", true}});
@@ -146,9 +194,29 @@ const Screen kScreens[] = {
          return homeAnd("Btn_Info_Id_3", {{"Bool_Clear_Home_Func_3", true}});
      },
      press("Btn_Break_Red.png"), homeAnswers},
+    {"CloseDecoLayer", [] { return editorAnd(press("Btn_Break_Save.png")); }, press("Name_Break"), editorAnswers},
+    {"ExitDecoraLayer", [] { return editorAnd(press("Btn_Break_Red.png")); }, press("Name_Break"), editorAnswers},
+    {"UI_Scene_Fix",
+     [] {
+         auto game =
+             Driver::loaded({.save = {{"Int_Fix_Cat_Id", 1}, {"Bool_Play_FixCat", true}, {"Int_Show_Up_Data_Id", 52}}});
+         game.open(Screens::repair(1, false)).wait(1);
+         return game;
+     },
+     [](Driver& game) { game.press("Btn_Break_Skip.png").waitFor<SceneHome>().wait(2); }, entryAnswers},
     {"SceneGame", [] { return level(); }, leaveLevel, homeAnswers},
     {"UI_Layer_Pause", [] { return levelAnd("Btn_Pause.png"); }, press("Pause_Name_2"), levelAnswers},
     {"UI_Layer_Menu", [] { return levelAnd("Btn_Menu.png", 7); }, tapBeside, levelAnswers},
+    {"OverTeachCom",
+     [] {
+         auto game = Driver::inLevel(
+             {.mode = Mode::Money,
+              .save = {{"Int_Free_Revive", 0}, {"Bool_Teach_Id_0", false}, {"Int_Show_Up_Data_Id", 52}}});
+         game.waitFor<OverTeachCom>(60);
+         return game;
+     },
+     [](Driver& game) { game.waitFor<LayerPropShow>(30).wait(0.6); },
+     [](Driver& game) { return game.press("Btn_Clear.png").waitFor<SceneGameOver>(10).has<SceneGameOver>(); }},
     {"LayerPropShow", lostLevel, press("Btn_Clear.png"), [](Driver& game) { return game.has<SceneGameOver>(); }},
     {"SceneGameOver",
      [] {
@@ -157,8 +225,25 @@ const Screen kScreens[] = {
          return game;
      },
      [](Driver& game) { game.press("Level_Again").wait(6); }, levelAnswers},
+    {"LoadingStory",
+     [] {
+         auto game = Driver::loaded();
+         game.open(Screens::storyLoading(0, 0)).wait(0.3);
+         return game;
+     },
+     [](Driver& game) { game.waitUntil([&] { return game.scene() == "SceneStory" && !stage().fading(); }); },
+     [](Driver& game) { return game.press("Btn_Break_Skip.png").wait(1.5).scene() != "SceneStory"; }},
     {"SceneStory", [] { return opened([] { return Screens::story(0, 0); }); }, press("Btn_Break_Skip.png"),
      [](Driver& game) { return !game.scene().empty(); }},
+    {"Layer_Shield_SaveData",
+     [] {
+         auto game = Driver::loaded({.save = {{"Int_Show_Up_Data_Id", 52}}});
+         game.open(Screens::home()).wait(1);
+         game.add(make<Layer_Shield_SaveData>(), 50)->SetSaveShowShield(true);
+         game.waitUntil([&] { return game.hasButton("Name_True"); });
+         return game;
+     },
+     press("Name_True"), homeAnswers},
     {"UI_Layer_Actvity_Buy",
      [] {
          return homeWith<UI_Layer_Actvity_Buy>([] {
@@ -187,14 +272,14 @@ void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
 TEST_P(EveryScreen, OpensWholeOutlastsTheBackgroundAndLeavesTouchesToWhatIsBeneath) {
     const Screen& screen = GetParam();
     auto game = screen.open();
-    ASSERT_TRUE(game.hasLayer(screen.name)) << "it did not open";
+    ASSERT_TRUE(screen.showing(game)) << "it did not open";
     EXPECT_TRUE(game.missing().files.empty() && game.missing().keys.empty()) << "the pack lacks what it shows";
 
     game.background(60).wait(1);
-    ASSERT_TRUE(game.hasLayer(screen.name)) << "it did not come back from the background";
+    ASSERT_TRUE(screen.showing(game)) << "it did not come back from the background";
 
     screen.leave(game);
-    EXPECT_FALSE(game.hasLayer(screen.name)) << "its own way out left it open";
+    EXPECT_FALSE(screen.showing(game)) << "its own way out left it open";
     EXPECT_TRUE(screen.beneathAnswers(game)) << "what lies beneath took no tap";
 }
 
