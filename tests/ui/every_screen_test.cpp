@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "data/player_records.h"
+#include "home/lists/dish_catalogue.h"
 #include "home/scene_home.h"
 #include "meta/cloud_wait_dialog.h"
 #include "play/rescue/layer_prop_show.h"
@@ -171,6 +172,8 @@ const Screen kScreens[] = {
      [](Driver& game) { return game.press("Btn_Break_Red.png").waitFor<SceneHome>().scene() == "SceneHome"; }},
     {"UI_Layer_Setting", [] { return homeAnd("Btn_Map_Id_4"); }, press("Btn_Clear.png"), homeAnswers},
     {"UI_Layer_Cate", [] { return homeAnd("Btn_Map_Id_1"); }, press("Btn_Clear.png"), homeAnswers},
+    {"UI_Layer_GuiShi_Cate", [] { return homeWith<UI_Layer_GuiShi_Cate>([] { return make<UI_Layer_GuiShi_Cate>(); }); },
+     press("Btn_Clear.png"), homeAnswers},  // the night market's, which its hub will open
     {"UI_Layer_Hero", [] { return homeAnd("Btn_Map_Id_2"); }, press("Btn_Clear.png"), homeAnswers},
     {"UI_Layer_Story", [] { return homeAnd("Btn_Map_Id_3"); }, press("Btn_Clear.png"), homeAnswers},
     {"UI_Layer_NoVit",
