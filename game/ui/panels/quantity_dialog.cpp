@@ -194,7 +194,7 @@ void UI_Layer_Actvity_Buy::InitCreate(EnumKindId kind) {
     quantityLabel_ =
         addLabel(base, 1, {141, 148}, {.size = 18, .color = kInk, .font = kFontInSea, .anchor = {0, 0.5f}});
 
-    // Both kinds of controls step and slide alike; what differs is which totals they show (see showTotals).
+    // Both kinds of controls step and slide alike; what differs is which totals they show (see setQuantity).
     threePrices_ = kind == HouseTop;
     const auto button = [&](std::string_view name, Point at, int by) {
         onTap(AddGeneralButton(fill("%s%s.png", kFrame, name), base, kContentZ, at), [this, by] {

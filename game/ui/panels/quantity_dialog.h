@@ -1,10 +1,10 @@
 // The one dialog for buying goods with the game's currencies: the goods, their price, a quantity where the goods allow
 // more than one, and a buy button that checks the balance. A shop makes it, adds it at z 3 and calls one of its
-// entries; the entry's `bought` hears of the purchase once the dialog has closed on it.
+// entries; the entry's `bought` hears of the purchase as the dialog closes. The rooftop and the outfit shop have been
+// paid by then; the activity's shops only had the balance checked, and pay and deliver themselves.
 //
 //     auto* dialog = shop->add(UI_Layer_Actvity_Buy::create(), 3);
-//     dialog->BuyGoodsOthers(1, 50, 9, [this](const Purchase& p) { BuySucceedOthers(p.amount, p.quantity, p.price, 9);
-//     });
+//     dialog->BuyGoodsOthers(1, 50, 9, [this](const Purchase& p) { BuySucceedOthers(p.amount, p.quantity, p.price); });
 #pragma once
 
 #include <array>
@@ -69,7 +69,6 @@ public:
     void BuyClothChipLayer(int silkPrice, int luxury, Bought bought);
 
     int quantity() const { return quantity_; }
-    int limit() const { return offer_.limit; }
 
 private:
     class QuantitySlider;
