@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "data/player_records.h"
+#include "data/sizes.h"
 #include "home/lists/dish_catalogue.h"
 #include "home/scene_home.h"
 #include "meta/cloud_wait_dialog.h"
@@ -50,9 +51,12 @@ bool levelAnswers(Driver& game) {
     game.press("Btn_Pause.png").wait(1);
     return game.hasLayer("UI_Layer_Pause");
 }
+bool storyAnswers(Driver& game) {
+    return game.scene() == "SceneStory" && game.press("Btn_Break_Skip.png").wait(1.5).scene() != "SceneStory";
+}
 bool startAnswers(Driver& game) {
-    game.wait(2).press("Level_BeginGame").waitUntil([&] { return game.scene() != "SceneBrightfen"; });
-    return true;
+    game.wait(2).press("Level_BeginGame").wait(3);
+    return game.scene() != "SceneBrightfen";
 }
 
 // Where the screens are found.
@@ -94,7 +98,7 @@ Driver opened(engine::Scene* (*screen)()) {
 }
 Driver editorAnd(const Way& way) {
     std::vector<SavedValue> save{{"Int_Game_Money_Value", 6000}, {"Int_Fix_Cat_Id", 10}, {"Int_Show_Up_Data_Id", 52}};
-    for (int kind = 0; kind < 17; ++kind) save.emplace_back(fill("Bool_Deco_Kind_%d_Index_0", kind), true);
+    for (int kind = 0; kind < kDecoKinds; ++kind) save.emplace_back(fill("Bool_Deco_Kind_%d_Index_0", kind), true);
     auto game = Driver::loaded({.save = save});
     game.open(Screens::decoration()).wait(1);
     game.tap(game.picture("Icon_1_1.png")).wait(0.5);
@@ -118,14 +122,15 @@ Way leaveLevel = [](Driver& game) {
     game.press("Pause_Name_0").waitFor<SceneHome>();
 };
 
-// Every screen adds its row here, in the order in which a player meets them.
+// Every screen and popup that is built adds its row here, roughly in the order in which a player meets them: the class
+// that shows it, how a player reaches it, its own way out, and what must answer a tap once it has gone.
 const Screen kScreens[] = {
     {"PrivacyLayer", [] { return waited(Driver::launched(), 4); }, press("Name_Yes_Ing"), startAnswers},
     {"SceneBrightfen",
      [] {
          return waited(Driver::launched({.save = {{"Bool_Privacy_Value", true}}}), 5);
      },
-     [](Driver& game) { game.start().wait(1.5); }, [](Driver& game) { return !game.scene().empty(); }},
+     [](Driver& game) { game.start().wait(1.5); }, storyAnswers},
     {"UI_Layer_Updata",
      [] {
          auto game = Driver::loaded();
@@ -235,9 +240,9 @@ const Screen kScreens[] = {
          return game;
      },
      [](Driver& game) { game.waitUntil([&] { return game.scene() == "SceneStory" && !stage().fading(); }); },
-     [](Driver& game) { return game.press("Btn_Break_Skip.png").wait(1.5).scene() != "SceneStory"; }},
+     storyAnswers},
     {"SceneStory", [] { return opened([] { return Screens::story(0, 0); }); }, press("Btn_Break_Skip.png"),
-     [](Driver& game) { return !game.scene().empty(); }},
+     entryAnswers},
     {"Layer_Shield_SaveData",
      [] {
          auto game = Driver::loaded({.save = {{"Int_Show_Up_Data_Id", 52}}});
