@@ -42,7 +42,7 @@ Node* RewardPopup::holder() const {
     return found ? found : burst_.get();
 }
 
-RewardPopup* RewardPopup::showPicture(Sprite* picture, Point position, float scale) {
+RewardPopup* RewardPopup::showPicture(Node* picture, Point position, float scale) {
     if (Node* frame = holder()) frame->add(picture, kContent, position)->setScale(scale);
     return this;
 }

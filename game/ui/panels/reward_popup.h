@@ -3,8 +3,8 @@
 // ignored for a moment, so that the tap that earned the reward cannot close it, and then any tap closes it.
 //
 //     home->add(Other_Layer_GetAward::create(), 100)->PlayActTowNum(RewardKind::Coins, RewardKind::PlumTokens, 500, 1);
-//     hub->add(RewardPopup::create()->showPicture("SceneHome/UI_Layer_Activity/PetPray/B_logo_2.png", {163, 162},
-//     .98f), 55);
+//     hub->add(RewardPopup::create()->showAmount(RewardKind::Jade, 5)->onClose([hub] { hub->MoneyStateUpData(); }),
+//     55);
 #pragma once
 
 #include <optional>
@@ -30,7 +30,7 @@ public:
     static RewardPopup* create(RewardLook look = {}) { return make<RewardPopup>(look); }
 
     // In the frame: a picture of the caller's, or the icon of a currency with its amount.
-    RewardPopup* showPicture(Sprite* picture, Point position, float scale);
+    RewardPopup* showPicture(Node* picture, Point position, float scale);  // an editor node too
     RewardPopup* showPicture(std::string_view picture, Point position, float scale);
     RewardPopup* showAmount(RewardKind kind, int amount);
     // Two plates side by side, each with its icon and amount, that spring up as the burst ends.
