@@ -3,8 +3,7 @@
 // ignored for a moment, so that the tap that earned the reward cannot close it, and then any tap closes it.
 //
 //     home->add(Other_Layer_GetAward::create(), 100)->PlayActTowNum(RewardKind::Coins, RewardKind::PlumTokens, 500, 1);
-//     hub->add(RewardPopup::create()->showAmount(RewardKind::Jade, 5)->onClose([hub] { hub->MoneyStateUpData(); }),
-//     55);
+//     hub->add(RewardPopup::create()->showAmount(RewardKind::Jade, 5)->onClose(refreshBalances), 55);
 #pragma once
 
 #include <optional>
