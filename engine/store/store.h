@@ -39,8 +39,8 @@ public:
     void freeze();
     bool frozen() const;
 
-    // True when the file and its spare were both damaged as the store opened: the values are the whole lines of them,
-    // and what was torn or garbled is missing.
+    // True when the store opened on a damaged file with no whole spare beside it: the values are the whole lines of
+    // the two, and what was torn or garbled is missing.
     bool salvaged() const;
     // True from a write that the disc refused until one that it takes. Meanwhile what is set is in memory only.
     bool failing() const;
