@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
-constexpr int kVoices = 24;
+constexpr int kVoices = kEffectVoices;
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 

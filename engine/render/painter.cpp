@@ -45,19 +45,21 @@ const DrawList& Painter::gather(const Stage& stage) {
     const Setting screen{
         {{viewport_.size.width / visible.width, 0}, {0, screenZoom_}, viewport_.origin}, {}, viewport_};
 
-    if (const Node* scene = stage.shownScene()) {
-        // The pictures that are new to this frame are found first, decoded together, and the frame gathered again.
-        lookingAhead_ = true;
-        visit(*scene, screen);
-        lookingAhead_ = false;
-        if (textures_.makeNoted()) {
-            list_.clear();
-            visit(*scene, screen);
-        }
+    const auto visitAll = [&] {
+        if (const Node* scene = stage.shownScene()) visit(*scene, screen);
+        current_ = screen;
+        shader_ = nullptr;
+        fill({{}, visible}, {0, 0, 0, static_cast<std::uint8_t>(255 * std::clamp(stage.darkness(), 0.f, 1.f))});
+        visit(stage.overlay(), screen);
+    };
+    // The pictures that are new to this frame are found first, decoded together, and the frame gathered again.
+    lookingAhead_ = true;
+    visitAll();
+    lookingAhead_ = false;
+    if (textures_.makeNoted()) {
+        list_.clear();
+        visitAll();
     }
-    current_ = screen;
-    shader_ = nullptr;
-    fill({{}, visible}, {0, 0, 0, static_cast<std::uint8_t>(255 * std::clamp(stage.darkness(), 0.f, 1.f))});
     return list_;
 }
 

@@ -21,11 +21,14 @@ void keepUntilFrameEnds(std::unique_ptr<Node> node) { stage().loose_.push_back(s
 Stage::Stage(Size windowPixels) : window_(windowPixels), visible_(windowPixels) {
     if (current) throw std::logic_error("there is a stage already");
     current = this;
+    overlay_ = std::make_unique<Node>();
+    overlay_->setOnStage(true);
 }
 
 Stage::~Stage() {
     retire(leaving_);
     retire(scene_);
+    retire(overlay_);
     dropLoose();
     current = nullptr;
 }

@@ -36,6 +36,10 @@ public:
     const Node* shownScene() const;  // the one to draw
     float darkness() const;          // of the fade, 0 to 1
 
+    // Drawn over every scene and over the fade, for what stays in sight whichever screen is up. Its nodes run their
+    // actions but take no touch, so put no button on it.
+    Node& overlay() const { return *overlay_; }
+
     TouchRouter& touches() { return touches_; }
 
     // One frame of 1/60 s, at whose end the nodes without a parent go.
@@ -58,7 +62,7 @@ private:
     void dropLoose();
 
     Size window_, visible_;
-    std::unique_ptr<Node> scene_, leaving_;
+    std::unique_ptr<Node> scene_, leaving_, overlay_;
     double fadeSeconds_ = 0, fadeElapsed_ = 0;
     std::vector<std::unique_ptr<Node>> loose_;
     std::vector<Handle<Node>> stepList_;  // the nodes with actions or schedules

@@ -70,19 +70,30 @@ const fs::path& made(const fs::path& folder) {
     return folder;
 }
 
-// An unreadable file is kept under another name, for whoever wants to rescue it.
-std::optional<Store::Values> readOrSetAside(const fs::path& path) {
+// What a file of the store gave.
+struct Reading {
+    Store::Values values;
+    bool whole = false;    // it was there and read in full
+    bool damaged = false;  // it was there and could not be read in full; `values` holds its whole lines
+};
+
+// An unreadable file is kept under another name, for whoever wants to rescue it, and its whole lines are taken.
+Reading readOrSetAside(const fs::path& path) {
     std::error_code error;
     if (!fs::exists(path, error)) return {};
-    if (auto values = parseStoreDocument(readFile(path).value_or(""))) return values;
+    const std::string text = readFile(path).value_or("");
+    if (auto values = parseStoreDocument(text)) return {std::move(*values), true};
 
+    Reading reading{.damaged = true};
+    applyStoreLines(text, reading.values);
     fs::path aside;
     for (int n = 1; aside.empty() || fs::exists(aside, error); ++n)
         aside = fmt::format("{}.unreadable-{}", path.string(), n);
     fs::rename(path, aside, error);
     if (error) refuse(path.parent_path(), error.message());
-    log("{} is unreadable and was set aside as {}", path.string(), aside.filename().string());
-    return {};
+    log("{} is unreadable and was set aside as {}, keeping the {} values that could be read", path.string(),
+        aside.filename().string(), reading.values.size());
+    return reading;
 }
 
 }  // namespace
@@ -97,10 +108,18 @@ struct Store::State {
     bool fileIsCurrent = false;
     bool failing = false;  // the disc refused the last write, so some values may be in memory only
     bool frozen = false;
+    bool salvaged = false;
+    std::function<void(bool)> watcher;
+
+    void setFailing(bool now) {
+        if (failing == now) return;
+        failing = now;
+        if (watcher) watcher(now);
+    }
 
     void noteFailure() {
         if (!failing) log("Cannot save to {}: {}", folder.string(), std::strerror(errno));
-        failing = true;
+        setFailing(true);
     }
 
     bool append(std::string_view line) {
@@ -115,19 +134,32 @@ Store::Store(const fs::path& folder) : state_(new State{folder}) {
     if (!s.folderLock.isOpen() || !s.changes.isOpen()) refuse(folder, std::strerror(errno));
     if (!s.folderLock.lock()) refuse(folder, "the game is already running on it");
 
-    auto saved = readOrSetAside(folder / kFile);
-    const bool fileWasGood = saved.has_value();
-    if (!saved) saved = readOrSetAside(folder / kSpare);
-    if (saved) s.values = std::move(*saved);
+    Reading file = readOrSetAside(folder / kFile);
+    Reading spare = file.whole ? Reading{} : readOrSetAside(folder / kSpare);
+    if (file.whole) {
+        s.values = std::move(file.values);
+    } else if (spare.whole) {
+        s.values = std::move(spare.values);
+    } else {
+        // The spare is replaced before the file, so where the two differ it is the newer.
+        s.values = std::move(file.values);
+        for (auto& [key, value] : spare.values) s.values.insert_or_assign(key, std::move(value));
+        s.salvaged = file.damaged || spare.damaged;
+    }
 
     const auto lines = readFile(folder / kLog);
     if (!lines) refuse(folder, "its log cannot be read");
-    applyStoreLines(*lines, s.values);
     s.logSize = lines->rfind('\n') + 1;  // a torn last line is written over
-    s.fileIsCurrent = fileWasGood && lines->empty();
+    applyStoreLines(std::string_view(*lines).substr(0, s.logSize), s.values);
+    s.fileIsCurrent = file.whole && lines->empty();
+    // No copy is left in its place, so what could be read is written out at once.
+    if (s.salvaged) flush();
 }
 
-Store::~Store() { flush(); }
+Store::~Store() {
+    state_->watcher = nullptr;
+    flush();
+}
 
 const Store::Value* Store::find(std::string_view key) const {
     const auto found = state_->values.find(key);
@@ -164,6 +196,9 @@ void Store::set(std::string_view key, Value value) {
 
 void Store::freeze() { state_->frozen = true; }
 bool Store::frozen() const { return state_->frozen; }
+bool Store::salvaged() const { return state_->salvaged; }
+bool Store::failing() const { return state_->failing; }
+void Store::watchFailing(std::function<void(bool)> watcher) { state_->watcher = std::move(watcher); }
 
 bool Store::flush() {
     State& s = *state_;
@@ -177,7 +212,8 @@ bool Store::flush() {
     s.logSize = 0;
     s.logLimit = std::max(kLeastLogLimit, kLogToFileRatio * document.size());
     s.fileIsCurrent = true;
-    s.failing = false;
+    if (s.failing) log("Saving to {} works again", s.folder.string());
+    s.setFailing(false);
     return true;
 }
 

@@ -1,5 +1,6 @@
 // The settings store: ints, bools and texts under text keys, kept in the save folder.
-// A value is safe from a crash once its setter has returned. A failed write is logged and the game goes on.
+// A value is safe from a crash once its setter has returned. A failed write is logged and the game goes on: the
+// values are kept in memory, and each later write tries again to save them all.
 #pragma once
 
 #include <filesystem>
@@ -37,6 +38,14 @@ public:
     // No write takes effect from now until the store is opened again.
     void freeze();
     bool frozen() const;
+
+    // True when the store opened on a damaged file with no whole spare beside it: the values are the whole lines of
+    // the two, and what was torn or garbled is missing.
+    bool salvaged() const;
+    // True from a write that the disc refused until one that it takes. Meanwhile what is set is in memory only.
+    bool failing() const;
+    // Hears each change of failing(). One at a time; an empty function ends it.
+    void watchFailing(std::function<void(bool failing)> watcher);
 
     // Brings prefs.xml up to date, creating it if need be. False if it could not be written.
     bool flush();

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include <pugixml.hpp>
 
 namespace engine {
@@ -65,8 +67,11 @@ std::optional<Store::Values> parseStoreDocument(std::string_view text) {
 
 void applyStoreLines(std::string_view lines, Store::Values& values) {
     pugi::xml_document document;
-    for (std::size_t end; (end = lines.find('\n')) != lines.npos; lines.remove_prefix(end + 1))
+    while (!lines.empty()) {
+        const std::size_t end = std::min(lines.find('\n'), lines.size());
         if (parse(document, lines.substr(0, end))) apply(document.first_child(), values);
+        lines.remove_prefix(std::min(end + 1, lines.size()));
+    }
 }
 
 }  // namespace engine

@@ -11,6 +11,6 @@ std::string storeLine(std::string_view key, const Store::Value& value);  // one 
 std::string storeDocument(const Store::Values& values);
 
 std::optional<Store::Values> parseStoreDocument(std::string_view text);  // nothing unless it is whole
-void applyStoreLines(std::string_view lines, Store::Values& values);     // skips those that are not whole
+void applyStoreLines(std::string_view lines, Store::Values& values);     // skips those that are not whole elements
 
 }  // namespace engine

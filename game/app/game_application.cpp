@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/store/store.h"
 #include "ui/full_screen.h"
+#include "ui/save_notice.h"
 #include "ui/screens.h"
 #include "ui/texts.h"
 #include "ui/utils.h"
@@ -40,9 +41,11 @@ GameApplication::GameApplication(ServerAddresses addresses) {
     chooseDesignSize();
     setFallbackFont(fmt::format("GameFonts/{}.ttf", kFontInSea));
     Utils::initRandomSeed();
+    SaveNotice::follow();
 }
 
 GameApplication::~GameApplication() {
+    SaveNotice::stopFollowing();
     audio().stopMusic();
     audio().stopAllEffects();
 }

@@ -4,7 +4,24 @@
 // leaves the old one. A number that will index an array is brought into its range.
 #pragma once
 
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The files of a restaurant's own tables, filled with its number.
+inline constexpr std::string_view kFoodsTable = "DataCsv/GoodsInfo/Json_Foods_%d.json";
+inline constexpr std::string_view kStationsTable = "DataCsv/GoodsInfo/Json_Kits_%d.json";
+inline constexpr std::string_view kLayoutTable = "DataCsv/EditorData/Data_%d_Level.json";
+inline constexpr std::string_view kLevelsTable = "DataCsv/LevelInfo/Json_Level_%d.json";
+inline constexpr std::string_view kHardLevelsTable = "DataCsv/LevelInfoKn/Json_Level_%d_Kn.json";
+inline constexpr std::array kRestaurantTables{kFoodsTable, kStationsTable, kLayoutTable, kLevelsTable,
+                                              kHardLevelsTable};
+
 namespace DataLevelRead {
+
+// Those of the restaurant's tables that are missing or no JSON object. Its kitchen cannot be played without them.
+std::vector<std::string> unreadableTables(int restaurant);
 
 // All that level entry needs: foods, stations, and the level table of the current mode.
 void ReadSceneData();

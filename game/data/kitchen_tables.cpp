@@ -36,7 +36,7 @@ int stationCount() {
 Grid<StationRecord, kMaxStations, kUpgradeLevels> readStations() {
     Grid<StationRecord, kMaxStations, kUpgradeLevels> stations{};
     if (!hasContent(DataSceneInfo.CurSceneId)) return stations;
-    const NumberFile file = restaurantFile("DataCsv/GoodsInfo/Json_Kits_%d.json");
+    const NumberFile file = restaurantFile(kStationsTable);
     NumberReader numbers = file.array("ArrayKitchenData");
     if (numbers.remaining() != kNumbersPerStation * stationCount()) return stations;
     for (int station = 0; station < stationCount(); ++station) {
@@ -113,7 +113,7 @@ void ReadSceneFoodsData(bool storyCount) {
     GoodsData.FoodCount = foodCount(storyCount);
     DataSceneInfo.DishTable = {};
     if (!hasContent(DataSceneInfo.CurSceneId)) return;
-    const NumberFile file = restaurantFile("DataCsv/GoodsInfo/Json_Foods_%d.json");
+    const NumberFile file = restaurantFile(kFoodsTable);
     NumberReader numbers = file.array("ArrayFoodsData");
     if (numbers.remaining() != kNumbersPerFood * GoodsData.FoodCount) return;
     for (auto& food : DataSceneInfo.DishTable) {
@@ -139,7 +139,7 @@ void ReadGoodsData() {
 
 void ReadEditorData() {
     GameSaveData = {};
-    const NumberFile file = restaurantFile("DataCsv/EditorData/Data_%d_Level.json");
+    const NumberFile file = restaurantFile(kLayoutTable);
     readPiles(file.array("FoodsInfo"));
     readSlots(file.array("KitchenInfo"));
     readVessels(file.array("KitchenVes"));

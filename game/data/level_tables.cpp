@@ -58,6 +58,15 @@ void readLevels(std::string_view pattern, std::array<int, kMaxLevels>& sixthNumb
 
 namespace DataLevelRead {
 
+std::vector<std::string> unreadableTables(int restaurant) {
+    std::vector<std::string> unreadable;
+    for (const std::string_view pattern : kRestaurantTables) {
+        const std::string file = engine::fill(pattern, restaurant);
+        if (!NumberFile::ifPresent(file).readable()) unreadable.push_back(file);
+    }
+    return unreadable;
+}
+
 void ReadSceneData() {
     ReadSceneFoodsData(false);
     ReadSceneKitsData();
@@ -76,11 +85,10 @@ void ReadSceneData() {
 }
 
 void ReadSceneLevelData() {
-    readLevels("DataCsv/LevelInfo/Json_Level_%d.json",
-               GetBoolMainGs() ? DataSceneInfo.PlayKind : DataSceneInfo.CoinTargetPercent);
+    readLevels(kLevelsTable, GetBoolMainGs() ? DataSceneInfo.PlayKind : DataSceneInfo.CoinTargetPercent);
 }
 
-void ReadSceneLevelDataMainKn() { readLevels("DataCsv/LevelInfoKn/Json_Level_%d_Kn.json", DataSceneInfo.PlayKind); }
+void ReadSceneLevelDataMainKn() { readLevels(kHardLevelsTable, DataSceneInfo.PlayKind); }
 
 void ReadSceneLevelDataHuoJi() {
     if (!isNightRestaurant(DataSceneInfo.CurSceneId)) return;

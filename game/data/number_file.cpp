@@ -36,7 +36,8 @@ NumberFile::NumberFile(std::string_view path) {
     rapidjson::Document document;
     // Parsing without recursion, so that no depth of brackets can overflow the stack.
     if (document.Parse<rapidjson::kParseIterativeFlag>(text.c_str()).HasParseError()) {
-        engine::log("data error");
+        engine::log("data error: {} is no JSON", path);
+        engine::assets().noteMissing(path);
         return;
     }
     readable_ = document.IsObject();
@@ -46,7 +47,7 @@ NumberFile::NumberFile(std::string_view path) {
 
 NumberFile NumberFile::ifPresent(std::string_view path) {
     if (engine::assets().exists(path)) return NumberFile(path);
-    engine::log("data error");
+    engine::log("data error: {} is missing", path);
     return {};
 }
 

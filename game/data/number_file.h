@@ -42,9 +42,10 @@ private:
 
 class NumberFile {
 public:
-    // A file that is missing or no JSON is logged as "data error".
+    // A file that is missing or no JSON is logged as "data error", with its name, and noted as missing from the pack.
     explicit NumberFile(std::string_view path);
-    // For a restaurant's tables. The campaign may lead to one that the pack does not hold, which is no fault of it.
+    // For a restaurant's tables. The campaign may lead to one that the pack does not hold, which is no fault of it, so
+    // a missing file is only logged.
     static NumberFile ifPresent(std::string_view path);
 
     // False for such a file, and for one that holds no object.

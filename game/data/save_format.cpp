@@ -6,6 +6,7 @@
 #include "data/save_keys.h"
 #include "data/save_store.h"
 #include "data/scene_info.h"
+#include "engine/store/store.h"
 
 using namespace GameControl;
 
@@ -89,6 +90,10 @@ constexpr Migration kMigrations[] = {
 }  // namespace
 
 void SaveFormat::UpVersionsInitData() {
+    // What could be read of a damaged save is the player's: neither first values nor old steps may run over it.
+    if (engine::store().salvaged() && GetIntDataInfoValue(SaveKey::kFormatVersion, kNeverStarted) == kNeverStarted) {
+        SetIntDataInfoValue(SaveKey::kFormatVersion, kCurrentVersion);
+    }
     if (GetIntDataInfoValue(SaveKey::kFormatVersion, kNeverStarted) == kNeverStarted) {
         SetIntDataInfoValue(SaveKey::kLanguage, 0);
         SetAddIntDataInfoValue(SaveKey::kProgressCounter, 1);

@@ -15,6 +15,7 @@
 #include "data/save_keys.h"
 #include "data/save_store.h"
 #include "data/vitality.h"
+#include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "play/kitchen.h"
@@ -33,6 +34,8 @@ constexpr int kMostMoneyModeGuests = 30;  // more is a fault of the content, tho
 Mode mode() { return DataSceneInfo.PlayMode; }
 Difficulty difficulty() { return freePlayState(mode()).difficulty; }
 bool inGentleRestaurant() { return DataSceneInfo.CurSceneId < kGentleRestaurants; }
+
+std::vector<std::string> unreadable;  // of the prepared kitchen
 
 // A save from elsewhere may have finished restaurants that have no kitchen here. Only a win draws anew, so one of
 // those would stay for good: another of the pool takes its place, or else the first restaurant.
@@ -59,6 +62,10 @@ void chooseRestaurant() {
     }
     DataLevelRead::ReadSceneData();
     DataLevelRead::ClearFoodsInfo();
+    unreadable.clear();
+    if (!hasKitchen(info.CurSceneId)) return;
+    unreadable = DataLevelRead::unreadableTables(info.CurSceneId);
+    for (const std::string& file : unreadable) engine::assets().noteMissing(file);
 }
 
 int tableRow() { return std::clamp(levelNumber(), 0, kMaxLevels - 1); }
@@ -156,6 +163,8 @@ void prepareLevel() {
     info.GoalTarget = goalTarget();
     if (info.TimedLevel) info.LevelLimit += inGentleRestaurant() ? 5 : 3;  // time to spare: no guest is planned for it
 }
+
+const std::vector<std::string>& unreadableTables() { return unreadable; }
 
 int levelNumber() {
     if (isFreePlay(mode())) return freePlayState(mode()).level;

@@ -7,6 +7,9 @@
 //         ... Screens::level() ...
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "data/save_keys.h"
 #include "data/scene_info.h"
 
@@ -15,6 +18,9 @@ namespace LevelPreparation {
 // Chooses restaurant and level, loads the tables, and settles goal, fail rule, limit, guests and orders.
 // Does nothing in a mode that has no levels.
 void prepareLevel();
+// The tables of the prepared kitchen that cannot be read, each noted as missing from the pack. With any of them the
+// level has no goal and no guests, and cannot be played.
+const std::vector<std::string>& unreadableTables();
 // The level that the mode is at, counted from 0.
 int levelNumber();
 // Sets `TzChallengeKind` for the prepared challenge. A level without a clock cannot be given less time.

@@ -1,6 +1,7 @@
 #include "data/save_format.h"
 
 #include "data/account.h"
+#include "engine/base/files.h"
 #include "tests/data/data_fixture.h"
 
 namespace {
@@ -16,6 +17,7 @@ protected:
 
 using FirstRun = DataFixture;
 using AccountText = DataFixture;
+using DamagedSave = DataFixture;
 
 TEST_F(FirstRun, GivesTheSaveItsFirstValuesOnce) {
     SaveFormat::UpVersionsInitData();
@@ -85,6 +87,31 @@ TEST_F(OldSave, WithAnOutfitThatDoesNotExistWearsTheFirst) {
     startAtVersion(15);
     expectSaved({{"Cloth_Hero_0_Kind_0", 2}, {"Cloth_Hero_5_Kind_0", 2}, {"Cloth_Hero_5_Kind_7", 0}});
     EXPECT_FALSE(isSaved("Cloth_Hero_5_Kind_4000"));
+}
+
+// A save whose file was torn after most of its lines, with no whole spare, as the store finds it.
+TEST_F(DamagedSave, IsNoNewSaveThoughItsVersionWasTornOff) {
+    save({{"Int_Save_Up_Versions_Id", 17},
+          {"Int_Setting_Language", 1},
+          {"Int_Game_Data_Save_Inter", 40},
+          {"Int_Pet_Home_Id", 3},
+          {"Cloth_Hero_2_Kind_3", 2},
+          {"Cloth_Hero_2_Kind_0", 1}});
+    engine::store().flush();
+    engine::store().freeze();
+    const std::string whole = *engine::readFile(saveFolder.path() / "prefs.xml");
+    saveFolder.write("prefs.xml", whole.substr(0, whole.find("<int name=\"Int_Save_Up_Versions_Id\"")));
+    std::filesystem::remove(saveFolder.path() / "prefs.spare.xml");
+    restart();
+    ASSERT_TRUE(engine::store().salvaged());
+
+    SaveFormat::UpVersionsInitData();
+    SaveFormat::InitVerSionsData();
+    expectSaved({{"Int_Save_Up_Versions_Id", 17},
+                 {"Int_Game_Data_Save_Inter", 40},
+                 {"Int_Pet_Home_Id", 3},
+                 {"Cloth_Hero_2_Kind_3", 2},
+                 {"Cloth_Hero_2_Kind_0", 1}});
 }
 
 TEST_F(AccountText, IsTheUserIdUntilOneHasBeenMade) {

@@ -2,11 +2,22 @@
 
 #include <algorithm>
 
+namespace {
+
+// Once a record is full, its older half goes, so that a run that never asks does not grow without end.
+template <class T>
+void note(std::vector<T>& record, T entry) {
+    if (record.size() == HostEvents::kMostKept) record.erase(record.begin(), record.begin() + record.size() / 2);
+    record.push_back(std::move(entry));
+}
+
+}  // namespace
+
 int RecordingHost::call(const HostCall& call) {
-    if (call.method == HostMethod::ChannelLoginGameMsg) events_.messages.push_back(call.numbers[0]);
-    if (call.method == HostMethod::playSoundAsync) events_.sounds.push_back({call.numbers[0], call.numbers[1]});
+    if (call.method == HostMethod::ChannelLoginGameMsg) note(events_.messages, call.numbers[0]);
+    if (call.method == HostMethod::playSoundAsync) note(events_.sounds, {call.numbers[0], call.numbers[1]});
     if (call.method == HostMethod::PlayQarvVideoMsg) ++events_.videos;
-    events_.calls.push_back(call);
+    note(events_.calls, call);
     return DesktopHost::call(call);
 }
 

@@ -8,7 +8,10 @@
 
 #include "desktop/desktop_host.h"
 
+// What the game asked of the host since the record began; of a long record, only the latest.
 struct HostEvents {
+    static constexpr std::size_t kMostKept = 4096;
+
     std::vector<int> messages;               // their kinds
     std::vector<std::array<int, 2>> sounds;  // set and number
     int videos = 0;

@@ -68,6 +68,7 @@ std::string className(const Node& node) {
 std::vector<Node*> allNodes() {
     std::vector<Node*> nodes;
     if (stage().scene()) collect(*stage().scene(), nodes);
+    collect(stage().overlay(), nodes);
     return nodes;
 }
 

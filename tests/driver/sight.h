@@ -11,6 +11,7 @@
 
 namespace sight {
 
+// The running scene's nodes, then those over every scene.
 std::vector<engine::Node*> allNodes();
 // Those not hidden, faded out, clipped away or off the screen. A transparent button still counts: it can be pressed.
 std::vector<engine::Node*> visibleNodes();

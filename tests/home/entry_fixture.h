@@ -13,6 +13,7 @@ struct EntrySetup {
     int coins = 0;
     std::vector<SavedValue> save;
     int language = 0;
+    std::filesystem::path assets;  // the baked pack if empty
 };
 
 inline Driver atLevelEntry(EntrySetup setup) {
@@ -22,7 +23,7 @@ inline Driver atLevelEntry(EntrySetup setup) {
     for (int lesson = 0; lesson < 4; ++lesson) save.emplace_back(fill("Bool_Teach_Id_%d", lesson), false);
     save.insert(save.end(), setup.save.begin(), setup.save.end());
 
-    auto game = Driver::loaded({.save = std::move(save), .language = setup.language});
+    auto game = Driver::loaded({.save = std::move(save), .language = setup.language, .assetFolder = setup.assets});
     DataSceneInfo.PlayMode = setup.mode;
     game.open(Screens::home(Screens::Reopen::LevelEntry)).wait(2.5);
     return game;

@@ -1,9 +1,15 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "data/records.h"
+#include "engine/base/log.h"
 #include "home/entry/upgrade_card.h"
 #include "play/kitchen.h"
 #include "tests/home/entry_fixture.h"
+#include "tests/support/paths.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -70,6 +76,48 @@ TEST(LevelEntry, ARestaurantWithoutAKitchenStartsNothingAndFreePlayPassesItOver)
         EXPECT_LT(DataSceneInfo.CurSceneId, closed);
         EXPECT_EQ(game.savedInt(mode == Mode::Money ? "Int_Game_Scene_Id_Ys" : "Int_Game_Scene_Id_Tz"),
                   DataSceneInfo.CurSceneId);
+    }
+}
+
+// The baked pack, but for one table that is missing or that holds no JSON.
+class DamagedPack {
+public:
+    DamagedPack(std::string_view table, std::optional<std::string_view> contents) {
+        namespace fs = std::filesystem;
+        for (const auto& entry : fs::recursive_directory_iterator(packFolder())) {
+            const fs::path copy = folder.path() / fs::relative(entry.path(), packFolder());
+            std::error_code linked;
+            if (entry.is_directory()) fs::create_directories(copy);
+            if (entry.is_regular_file()) fs::create_hard_link(entry.path(), copy, linked);
+            if (linked) fs::copy_file(entry.path(), copy);
+        }
+        fs::remove(folder.path() / table);
+        if (contents) folder.write(table, *contents);
+    }
+    const std::filesystem::path& path() const { return folder.path(); }
+
+private:
+    TempFolder folder;
+};
+
+TEST(LevelEntry, AKitchenWhoseTableIsMissingOrDamagedStartsNothingAndNamesTheFile) {
+    const std::pair<std::string_view, std::optional<std::string_view>> damages[] = {
+        {"DataCsv/LevelInfo/Json_Level_1.json", std::nullopt},
+        {"DataCsv/GoodsInfo/Json_Foods_1.json", "{\"ArrayFoodsData\": [1, 2,"},
+        {"DataCsv/EditorData/Data_1_Level.json", std::nullopt},
+    };
+    for (const auto& [table, contents] : damages) {
+        SCOPED_TRACE(table);
+        const DamagedPack pack(table, contents);
+        std::string log;
+        const auto formerSink = engine::setLogSink([&](std::string_view line) { log += line; });
+        auto game = atLevelEntry({.restaurant = 1, .level = 4, .assets = pack.path()});
+        game.allowMissing();
+        engine::setLogSink(formerSink);
+        EXPECT_TRUE(game.showsText("Level_Unreadable_Info"));
+        EXPECT_FALSE(reachesLevel(game.press("Level_Begin")));
+        EXPECT_THAT(game.missing().files, testing::Contains(table));
+        EXPECT_THAT(log, testing::HasSubstr(fmt::format("data error: {}", table)));
     }
 }
 

@@ -110,7 +110,8 @@ EntryState entryState() {
     if (!isCampaignRestaurant(info.CurSceneId)) return EntryState::CampaignOver;
     if (mode() == Mode::Campaign && !info.StoryLevelOpen) return EntryState::RestaurantDone;
     if (mode() == Mode::HardCampaign && info.CurSceneId >= info.StorySceneId) return EntryState::HardLocked;
-    return hasKitchen(info.CurSceneId) ? EntryState::Playable : EntryState::NoKitchen;
+    if (!hasKitchen(info.CurSceneId)) return EntryState::NoKitchen;
+    return LevelPreparation::unreadableTables().empty() ? EntryState::Playable : EntryState::Unreadable;
 }
 
 void addLevelDescription(Node* panel, EntryState state) {
@@ -123,5 +124,6 @@ void addLevelDescription(Node* panel, EntryState state) {
         case EntryState::CampaignOver: return addMessage(panel, mainText("Name_Unfinished"), "Name_Unfinished_Info");
         case EntryState::HardLocked: return addMessage(panel, restaurantName(), "Level_Clear_Kn_Section");
         case EntryState::NoKitchen: return addMessage(panel, mainText("Level_Name_Closed"), "Level_Closed_Info");
+        case EntryState::Unreadable: return addMessage(panel, mainText("Level_Name_Shut"), "Level_Unreadable_Info");
     }
 }

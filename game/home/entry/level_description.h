@@ -9,6 +9,7 @@ enum class EntryState {
     CampaignOver,    // the normal or the hard one
     HardLocked,      // the normal campaign has not left this restaurant yet
     NoKitchen,
+    Unreadable,  // the kitchen's tables are missing or damaged
 };
 
 // Of the current mode and the prepared restaurant.

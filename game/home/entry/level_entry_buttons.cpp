@@ -55,6 +55,7 @@ void UI_Layer_Main::addButtons(EntryState state) {
         case EntryState::HardLocked:
             return addOnly(BtnColor::Blue, "Name_Rest", [this] { SetMainPtKnTabLayer(Mode::Campaign); });
         case EntryState::NoKitchen:
+        case EntryState::Unreadable:
             addColourButton(info_, BtnColor::Grey, mainText("Level_Begin"), kMiddleButton, {.scale = 0.9f});
             return;
         case EntryState::Playable: break;

@@ -28,6 +28,20 @@ TEST(Audio, StoppingAllEffectsSparesTheHostsPool) {
     EXPECT_EQ(runtime.audioDevice.playing, std::set{pooled});
 }
 
+TEST(Audio, SilentDeviceLendsTheOldestVoiceAndNotesOnlyTheLatestEffects) {
+    SilentAudioDevice device;
+    std::set<EffectId> latest;
+    for (int n = 0; n < 1000; ++n) {
+        const EffectId effect = device.playEffect(std::to_string(n) + ".wav", 1);
+        if (n >= 1000 - static_cast<int>(kEffectVoices)) latest.insert(effect);
+        device.setEffectPaused(effect, true);
+    }
+    EXPECT_EQ(device.playing, latest);
+    EXPECT_EQ(device.paused, latest);
+    EXPECT_EQ(device.effects.size(), SilentAudioDevice::kNotedEffects);
+    EXPECT_EQ(device.effects.back(), "999.wav");
+}
+
 TEST(Audio, MixerPlaysGoodFilesAndLogsCorruptOnes) {
     TestRuntime runtime;
     runtime.writeAsset("good.wav", kWave);

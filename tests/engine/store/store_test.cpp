@@ -11,6 +11,7 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/store/store_format.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -109,6 +110,62 @@ TEST_F(StoreTest, TruncatedFileIsSetAsideAndNothingIsLost) {
     }
 }
 
+TEST_F(StoreTest, DamagedFileWithoutAWholeSpareKeepsEveryWholeLine) {
+    const Store::Values all{{"A", 1}, {"B", 2}, {"C", 3}, {"D", true}, {"E", std::string("five")}};
+    {
+        Store store(folder.path());
+        for (const auto& [key, value] : all) store.set(key, value);
+    }
+    const std::string whole = *readFile(file);
+    const auto upTo = [&](std::string_view text) { return whole.substr(0, whole.find(text)); };
+    const auto without = [&](std::string_view key) {
+        const auto start = whole.find(key), end = whole.find('\n', start);
+        return whole.substr(0, start) + "#?" + whole.substr(end);
+    };
+    const std::string tornInC = upTo("=\"C\"");
+    const std::string tornInE = upTo("five");
+
+    enum class Spare { None, TornInC, TornInE };
+    struct Case {
+        std::string damaged;
+        Spare spare;
+        std::vector<std::string> kept;
+    };
+    const Case cases[] = {
+        {whole.substr(0, 30), Spare::None, {}},
+        {tornInC, Spare::None, {"A", "B"}},
+        {upTo("\n    <string"), Spare::None, {"A", "B", "C", "D"}},
+        {upTo("</map>"), Spare::None, {"A", "B", "C", "D", "E"}},
+        {without("\"B\""), Spare::None, {"A", "C", "D", "E"}},
+        {tornInC, Spare::TornInE, {"A", "B", "C", "D"}},
+        {tornInE, Spare::TornInC, {"A", "B", "C", "D"}},
+        {without("\"D\""), Spare::TornInC, {"A", "B", "C", "E"}},
+        {whole.substr(0, 30), Spare::TornInE, {"A", "B", "C", "D"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.damaged.substr(test.damaged.rfind('\n') + 1));
+        const TempFolder save;
+        save.write("prefs.xml", test.damaged);
+        if (test.spare != Spare::None) save.write("prefs.spare.xml", test.spare == Spare::TornInC ? tornInC : tornInE);
+        Store::Values kept;
+        for (const std::string& key : test.kept) kept[key] = all.find(key)->second;
+        {
+            Store store(save.path());
+            EXPECT_TRUE(store.salvaged());
+            EXPECT_EQ(store.values(), kept);
+            // Written out whole before anything else happens, since the damaged copies are no longer in place.
+            EXPECT_EQ(readFile(save.path() / "prefs.xml"), engine::storeDocument(kept));
+            store.setInt("Later", 6);
+        }
+        EXPECT_EQ(readFile(save.path() / "prefs.xml.unreadable-1"), test.damaged);
+        EXPECT_EQ(std::filesystem::exists(save.path() / "prefs.spare.xml.unreadable-1"), test.spare != Spare::None);
+        kept["Later"] = 6;
+        const Store again(save.path());
+        EXPECT_FALSE(again.salvaged());
+        EXPECT_EQ(again.values(), kept);
+    }
+}
+
 TEST_F(StoreTest, TornLastWriteSpoilsNeitherEarlierNorLaterOnes) {
     crashAfter([](Store& store) { store.setInt("Before", 1); });
     std::ofstream(folder.path() / "prefs.log", std::ios::app) << "    <int name=\"A_Rather_Long_Torn_Key\" value=\"12";
@@ -123,19 +180,24 @@ TEST_F(StoreTest, FullDiscIsReportedLeavesTheFileWholeAndIsMadeUpFor) {
         Store store(folder.path());
         std::string report;
         engine::setLogSink([&](std::string_view line) { report += line; });
+        std::vector<bool> heard;
+        store.watchFailing([&](bool failing) { heard.push_back(failing); });
         rlimit limit{10, RLIM_INFINITY};
         signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &limit);
         store.setInt("Refused", 2);
-        const bool held = !store.flush() && readFile(file) == before && store.getInt("Refused") == 2;
+        store.setInt("Refused", 2);
+        const bool held = !store.flush() && readFile(file) == before && store.getInt("Refused") == 2 &&
+                          store.failing() && heard == std::vector{true};
 
         limit.rlim_cur = RLIM_INFINITY;
         setrlimit(RLIMIT_FSIZE, &limit);
         store.setInt("Later", 3);
+        const bool mended = !store.failing() && heard == std::vector{true, false};
         std::fputs(report.c_str(), stderr);
-        _exit(held ? 0 : 1);
+        _exit(held && mended ? 0 : 1);
     };
-    EXPECT_EXIT(writeToFullDisc(), testing::ExitedWithCode(0), "Cannot save to");
+    EXPECT_EXIT(writeToFullDisc(), testing::ExitedWithCode(0), "Cannot save to .*works again");
     EXPECT_EQ(Store(folder.path()).values(), (Store::Values{{"Old", 1}, {"Refused", 2}, {"Later", 3}}));
 }
 
