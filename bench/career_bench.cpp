@@ -1,7 +1,10 @@
 // A whole career from the first start: how fast the driver plays it, and the memory that it takes when it is drawn.
 // Memory is sampled every twenty levels. Each restaurant brings tables, texts and node files that stay read, so it
-// may rise while new ones come; what must not is the line through the later samples, less the textures of the
-// moment, which the texture cache bounds by itself.
+// may rise while new ones come; what must not is the line through the later samples of the heap in use, less the
+// textures of the moment, which the texture cache bounds by itself. The heap in use is the same from run to run for
+// the same seed. The resident size is not: it also holds what the software GL driver compiles and keeps for its
+// threads, which depends on how busy the machine is, so it is given for the highest and the last sample only.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -32,6 +35,12 @@ double residentMegabytes() {
     return resident * sysconf(_SC_PAGESIZE) / kMegabyte;
 }
 
+// What the game's allocations hold, on every thread, now.
+double heapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte;
+}
+
 struct Sample {
     double level, megabytes;
 };
@@ -49,13 +58,6 @@ double slopeOf(const std::vector<Sample>& samples) {
         along += (sample.level - levels) * (sample.level - levels);
     }
     return across / along;
-}
-
-// What the driver notes down for tests is no part of the game's memory.
-void forgetRecords(Driver& game) {
-    game.host().takeEvents();
-    game.audioDevice().effects.clear();
-    game.audioDevice().playing.clear();
 }
 
 }  // namespace
@@ -78,7 +80,6 @@ void benchCareer() {
             renderer.pixel(0, 0);  // waits until it is drawn
             mostMegabytes = std::max(mostMegabytes, residentMegabytes());
         });
-        forgetRecords(game);
     });
 
     double totalMs = 0, early = 0, late = 0;
@@ -87,13 +88,14 @@ void benchCareer() {
         totalMs += processorMs([&] { playCareer(game, kSampleEvery); });
         late = residentMegabytes();
         if (level == kSampleEvery) early = late;
-        if (level >= kSlopeFrom) later.push_back({double(level), late - renderer.textureBytes() / kMegabyte});
+        if (level >= kSlopeFrom)
+            later.push_back({double(level), heapMegabytes() - renderer.textureBytes() / kMegabyte});
     }
 
     reportAtLeast(200, "the driver's speed, against real time", game.seconds() * 1000 / (totalMs - drawingMs), "times");
     report("memory after 20 levels, the GL driver's included", early, "MB");
     report("memory after 300 levels", late, "MB");
-    reportAtMost(kMostGrowth, "its growth in a hundred levels from the 100th, textures aside", 100 * slopeOf(later),
-                 "MB");
+    reportAtMost(kMostGrowth, "the heap's growth in a hundred levels from the 100th, textures aside",
+                 100 * slopeOf(later), "MB");
     reportAtMost(250, "the most memory on the way", mostMegabytes, "MB");
 }
