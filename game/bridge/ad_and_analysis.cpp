@@ -45,6 +45,9 @@ void SaveReturnUseIdString(std::string_view id) {
     BoolNameViolator();
 }
 
-void SetGameTimeLimitKind(int kind) { SetIntDataInfoValue("ScreenTime_Int_Set_People_Kind", kind); }
+void SetGameTimeLimitKind(int kind) {
+    constexpr SaveKey::Int<> kScreenTimeKind{"ScreenTime_Int_Set_People_Kind"};
+    SetIntDataInfoValue(kScreenTimeKind, kind);
+}
 
 }  // namespace AdAndAnalysis

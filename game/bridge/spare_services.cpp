@@ -3,17 +3,16 @@
 #include "data/save_image.h"
 #include "data/save_keys.h"
 #include "data/save_store.h"
-#include "engine/store/store.h"
 #include "ui/sound.h"
 
 namespace AdAndAnalysis {
 
-constexpr std::string_view kIgnoredVersion = "IgnoreVersion";
+constexpr SaveKey::Text kIgnoredVersion{"IgnoreVersion"};
 
 void PauseResumeGameBGM(bool pause) { pause ? ZpAudio::pauseBGM() : ZpAudio::resumeBGM(); }
 void SetAntiTrue() { GameControl::SetBoolDataInfoValue(SaveKey::kAdultAccount, true); }
 void saveIgoreVersion(std::string_view version) { GameControl::SetStringValue(kIgnoredVersion, version); }
-std::string getIgoreVersion() { return engine::store().getString(kIgnoredVersion); }
+std::string getIgoreVersion() { return GameControl::GetStringValue(kIgnoredVersion, ""); }
 std::string SaveDataLocation() { return GameControl::GetChanneAndroidSavaData(); }
 
 }  // namespace AdAndAnalysis

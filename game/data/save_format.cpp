@@ -15,10 +15,10 @@ constexpr int kNeverStarted = 0;
 constexpr int kFirstVersion = 1;
 
 // Keys that only older formats wrote.
-constexpr SaveKey::Key kOldPrayerPetOwned = "Bool_Pray_Pet_%d_Clear";
-constexpr SaveKey::Key kOldInteriorOwned = "Bool_Clear_Neishi_%d";
-constexpr SaveKey::Key kOldGuestOutfitWorn = "Cloth_Hero_%d_Now_Euip";
-constexpr SaveKey::Key kOldGuestOutfitOwned = "Cloth_Hero_%d_Clear_%d";
+constexpr SaveKey::Bool<1> kOldPrayerPetOwned{"Bool_Pray_Pet_%d_Clear"};
+constexpr SaveKey::Bool<1> kOldInteriorOwned{"Bool_Clear_Neishi_%d"};
+constexpr SaveKey::Int<1> kOldGuestOutfitWorn{"Cloth_Hero_%d_Now_Euip"};
+constexpr SaveKey::Bool<2> kOldGuestOutfitOwned{"Cloth_Hero_%d_Clear_%d"};
 
 void openPetsWithTheChallenge() {
     if (GetBoolDataInfoValue(SaveKey::kHomeFuncOpen, false, HomeFunc::Challenge)) openHomeFunc(HomeFunc::Pets);

@@ -149,16 +149,26 @@ namespace AdAndAnalysis {
 void DownSaveData(std::string_view text) {
     for (const Entry& entry : entriesOf(text)) {
         if (!entry.closed || !isHarmlessKey(entry.key)) continue;
+        if (const auto found = entry.key.find("%d"); found != entry.key.npos) {
+            engine::log("{} ==== {}", entry.key, std::ranges::count(entry.key.substr(found), '%'));
+            continue;
+        }
         if (entry.opener == kIntOpener) {
-            GameControl::SetIntDataInfoValue(entry.key, leadingNumber(entry.value));
+            const int value = leadingNumber(entry.value);
+            engine::store().setInt(entry.key, value);
+            GameControl::AddInitData(entry.key, value);
         } else {
-            GameControl::SetBoolDataInfoValue(entry.key, entry.value == "true");
+            const bool value = entry.value == "true";
+            engine::store().setBool(entry.key, value);
+            GameControl::AddBoolData(entry.key, value);
         }
     }
 }
 
-int FindServerDataId(std::string_view text) { return findInt(text, SaveKey::kProgressCounter).value_or(0); }
+int FindServerDataId(std::string_view text) { return findInt(text, SaveKey::kProgressCounter.spelling).value_or(0); }
 
-int FindServerNameDataId(std::string_view text, std::string_view key) { return findInt(text, key).value_or(-1); }
+int FindServerNameDataId(std::string_view text, const SaveKey::Int<>& key) {
+    return findInt(text, key.spelling).value_or(-1);
+}
 
 }  // namespace AdAndAnalysis

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/save_keys.h"
+
 // What `DataGameSave.SaveImage` holds when the store's file was of no use. Nothing may be uploaded then.
 inline constexpr std::string_view kNoSaveImage = "DataNull";
 
@@ -33,6 +35,6 @@ void DownSaveData(std::string_view text);
 // The text's progress counter, 0 when it has none.
 int FindServerDataId(std::string_view text);
 // The text's int under `key`, -1 when it has none.
-int FindServerNameDataId(std::string_view text, std::string_view key);
+int FindServerNameDataId(std::string_view text, const SaveKey::Int<>& key);
 
 }  // namespace AdAndAnalysis

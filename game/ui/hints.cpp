@@ -1,7 +1,6 @@
 #include "ui/hints.h"
 
-#include "data/save_keys.h"
-#include "engine/store/store.h"
+#include "data/save_store.h"
 #include "ui/full_screen.h"
 #include "ui/labels.h"
 #include "ui/pictures.h"
@@ -68,7 +67,7 @@ void NeedMoreHintString() {
                            .fit = roomOnScreen(),
                            .z = kOverlayZ};
     LabelMoveHintTextVanish(
-        addLabel(stage().scene(), store().getString(SaveKey::kLoginInfo), AdaptiveGamePost(100), style));
+        addLabel(stage().scene(), GameControl::GetStringValue(SaveKey::kLoginInfo, ""), AdaptiveGamePost(100), style));
 }
 
 void AddGetGemMoveHintVanish(int gems) {

@@ -11,17 +11,22 @@ namespace {
 using UploadImage = DataFixture;
 using DownloadedSave = DataFixture;
 
+constexpr SaveKey::Int<> kStoryTwo{"Int_Story_Id_2"};
+constexpr SaveKey::Int<> kNew{"Int_New"};
+constexpr SaveKey::Int<> kA{"Int_A"};
+constexpr SaveKey::Bool<> kB{"Bool_B"};
+
 TEST_F(UploadImage, AMergeKeepsEachKeyOnceWithItsLastValue) {
-    SetIntDataInfoValue("Int_Story_Id", 1);
-    SetIntDataInfoValue("Int_Story_Id_2", 2);
-    SetBoolDataInfoValue("Bool_Privacy_Value", false);
+    SetIntDataInfoValue(SaveKey::kStoryId, 1);
+    SetIntDataInfoValue(kStoryTwo, 2);
+    SetBoolDataInfoValue(SaveKey::kPrivacyAccepted, false);
     AndroidDataRead();
     EXPECT_EQ(DataGameSave.SaveJournal, "");
 
-    SetBoolDataInfoValue("Bool_Privacy_Value", true);
-    SetIntDataInfoValue("Int_Story_Id", 5);
-    SetIntDataInfoValue("Int_New", -3);
-    SetIntDataInfoValue("Int_Story_Id", 6);
+    SetBoolDataInfoValue(SaveKey::kPrivacyAccepted, true);
+    SetIntDataInfoValue(SaveKey::kStoryId, 5);
+    SetIntDataInfoValue(kNew, -3);
+    SetIntDataInfoValue(SaveKey::kStoryId, 6);
     ClearAndroidData();
 
     EXPECT_EQ(DataGameSave.SaveImage,
@@ -35,7 +40,7 @@ TEST_F(UploadImage, AMergeKeepsEachKeyOnceWithItsLastValue) {
 
 TEST_F(UploadImage, AFirstRunHasOneToUpload) {
     AndroidDataRead();
-    SetIntDataInfoValue("Int_Game_Data_Save_Inter", 57);
+    SetIntDataInfoValue(SaveKey::kProgressCounter, 57);
     ClearAndroidData();
     EXPECT_EQ(FindServerDataId(DataGameSave.SaveImage), 57);
 }
@@ -45,7 +50,7 @@ TEST_F(UploadImage, AFileWithoutBothMarkersGivesNoneSoThatNoPartReplacesTheServe
         engine::store().flush();
         saveFolder.write("prefs.xml", file);
         AndroidDataRead();
-        SetIntDataInfoValue("Int_A", 2);
+        SetIntDataInfoValue(kA, 2);
         ClearAndroidData();
         EXPECT_EQ(DataGameSave.SaveImage, "DataNull") << file;
         EXPECT_EQ(DataGameSave.SaveJournal, "<int name=\"Int_A\" value=\"2\" />\n");
@@ -79,17 +84,17 @@ TEST_F(DownloadedSave, CutOffAnywhereItYieldsNoWrongValue) {
     for (std::size_t length = 0; length <= text.size(); ++length) {
         const std::string part = text.substr(0, length);
         DownSaveData(part);
-        EXPECT_EQ(GetIntDataInfoValue("Int_A", 1234), 1234) << part;
-        EXPECT_TRUE(GetBoolDataInfoValue("Bool_B", true)) << part;
-        EXPECT_THAT(FindServerNameDataId(part, "Int_A"), testing::AnyOf(-1, 1234)) << part;
+        EXPECT_EQ(GetIntDataInfoValue(kA, 1234), 1234) << part;
+        EXPECT_TRUE(GetBoolDataInfoValue(kB, true)) << part;
+        EXPECT_THAT(FindServerNameDataId(part, kA), testing::AnyOf(-1, 1234)) << part;
     }
     EXPECT_EQ(engine::store().values().size(), 2u);
 }
 
 TEST_F(DownloadedSave, SingleEntriesAreFoundByTheirWholeKey) {
     const char* text = R"(<int name="Int_Game_Scene_Id_Ys" value="4" /><int name="Int_Game_Scene_Level" value="9" />)";
-    EXPECT_EQ(FindServerNameDataId(text, "Int_Game_Scene_Level"), 9);
-    EXPECT_EQ(FindServerNameDataId(text, "Int_Game_Scene_Id"), -1);
+    EXPECT_EQ(FindServerNameDataId(text, SaveKey::kLevel), 9);
+    EXPECT_EQ(FindServerNameDataId(text, SaveKey::kRestaurant), -1);
     EXPECT_EQ(FindServerDataId(text), 0);
 }
 

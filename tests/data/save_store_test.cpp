@@ -10,12 +10,15 @@ namespace {
 
 using SaveStore = DataFixture;
 
+constexpr SaveKey::Int<3> kThree{"Int_%d_%d_%d"};
+constexpr SaveKey::Int<> kSum{"Int_Sum"};
+
 TEST_F(SaveStore, WritesGoUnderTheExpandedKeyAndIntoTheJournal) {
-    SetIntDataInfoValue("Int_%d_%d_%d", -7, 2, 0, 15);
-    SetBoolDataInfoValue("Bool_Pet_%d_Clear", true, 11);
-    SetAddIntDataInfoValue("Int_Sum", 5);
-    SetAddIntDataInfoValue("Int_Sum", -8);
-    SetStringValue("String_Use_Id", "abc");
+    SetIntDataInfoValue(kThree, -7, 2, 0, 15);
+    SetBoolDataInfoValue(SaveKey::kPetOwned, true, 11);
+    SetAddIntDataInfoValue(kSum, 5);
+    SetAddIntDataInfoValue(kSum, -8);
+    SetStringValue(SaveKey::kUserId, "abc");
 
     EXPECT_EQ(DataGameSave.SaveJournal,
               "<int name=\"Int_2_0_15\" value=\"-7\" />\n"
@@ -23,37 +26,22 @@ TEST_F(SaveStore, WritesGoUnderTheExpandedKeyAndIntoTheJournal) {
               "<int name=\"Int_Sum\" value=\"5\" />\n"
               "<int name=\"Int_Sum\" value=\"-3\" />\n");
     restart();
-    EXPECT_EQ(GetIntDataInfoValue("Int_%d_%d_%d", 0, 2, 0, 15), -7);
-    EXPECT_TRUE(GetBoolDataInfoValue("Bool_Pet_11_Clear"));
-    EXPECT_EQ(GetStringValue("String_Use_Id"), "abc");
-    EXPECT_EQ(GetIntDataInfoValue("Int_Voice_%d_Value", 100, 0), 100);
+    EXPECT_EQ(GetIntDataInfoValue(kThree, 0, 2, 0, 15), -7);
+    EXPECT_TRUE(GetBoolDataInfoValue(SaveKey::kPetOwned, false, 11));
+    EXPECT_EQ(GetStringValue(SaveKey::kUserId), "abc");
+    EXPECT_EQ(GetIntDataInfoValue(SaveKey::kVolume, 100, 0), 100);
 }
 
-TEST_F(SaveStore, IndicesThatDoNotFitTheKeyAreLoggedAndRefused) {
-    const struct {
-        const char* format;
-        int a, b, c;
-        const char* line;
-    } cases[] = {
-        {"Plain", 3, -1, -1, "Plain ==== 0"},     {"One_%d", -1, -1, -1, "One_%d ==== 1"},
-        {"Gap_%d", -1, 4, -1, "Gap_%d ==== 1"},   {"Two_%d_%d", 2, -1, -1, "Two_%d_%d ==== 2"},
-        {"%d%d%d%d", 1, 2, 3, "%d%d%d%d ==== 4"},
-    };
-    for (const auto& [format, a, b, c, line] : cases) {
-        SetIntDataInfoValue(format, 1, a, b, c);
-        SetBoolDataInfoValue(format, true, a, b, c);
-        SetAddIntDataInfoValue(format, 1, a, b);
-        EXPECT_EQ(GetIntDataInfoValue(format, 9, a, b, c), 0) << format;
-        EXPECT_FALSE(GetBoolDataInfoValue(format, true, a, b, c)) << format;
-        EXPECT_TRUE(logged(line));
-    }
-    EXPECT_TRUE(engine::store().values().empty());
-    EXPECT_EQ(DataGameSave.SaveJournal, "");
+TEST_F(SaveStore, AnIndexFillsItsPlaceholderWhateverItsDigits) {
+    constexpr SaveKey::Int<2> kTwo{"A_%d_B_%d"};
+    SetIntDataInfoValue(kTwo, 1, -12, 345);
+    SetIntDataInfoValue(kTwo, 2, 0, 0);
+    expectSaved({{"A_-12_B_345", 1}, {"A_0_B_0", 2}});
 }
 
 TEST_F(SaveStore, AddingToAHugeNumberDoesNotWrapAround) {
     save({{"Int_Sum", INT_MAX - 1}});
-    SetAddIntDataInfoValue("Int_Sum", 5);
+    SetAddIntDataInfoValue(kSum, 5);
     expectSaved({{"Int_Sum", INT_MAX}});
 }
 

@@ -12,7 +12,7 @@ using namespace GameControl;
 
 namespace {
 
-constexpr SaveKey::Key kFreeRevives = "Int_Free_Revive";
+constexpr SaveKey::Int<> kFreeRevives{"Int_Free_Revive"};
 constexpr int kFirstFreeRevives = 3;
 constexpr int kRescueVideosADay = 30;
 constexpr Point kOnlyButton{347, 88};

@@ -24,9 +24,9 @@ using PetInfoData::skillAmount;
 using Drop = std::optional<PublicDataGame::ValuMoneyType>;
 using enum PublicDataGame::ValuMoneyType;
 
-constexpr SaveKey::Key kJadeMisses = "Int_Game_BaoYu_Prob";
-constexpr SaveKey::Key kLuxuryMisses = "Int_Game_Tv_SiChou_Prob";
-constexpr SaveKey::Key kAntiqueChance = "Int_Antique_%d_Pro";  // restaurant
+constexpr SaveKey::Int<> kJadeMisses{"Int_Game_BaoYu_Prob"};
+constexpr SaveKey::Int<> kLuxuryMisses{"Int_Game_Tv_SiChou_Prob"};
+constexpr SaveKey::Int<1> kAntiqueChance{"Int_Antique_%d_Pro"};  // restaurant
 
 constexpr int kReportedLossesInARow = 5;
 constexpr float kLargestCoinBonus = 50;  // percent; a larger one is not paid at all
@@ -87,7 +87,7 @@ int drawActivityMoney() {
 }
 
 // At a good enough chance, a long run of misses ends in a drop.
-bool dropsDespiteMiss(SaveKey::Key missesKey, bool guaranteed, int missesNeeded) {
+bool dropsDespiteMiss(const SaveKey::Int<>& missesKey, bool guaranteed, int missesNeeded) {
     if (guaranteed && GetIntDataInfoValue(missesKey) >= missesNeeded) return true;
     SetAddIntDataInfoValue(missesKey, 1);
     return false;
