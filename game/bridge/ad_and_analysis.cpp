@@ -45,9 +45,6 @@ void SaveReturnUseIdString(std::string_view id) {
     BoolNameViolator();
 }
 
-void SetGameTimeLimitKind(int kind) {
-    constexpr SaveKey::Int<> kScreenTimeKind{"ScreenTime_Int_Set_People_Kind"};
-    SetIntDataInfoValue(kScreenTimeKind, kind);
-}
+void SetGameTimeLimitKind(int kind) { SetIntDataInfoValue(SaveKey::kScreenTimeKind, kind); }
 
 }  // namespace AdAndAnalysis

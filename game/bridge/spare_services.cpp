@@ -7,12 +7,10 @@
 
 namespace AdAndAnalysis {
 
-constexpr SaveKey::Text kIgnoredVersion{"IgnoreVersion"};
-
 void PauseResumeGameBGM(bool pause) { pause ? ZpAudio::pauseBGM() : ZpAudio::resumeBGM(); }
 void SetAntiTrue() { GameControl::SetBoolDataInfoValue(SaveKey::kAdultAccount, true); }
-void saveIgoreVersion(std::string_view version) { GameControl::SetStringValue(kIgnoredVersion, version); }
-std::string getIgoreVersion() { return GameControl::GetStringValue(kIgnoredVersion, ""); }
+void saveIgoreVersion(std::string_view version) { GameControl::SetStringValue(SaveKey::kIgnoredVersion, version); }
+std::string getIgoreVersion() { return GameControl::GetStringValue(SaveKey::kIgnoredVersion, ""); }
 std::string SaveDataLocation() { return GameControl::GetChanneAndroidSavaData(); }
 
 }  // namespace AdAndAnalysis

@@ -1,5 +1,5 @@
-// The keys of the save file that several subjects share. A key that only one subject uses is spelled beside it.
-// Old saves and cloud copies hold these spellings, slips included, so none may change. A comment names the indices.
+// Every key of the save file. Old saves and cloud copies hold these spellings, slips included, so none may change.
+// A comment names the indices. What each may hold is listed in `save_key_list.cpp`, which a new key joins.
 //
 // A key knows the type of its value and how many indices it takes: one for each "%d" of its spelling, which the
 // declaration checks. A call with another number of indices does not compile.
@@ -26,12 +26,13 @@ std::string spell(std::string_view spelling, std::span<const int> indices);
 
 template <Type T, int Indices>
 struct Key;
+struct List;
 
 // Never defined: a key whose spelling disagrees with its number of indices calls it, and so does not compile.
 void spellingHoldsOnePlaceholderForEachIndex();
 
-// A key as it is stored, its indices filled in. Only a key of this file makes one, so nothing reaches the save
-// under a name of its own making.
+// A key as it is stored, its indices filled in. Only a key of this file makes one, or the list of every key when
+// it recognises a stored name, so nothing reaches the save under a name of its own making.
 template <Type T>
 class Stored {
 public:
@@ -41,6 +42,7 @@ private:
     explicit Stored(std::string text) : text_(std::move(text)) {}
     template <Type, int>
     friend struct Key;
+    friend struct List;
 
     std::string text_;
 };
@@ -79,6 +81,8 @@ inline constexpr Text kAccountText{"String_Anti_Accunt"};
 inline constexpr Bool<> kAdultAccount{"Bool_Anti_Max_Adult"};
 inline constexpr Bool<> kPrivacyAccepted{"Bool_Privacy_Value"};
 inline constexpr Int<> kWhatsNewSeen{"Int_Show_Up_Data_Id"};
+inline constexpr Text kIgnoredVersion{"IgnoreVersion"};
+inline constexpr Int<> kScreenTimeKind{"ScreenTime_Int_Set_People_Kind"};
 
 // Settings.
 inline constexpr Int<> kLanguage{"Int_Setting_Language"};
@@ -202,5 +206,19 @@ inline constexpr Int<> kGuestActivitySeen{"Int_Activity_Hint_Cloth_Id"};
 inline constexpr Int<> kActivityShopSeen{"Int_Activity_Hint_Coin_Id"};
 inline constexpr Int<> kPrayerVersion{"Int_Pray_Versions"};
 inline constexpr Int<> kPrayerPet{"Int_Game_Activity_Pet_Pray_ID"};
+
+// What a level pays out, and what it may cost.
+inline constexpr Int<> kJadeMisses{"Int_Game_BaoYu_Prob"};
+inline constexpr Int<> kLuxuryMisses{"Int_Game_Tv_SiChou_Prob"};
+inline constexpr Int<1> kAntiqueChance{"Int_Antique_%d_Pro"};  // restaurant
+inline constexpr Int<> kYsBalance{"Int_Game_Scene_DiffSum_Ys"};
+inline constexpr Int<> kTzBalance{"Int_Game_Scene_DiffSum_Tz"};
+inline constexpr Int<> kFreeRevives{"Int_Free_Revive"};
+
+// Keys that only older formats wrote, read once to bring such a save up to date.
+inline constexpr Bool<1> kOldPrayerPetOwned{"Bool_Pray_Pet_%d_Clear"};
+inline constexpr Bool<1> kOldInteriorOwned{"Bool_Clear_Neishi_%d"};       // restaurant
+inline constexpr Int<1> kOldGuestOutfitWorn{"Cloth_Hero_%d_Now_Euip"};    // guest kind
+inline constexpr Bool<2> kOldGuestOutfitOwned{"Cloth_Hero_%d_Clear_%d"};  // guest kind, outfit
 
 }  // namespace SaveKey

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "data/save_image.h"
+#include "data/save_key_list.h"
 #include "engine/store/store.h"
 
 int boundedSum(int a, int b) {
@@ -24,11 +25,23 @@ std::string SaveKey::spell(std::string_view spelling, std::span<const int> indic
     return key;
 }
 
+namespace {
+
+void checkListed(const std::string& key, int value) {
+    if (!SaveKey::List::reportUnlisted) return;
+    const auto recognised = SaveKey::List::recognise(key);
+    if (!recognised || value < recognised->values.lowest || value > recognised->values.highest)
+        SaveKey::List::reportUnlisted(key, value);
+}
+
+}  // namespace
+
 namespace GameControl {
 
 int getStoredInt(const StoredInt& key, int fallback) { return engine::store().getInt(key.text(), fallback); }
 
 void setStoredInt(const StoredInt& key, int value) {
+    checkListed(key.text(), value);
     engine::store().setInt(key.text(), value);
     AddInitData(key.text(), value);
 }
@@ -36,6 +49,7 @@ void setStoredInt(const StoredInt& key, int value) {
 bool getStoredBool(const StoredBool& key, bool fallback) { return engine::store().getBool(key.text(), fallback); }
 
 void setStoredBool(const StoredBool& key, bool value) {
+    checkListed(key.text(), value);
     engine::store().setBool(key.text(), value);
     AddBoolData(key.text(), value);
 }

@@ -18,7 +18,7 @@ protected:
 
 TEST_F(Calendar, AStampMeasuresTheTimeSinceItWasRenewedAlsoAcross2038) {
     setDate("2038-01-10");
-    constexpr SaveKey::Int<> kStamp{"Stamp_3"};
+    constexpr auto kStamp = SaveKey::kVitalityStamp;
     EXPECT_EQ(TimeGetNowTimeDiffTimeSec(kStamp), 0);
     clock.advance(20 * 86400);
     EXPECT_EQ(GetSaveNameTimeDiffTime(kStamp), 20 * 86400);

@@ -158,6 +158,18 @@ TEST(CloudLoad, TheRunningGameCannotOverwriteALoadedCopyAndEndsOnOk) {
     EXPECT_EQ(cloud.game.savedInt(kCoins), 5);
 }
 
+TEST(CloudLoad, AHostileCopyIsRefusedWholeAndTheGamePlaysOnWithItsOwnSave) {
+    HttpResponse hostile = copyAt({42, 0, 7});
+    hostile.body.insert(hostile.body.find("</map>"), line("String_Use_Id", 1));
+    Cloud cloud(hostile);
+    EXPECT_TRUE(cloud.load().showsText("ReadEnd_Fail"));
+    EXPECT_EQ(cloud.game.savedInt(kCoins), 100);
+    EXPECT_EQ(cloud.game.savedInt("Int_Game_Data_Save_Inter"), 41);
+    EXPECT_TRUE(cloud.okCloses());
+    GameControl::SetIntDataInfoValue(SaveKey::kCoins, 5);
+    EXPECT_EQ(cloud.game.savedInt(kCoins), 5);
+}
+
 TEST(CloudLoad, AnAnswerForADialogWhoseSceneIsLeavingIsDropped) {
     Cloud cloud(copyAt({42, 0, 7}));
     cloud.game.add(make<Dialog>())->SetSaveShowShield(false);

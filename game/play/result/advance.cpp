@@ -19,8 +19,6 @@ using namespace GameControl;
 using namespace LevelRules;
 using engine::dice;
 
-constexpr SaveKey::Int<> kYsBalance{"Int_Game_Scene_DiffSum_Ys"};
-constexpr SaveKey::Int<> kTzBalance{"Int_Game_Scene_DiffSum_Tz"};
 constexpr int kGoalKinds = 3, kHardRules = 3;
 constexpr int kLastNightLevel = 29;
 
@@ -87,7 +85,7 @@ void advanceFreePlay() {
         SetIntDataInfoValue(state.hardGoalKey, toInt(state.hardGoal));
         SetIntDataInfoValue(state.hardRuleKey, state.hardRule);
     } else {
-        state.level = drawBalancedLevel(challenge ? kTzBalance : kYsBalance);
+        state.level = drawBalancedLevel(challenge ? SaveKey::kTzBalance : SaveKey::kYsBalance);
         SetIntDataInfoValue(state.levelKey, state.level);
     }
     if (challenge) {
