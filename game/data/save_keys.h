@@ -49,9 +49,6 @@ private:
 
 template <Type T, int Indices>
 struct Key {
-    static constexpr Type type = T;
-    static constexpr int indices = Indices;
-
     consteval explicit Key(const char* text) : spelling(text) {
         if (placeholdersIn(spelling) != Indices) spellingHoldsOnePlaceholderForEachIndex();
     }

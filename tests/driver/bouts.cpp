@@ -89,7 +89,7 @@ Save saveAt(const GameStage& stage, Dice& dice) {
               {kStoryPending, false},
               {kRepairStep, reached(1, 0) ? kRepairSteps : (stage.level + 1) / 2},
               {kLastDayOfYear, 0},
-              {"Int_Free_Revive", dice.below(2)},
+              {kFreeRevives, dice.below(2)},
               {kLessonPending.at(0), !reached(1, 3)},
               {kHomeFuncOpen.at(+HomeFunc::Rooftop), reached(1, 0)}};
     for (const int func : {HomeFunc::MoneyMode, HomeFunc::GuestOutfits, HomeFunc::Decoration})
