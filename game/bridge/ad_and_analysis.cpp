@@ -45,6 +45,6 @@ void SaveReturnUseIdString(std::string_view id) {
     BoolNameViolator();
 }
 
-void SetGameTimeLimitKind(int kind) { SetIntDataInfoValue("ScreenTime_Int_Set_People_Kind", kind); }
+void SetGameTimeLimitKind(int kind) { SetIntDataInfoValue(SaveKey::kScreenTimeKind, kind); }
 
 }  // namespace AdAndAnalysis

@@ -114,7 +114,7 @@ void HttpRequestFunc::ReadDataCompletedAndroid(const Answer& answer) {
     if (copy == ServerCopy::None) return owner_.SetShowReadEnd(LoadResult::NoCopy);
     if (localCounter() >= progressIn(answer.body).counter) return owner_.SetShowReadEnd(LoadResult::ServerNotNewer);
 
-    AdAndAnalysis::DownSaveData(answer.body);
+    if (!AdAndAnalysis::DownSaveData(answer.body)) return owner_.SetShowReadEnd(LoadResult::Failed);
     GameControl::FreezeSaveStore();
     owner_.SetShowReadEnd(LoadResult::Loaded);
 }

@@ -28,9 +28,10 @@ bool limitReached(ADSVIDEO_TYPE_ENUM kind) {
            PublicDataBase.VideoClicksToday > kMostClicksADay;
 }
 
-void countOne(int& counter, std::string_view key, int index = kNoIndex) {
+template <int N, class... Index>
+void countOne(int& counter, const SaveKey::Int<N>& key, Index... index) {
     counter = boundedSum(counter, 1);
-    SetIntDataInfoValue(key, counter, index);
+    SetIntDataInfoValue(key, counter, index...);
 }
 
 void startWait(int seconds) {

@@ -3,17 +3,14 @@
 #include "data/save_image.h"
 #include "data/save_keys.h"
 #include "data/save_store.h"
-#include "engine/store/store.h"
 #include "ui/sound.h"
 
 namespace AdAndAnalysis {
 
-constexpr std::string_view kIgnoredVersion = "IgnoreVersion";
-
 void PauseResumeGameBGM(bool pause) { pause ? ZpAudio::pauseBGM() : ZpAudio::resumeBGM(); }
 void SetAntiTrue() { GameControl::SetBoolDataInfoValue(SaveKey::kAdultAccount, true); }
-void saveIgoreVersion(std::string_view version) { GameControl::SetStringValue(kIgnoredVersion, version); }
-std::string getIgoreVersion() { return engine::store().getString(kIgnoredVersion); }
+void saveIgoreVersion(std::string_view version) { GameControl::SetStringValue(SaveKey::kIgnoredVersion, version); }
+std::string getIgoreVersion() { return GameControl::GetStringValue(SaveKey::kIgnoredVersion, ""); }
 std::string SaveDataLocation() { return GameControl::GetChanneAndroidSavaData(); }
 
 }  // namespace AdAndAnalysis

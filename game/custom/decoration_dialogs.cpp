@@ -1,9 +1,9 @@
 #include "custom/decoration_dialogs.h"
 
-#include "custom/decoration_state.h"
 #include "custom/goods_card.h"
 #include "custom/scene_decoration.h"
 #include "data/currency.h"
+#include "data/decoration_state.h"
 #include "data/scene_info.h"
 #include "ui/screens.h"
 #include "ui/toolkit.h"

@@ -1,6 +1,6 @@
 #include "custom/goods_card.h"
 
-#include "custom/decoration_state.h"
+#include "data/decoration_state.h"
 #include "ui/toolkit.h"
 
 using namespace GameControl;

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "custom/decoration_dialogs.h"
-#include "custom/decoration_state.h"
 #include "custom/goods_card.h"
+#include "data/decoration_state.h"
 #include "data/save_keys.h"
 #include "data/scene_info.h"
 #include "ui/screens.h"

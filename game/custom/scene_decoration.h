@@ -2,8 +2,8 @@
 // Nothing is kept until it is saved, and what is not owned is bought then.
 #pragma once
 
-#include "custom/backdrops.h"
-#include "custom/decorated_room.h"
+#include "ui/room/backdrops.h"
+#include "ui/room/decorated_room.h"
 #include "ui/touch_layers.h"
 
 class SceneDecoration : public TouchParentLayer, private DecorationGoodsPrice {

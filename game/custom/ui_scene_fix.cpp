@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "custom/pet_tables.h"
-#include "custom/prize_sign.h"
 #include "data/currency.h"
+#include "data/pet_tables.h"
 #include "data/records.h"
 #include "data/save_keys.h"
 #include "data/tasks.h"
 #include "engine/base/log.h"
+#include "ui/room/prize_sign.h"
 #include "ui/screens.h"
 #include "ui/toolkit.h"
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "custom/cat_bubble.h"
-#include "custom/cat_quiz.h"
-#include "custom/fix_goods_layer.h"
+#include "data/cat_quiz.h"
+#include "ui/room/fix_goods_layer.h"
 #include "ui/texts.h"
 
 class UI_Scene_Fix : public FixGoodsLayer {

@@ -26,7 +26,7 @@ constexpr engine::Point kLogoPlaces[][3] = {
     {{26, 380}},
 };
 
-bool notSeenYet(SaveKey::Key lastSeen, int activity) { return GetIntDataInfoValue(lastSeen, -1) != activity; }
+bool notSeenYet(const SaveKey::Int<>& lastSeen, int activity) { return GetIntDataInfoValue(lastSeen, -1) != activity; }
 
 }  // namespace
 

@@ -17,9 +17,9 @@ namespace {
 // Stamps are 32 bits wide. They wrap in 2038, and so does their difference, which thus stays right.
 int stampOfNow() { return static_cast<int>(engine::wallClock().now()); }
 
-int secondsSince(std::string_view format, int index) {
+int secondsSince(const SaveKey::Int<>& key) {
     const int now = stampOfNow();
-    const int stamp = GetIntDataInfoValue(format, now, index);
+    const int stamp = GetIntDataInfoValue(key, now);
     return static_cast<int>(static_cast<std::uint32_t>(now) - static_cast<std::uint32_t>(stamp));
 }
 
@@ -123,13 +123,13 @@ int springFestivalDay(int firstDayOfYear, int lastDayOfYear) {
 
 namespace GameControl {
 
-void TimeSetNowTime(std::string_view key) { SetIntDataInfoValue(key, stampOfNow()); }
+void TimeSetNowTime(const SaveKey::Int<>& key) { SetIntDataInfoValue(key, stampOfNow()); }
 
-int GetSaveNameTimeDiffTime(std::string_view key) { return secondsSince(key, kNoIndex); }
+int GetSaveNameTimeDiffTime(const SaveKey::Int<>& key) { return secondsSince(key); }
 
-int TimeGetNowTimeDiffTimeSec(std::string_view format, int index) {
-    const int seconds = secondsSince(format, index);
-    SetIntDataInfoValue(format, stampOfNow(), index);
+int TimeGetNowTimeDiffTimeSec(const SaveKey::Int<>& key) {
+    const int seconds = secondsSince(key);
+    TimeSetNowTime(key);
     return seconds;
 }
 

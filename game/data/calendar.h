@@ -8,11 +8,11 @@
 namespace GameControl {
 
 // Stamps the key with the current time.
-void TimeSetNowTime(std::string_view key);
+void TimeSetNowTime(const SaveKey::Int<>& key);
 // Seconds since the key's stamp, 0 when it has none; negative after the clock was set back.
-int GetSaveNameTimeDiffTime(std::string_view key);
+int GetSaveNameTimeDiffTime(const SaveKey::Int<>& key);
 // The same, and renews the stamp.
-int TimeGetNowTimeDiffTimeSec(std::string_view format, int index = kNoIndex);
+int TimeGetNowTimeDiffTimeSec(const SaveKey::Int<>& key);
 
 // Refreshes the clock fields of `DataServerData`. On a new day it resets the daily values and returns true;
 // otherwise it loads them.

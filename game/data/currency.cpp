@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kLargestChange = 9999;
 
-void addTo(int& balance, SaveKey::Key key, int delta) {
+void addTo(int& balance, const SaveKey::Int<>& key, int delta) {
     balance = boundedSum(GetIntDataInfoValue(key), delta);
     SetIntDataInfoValue(key, balance);
 }

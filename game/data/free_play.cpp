@@ -124,7 +124,7 @@ FreePlayOdds freePlayOdds(const FreePlaySetup& setup) {
 }
 
 void storeFreePlayOdds(Mode mode, const FreePlayOdds& odds) {
-    const auto store = [](int& field, SaveKey::Key key, float percent) {
+    const auto store = [](int& field, const SaveKey::Int<>& key, float percent) {
         field = static_cast<int>(percent);
         SetIntDataInfoValue(key, field);
     };

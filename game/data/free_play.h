@@ -3,9 +3,8 @@
 #pragma once
 
 #include <array>
-#include <string_view>
-
 #include "data/kinds.h"
+#include "data/save_keys.h"
 #include "data/sizes.h"
 
 inline constexpr int kFreePlayKinds = 3;  // hidden orders, blinking orders, coins to pick up
@@ -22,7 +21,8 @@ struct FreePlayState {
     int& hardRule;
     int& pet;
     float& coinBonus;
-    std::string_view restaurantKey, levelKey, hardGoalKey, hardRuleKey, petKey, playKindKey;
+    SaveKey::Int<> restaurantKey, levelKey, hardGoalKey, hardRuleKey, petKey;
+    SaveKey::Bool<1> playKindKey;
 };
 
 constexpr bool isFreePlay(Mode mode) { return mode == Mode::Money || mode == Mode::Challenge; }

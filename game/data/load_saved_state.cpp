@@ -14,13 +14,14 @@ using namespace GameControl;
 namespace {
 
 // A stored number that picks one of `count` things.
-int storedIndex(SaveKey::Key key, int count, int a = kNoIndex, int b = kNoIndex) {
-    return GetIntWithin(key, {0, count - 1}, a, b);
+template <int N, class... Indices>
+int storedIndex(const SaveKey::Int<N>& key, int count, Indices... indices) {
+    return GetIntWithin(key, {0, count - 1}, indices...);
 }
 
-template <class Enum>
-Enum storedKind(SaveKey::Key key, Enum last, int a = kNoIndex) {
-    return static_cast<Enum>(GetIntWithin(key, {0, toInt(last)}, a));
+template <class Enum, int N, class... Indices>
+Enum storedKind(const SaveKey::Int<N>& key, Enum last, Indices... indices) {
+    return static_cast<Enum>(GetIntWithin(key, {0, toInt(last)}, indices...));
 }
 
 void resetUnsavedFields() {

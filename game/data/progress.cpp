@@ -35,7 +35,7 @@ void openWhatComesWith(int restaurant) {
 }
 
 template <std::size_t Items>
-void upgrade(Grid<int, kCampaignRestaurants, Items>& levels, SaveKey::Key key, int item, int topLevel) {
+void upgrade(Grid<int, kCampaignRestaurants, Items>& levels, const SaveKey::Int<2>& key, int item, int topLevel) {
     const int restaurant = DataSceneInfo.CurSceneId;
     if (!isCampaignRestaurant(restaurant)) return;
     int& level = levels[restaurant][item];
@@ -146,10 +146,6 @@ void InitKitchenActData() {
 void SetGameTeachInfo(int tutorial) {
     DataServerData.TeachPending[tutorial] = false;
     SetBoolDataInfoValue(SaveKey::kTeachPending, false, tutorial);
-}
-
-void TestSaveMaxData() {
-    for (int i = 0; i < 2000; ++i) SetIntDataInfoValue("Int_Game_Scene_Test_%d_Level_Num_Ceasc_Place", 10086, i);
 }
 
 }  // namespace DataLevelRead

@@ -35,7 +35,4 @@ void InitKitchenActData();
 // Marks an in-level tutorial as done.
 void SetGameTeachInfo(int tutorial);
 
-// For developers: fills the save with 2000 keys, to try a large one.
-void TestSaveMaxData();
-
 }  // namespace DataLevelRead

@@ -15,12 +15,6 @@ namespace {
 constexpr int kNeverStarted = 0;
 constexpr int kFirstVersion = 1;
 
-// Keys that only older formats wrote.
-constexpr SaveKey::Key kOldPrayerPetOwned = "Bool_Pray_Pet_%d_Clear";
-constexpr SaveKey::Key kOldInteriorOwned = "Bool_Clear_Neishi_%d";
-constexpr SaveKey::Key kOldGuestOutfitWorn = "Cloth_Hero_%d_Now_Euip";
-constexpr SaveKey::Key kOldGuestOutfitOwned = "Cloth_Hero_%d_Clear_%d";
-
 void openPetsWithTheChallenge() {
     if (GetBoolDataInfoValue(SaveKey::kHomeFuncOpen, false, HomeFunc::Challenge)) openHomeFunc(HomeFunc::Pets);
 }
@@ -47,7 +41,7 @@ void reopenLongerRestaurants() {
 void numberPrayerPetsWithTheOthers() {
     constexpr int kFirstPrayerPet = 11;
     for (const int pet : {0, 1}) {
-        if (GetBoolDataInfoValue(kOldPrayerPetOwned, false, pet)) {
+        if (GetBoolDataInfoValue(SaveKey::kOldPrayerPetOwned, false, pet)) {
             SetBoolDataInfoValue(SaveKey::kPetOwned, true, kFirstPrayerPet + pet);
         }
     }
@@ -57,7 +51,7 @@ void numberPrayerPetsWithTheOthers() {
 
 void giveInteriorsLevels() {
     for (int restaurant = 0; restaurant < kCampaignRestaurants; ++restaurant) {
-        if (GetBoolDataInfoValue(kOldInteriorOwned, false, restaurant)) {
+        if (GetBoolDataInfoValue(SaveKey::kOldInteriorOwned, false, restaurant)) {
             SetIntDataInfoValue(SaveKey::kInteriorLevel, 1, restaurant);
         }
     }
@@ -65,10 +59,10 @@ void giveInteriorsLevels() {
 
 void giveGuestOutfitsStates() {
     for (int guest = 0; guest < kGuestKinds; ++guest) {
-        int worn = GetIntDataInfoValue(kOldGuestOutfitWorn, 0, guest);
+        int worn = GetIntDataInfoValue(SaveKey::kOldGuestOutfitWorn, 0, guest);
         if (worn < 0 || worn >= kGuestOutfits) worn = 0;  // not the nearest, which would be a gift
         for (int outfit = 0; outfit < kGuestOutfits; ++outfit) {
-            const bool owned = outfit == 0 || GetBoolDataInfoValue(kOldGuestOutfitOwned, false, guest, outfit);
+            const bool owned = outfit == 0 || GetBoolDataInfoValue(SaveKey::kOldGuestOutfitOwned, false, guest, outfit);
             const auto state = outfit == worn ? OutfitState::Worn : owned ? OutfitState::Owned : OutfitState::Locked;
             DataSceneInfo.GuestClothState[guest][outfit] = state;
             SetIntDataInfoValue(SaveKey::kGuestOutfitState, toInt(state), guest, outfit);

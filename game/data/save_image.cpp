@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <set>
+#include <variant>
 #include <vector>
 
 #include "data/player_records.h"
+#include "data/save_key_list.h"
 #include "data/save_keys.h"
 #include "data/save_store.h"
 #include "engine/base/files.h"
@@ -24,6 +27,9 @@ struct Entry {
     std::string_view opener, key, value;
     bool closed;  // false when the text ends before the element does
 };
+
+void store(const GameControl::StoredInt& key, int value) { GameControl::setStoredInt(key, value); }
+void store(const GameControl::StoredBool& key, bool value) { GameControl::setStoredBool(key, value); }
 
 std::string lineOf(std::string_view opener, std::string_view key, std::string_view value) {
     return fmt::format("{}{}\" {}{}\" />\n", opener, key, kValueOpener, value);
@@ -78,12 +84,60 @@ std::optional<int> findInt(std::string_view text, std::string_view key) {
     return std::nullopt;
 }
 
-// Journal lines carry their key as it is, so it must hold nothing that means something in XML or ends a line.
-bool isHarmlessKey(std::string_view key) {
-    const auto harmful = [](unsigned char c) {
-        return c < ' ' || std::string_view("<>\"'&").find(c) != std::string::npos;
-    };
-    return !key.empty() && std::ranges::none_of(key, harmful);
+constexpr std::string_view kTextOpener = "<string name=\"";
+constexpr std::string_view kTextCloser = "</string";
+
+using Write = std::variant<std::pair<GameControl::StoredInt, int>, std::pair<GameControl::StoredBool, bool>>;
+
+// What a downloaded copy would write, or why it may not.
+struct Reading {
+    std::vector<Write> writes;
+    std::string refusal;
+};
+
+Reading refused(std::string why) { return {{}, std::move(why)}; }
+
+std::optional<Write> writeOf(const Entry& entry, std::string& refusal) {
+    const auto recognised = SaveKey::List::recognise(entry.key);
+    if (!recognised) {
+        refusal = fmt::format("\"{}\" is no key of the game", entry.key);
+        return std::nullopt;
+    }
+    if (entry.opener == kIntOpener) {
+        const auto* key = std::get_if<GameControl::StoredInt>(&recognised->key);
+        const auto value = SaveKey::readStoredInt(entry.value);
+        const IntRange range = recognised->values;
+        if (key && value && range.lowest <= *value && *value <= range.highest) return Write{std::pair(*key, *value)};
+    } else if (const auto* key = std::get_if<GameControl::StoredBool>(&recognised->key)) {
+        if (entry.value == "true" || entry.value == "false") return Write{std::pair(*key, entry.value == "true")};
+    }
+    refusal = fmt::format("\"{}\" holds \"{}\", which its key does not", entry.key, entry.value);
+    return std::nullopt;
+}
+
+// Every element between the map's markers is an int, a bool or a text of the game's own keys, each key once, and
+// each value of its key's type and within its range. Texts are not taken.
+Reading readCopy(std::string_view text) {
+    const auto opened = text.find("<map>");
+    const auto closed = opened == text.npos ? text.npos : text.find("</map>", opened);
+    if (closed == text.npos) return refused("it has no map");
+    const std::string_view map = text.substr(opened + 5, closed - opened - 5);
+
+    Reading reading;
+    std::set<std::string_view> keys;
+    for (auto start = map.find('<'); start != map.npos; start = map.find('<', start + 1)) {
+        const auto end = map.find('>', start);
+        if (end == map.npos) return refused("an element is cut off");
+        const std::string_view element = map.substr(start, end - start);
+        if (element.starts_with(kTextOpener) || element.starts_with(kTextCloser)) continue;
+        const auto entry = parseEntry(element, true);
+        if (!entry) return refused(fmt::format("\"{}>\" is no entry of a save", element));
+        if (!keys.insert(entry->key).second) return refused(fmt::format("\"{}\" comes twice", entry->key));
+        auto write = writeOf(*entry, reading.refusal);
+        if (!write) return refused(reading.refusal);
+        reading.writes.push_back(std::move(*write));
+    }
+    return reading;
 }
 
 // Drops the entry's old line, if it has one, and appends the new one.
@@ -146,19 +200,22 @@ void ClearAndroidData() {
 
 namespace AdAndAnalysis {
 
-void DownSaveData(std::string_view text) {
-    for (const Entry& entry : entriesOf(text)) {
-        if (!entry.closed || !isHarmlessKey(entry.key)) continue;
-        if (entry.opener == kIntOpener) {
-            GameControl::SetIntDataInfoValue(entry.key, leadingNumber(entry.value));
-        } else {
-            GameControl::SetBoolDataInfoValue(entry.key, entry.value == "true");
-        }
+bool DownSaveData(std::string_view text) {
+    const Reading reading = readCopy(text);
+    if (!reading.refusal.empty()) {
+        engine::log("Refused the copy of the save from the server: {}", reading.refusal);
+        return false;
     }
+    for (const Write& write : reading.writes) {
+        std::visit([](const auto& keyAndValue) { store(keyAndValue.first, keyAndValue.second); }, write);
+    }
+    return true;
 }
 
-int FindServerDataId(std::string_view text) { return findInt(text, SaveKey::kProgressCounter).value_or(0); }
+int FindServerDataId(std::string_view text) { return findInt(text, SaveKey::kProgressCounter.spelling).value_or(0); }
 
-int FindServerNameDataId(std::string_view text, std::string_view key) { return findInt(text, key).value_or(-1); }
+int FindServerNameDataId(std::string_view text, const SaveKey::Int<>& key) {
+    return findInt(text, key.spelling).value_or(-1);
+}
 
 }  // namespace AdAndAnalysis

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/save_keys.h"
+
 // What `DataGameSave.SaveImage` holds when the store's file was of no use. Nothing may be uploaded then.
 inline constexpr std::string_view kNoSaveImage = "DataNull";
 
@@ -27,12 +29,13 @@ void ClearAndroidData();
 
 namespace AdAndAnalysis {
 
-// Writes the int and bool entries of a downloaded text into the store, but not into the global records.
-// An entry whose key could break out of its line in the store's file is skipped.
-void DownSaveData(std::string_view text);
+// Writes the int and bool entries of a downloaded text into the store, but not into the global records, and says
+// whether it did. The text is refused whole, and nothing written, unless its map holds only keys of the game, each
+// once, with values of their types and within their ranges (`save_key_list.h`).
+bool DownSaveData(std::string_view text);
 // The text's progress counter, 0 when it has none.
 int FindServerDataId(std::string_view text);
 // The text's int under `key`, -1 when it has none.
-int FindServerNameDataId(std::string_view text, std::string_view key);
+int FindServerNameDataId(std::string_view text, const SaveKey::Int<>& key);
 
 }  // namespace AdAndAnalysis

@@ -1,11 +1,13 @@
 // The save file: ints and bools under text keys, each written at the moment it changes.
 //
-// A key is a format with up to three "%d", filled from the leading indices. A call whose indices do not fit its
-// format is logged and refused: it stores nothing, and reads 0 or false whatever the fallback.
+// A key of `save_keys.h` is filled from the indices that follow the value or the fallback, as many as it takes.
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <string_view>
+
+#include "data/save_keys.h"
 
 inline constexpr int kNoIndex = -1;
 
@@ -19,27 +21,50 @@ int boundedSum(int a, int b);
 
 namespace GameControl {
 
-int GetIntDataInfoValue(std::string_view format, int fallback = 0, int a = kNoIndex, int b = kNoIndex,
-                        int c = kNoIndex);
-void SetIntDataInfoValue(std::string_view format, int value, int a = kNoIndex, int b = kNoIndex, int c = kNoIndex);
-bool GetBoolDataInfoValue(std::string_view format, bool fallback = false, int a = kNoIndex, int b = kNoIndex,
-                          int c = kNoIndex);
-void SetBoolDataInfoValue(std::string_view format, bool value, int a = kNoIndex, int b = kNoIndex, int c = kNoIndex);
+using StoredInt = SaveKey::Stored<SaveKey::Type::Int>;
+using StoredBool = SaveKey::Stored<SaveKey::Type::Bool>;
+
+int getStoredInt(const StoredInt& key, int fallback);
+void setStoredInt(const StoredInt& key, int value);
+bool getStoredBool(const StoredBool& key, bool fallback);
+void setStoredBool(const StoredBool& key, bool value);
+void addToStoredInt(const StoredInt& key, int amount);
+
+template <int N, std::convertible_to<int>... I>
+int GetIntDataInfoValue(const SaveKey::Int<N>& key, int fallback = 0, I... indices) {
+    return getStoredInt(key.at(indices...), fallback);
+}
+template <int N, std::convertible_to<int>... I>
+void SetIntDataInfoValue(const SaveKey::Int<N>& key, int value, I... indices) {
+    setStoredInt(key.at(indices...), value);
+}
+template <int N, std::convertible_to<int>... I>
+bool GetBoolDataInfoValue(const SaveKey::Bool<N>& key, bool fallback = false, I... indices) {
+    return getStoredBool(key.at(indices...), fallback);
+}
+template <int N, std::convertible_to<int>... I>
+void SetBoolDataInfoValue(const SaveKey::Bool<N>& key, bool value, I... indices) {
+    setStoredBool(key.at(indices...), value);
+}
 // An absent key counts as 0.
-void SetAddIntDataInfoValue(std::string_view format, int amount, int a = kNoIndex, int b = kNoIndex);
+template <int N, std::convertible_to<int>... I>
+void SetAddIntDataInfoValue(const SaveKey::Int<N>& key, int amount, I... indices) {
+    addToStoredInt(key.at(indices...), amount);
+}
 
 // For a stored number that will index a table: the nearest value within the range. An absent key counts as 0.
-int GetIntWithin(std::string_view format, IntRange range, int a = kNoIndex, int b = kNoIndex);
+int clampedInt(int value, IntRange range);
+template <int N, std::convertible_to<int>... I>
+int GetIntWithin(const SaveKey::Int<N>& key, IntRange range, I... indices) {
+    return clampedInt(GetIntDataInfoValue(key, 0, indices...), range);
+}
 
-// The few texts have plain keys and are not journalled. An absent one reads as `kNoText`.
+// The few texts are not journalled. An absent one reads as `kNoText`, unless another fallback is given.
 inline constexpr std::string_view kNoText = "null";
-std::string GetStringValue(std::string_view key);
-void SetStringValue(std::string_view key, std::string_view value);
+std::string GetStringValue(const SaveKey::Text& key, std::string_view fallback = kNoText);
+void SetStringValue(const SaveKey::Text& key, std::string_view value);
 
 // From now until the next launch no write takes effect, so that the running game cannot overwrite a loaded cloud save.
 void FreezeSaveStore();
-
-// The number of "%d" in a format.
-int GetSaveDataStringNumBool(std::string_view format);
 
 }  // namespace GameControl

@@ -1,11 +1,11 @@
 #include "home/home_room.h"
 
-#include "custom/backdrops.h"
-#include "custom/cat_quiz.h"
-#include "custom/pet_tables.h"
+#include "data/cat_quiz.h"
+#include "data/pet_tables.h"
 #include "data/records.h"
 #include "data/save_keys.h"
 #include "home/pet_place.h"
+#include "ui/room/backdrops.h"
 #include "ui/screens.h"
 #include "ui/toolkit.h"
 

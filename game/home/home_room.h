@@ -2,7 +2,7 @@
 // and some of its decorations answer a tap.
 #pragma once
 
-#include "custom/fix_goods_layer.h"
+#include "ui/room/fix_goods_layer.h"
 
 class HomeRoom : public FixGoodsLayer {
 public:

@@ -1,7 +1,7 @@
 #include "home/pet_place.h"
 
-#include "custom/backdrops.h"
 #include "data/sizes.h"
+#include "ui/room/backdrops.h"
 
 namespace {
 

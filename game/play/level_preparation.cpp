@@ -214,12 +214,12 @@ namespace {
 
 constexpr int kSecondRunRows = 54, kSecondRunHardRows = 12;
 
-int nightRestaurant(SaveKey::Key key) {
+int nightRestaurant(SaveKey::Int<> key) {
     return GameControl::GetIntWithin(key, {kFirstNightRestaurant, kFirstNightRestaurant + kNightRestaurants});
 }
 
 // A row of the second run's tables, which are numbered by what the row is.
-void chooseSecondRunRow(bool hard, SaveKey::Key key) {
+void chooseSecondRunRow(bool hard, SaveKey::Int<> key) {
     auto& info = DataSceneInfo;
     if (hard) {
         const int row = GameControl::GetIntWithin(key, {0, kSecondRunHardRows - 1});

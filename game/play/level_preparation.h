@@ -34,7 +34,7 @@ void InitBeginGameData();
 bool prepareNightLevel();
 // Where each run of the night market keeps its restaurant and its level, or in the second run its row.
 struct NightRunKeys {
-    SaveKey::Key restaurant, level;
+    SaveKey::Int<> restaurant, level;
 };
 NightRunKeys nightRunKeys(NightMode run);
 

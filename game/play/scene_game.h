@@ -6,10 +6,10 @@
 
 #include <array>
 
-#include "custom/fix_goods_layer.h"
 #include "play/kitchen.h"
 #include "play/level_rules.h"
 #include "play/rescue_kind.h"
+#include "ui/room/fix_goods_layer.h"
 #include "ui/touch_layers.h"
 
 class LayerPropShow;

@@ -3,10 +3,10 @@
 // last one, and may dress the figures and give them voices.
 #pragma once
 
-#include "custom/fix_goods_layer.h"
 #include "story/dialogue_box.h"
 #include "story/figures.h"
 #include "story/script.h"
+#include "ui/room/fix_goods_layer.h"
 
 class DialoguePlayer : public FixGoodsLayer {
 public:

@@ -1,7 +1,6 @@
 #include "ui/hints.h"
 
-#include "data/save_keys.h"
-#include "engine/store/store.h"
+#include "data/save_store.h"
 #include "ui/full_screen.h"
 #include "ui/labels.h"
 #include "ui/pictures.h"
@@ -86,7 +85,8 @@ void NeedMoreHintString() {
                            .fit = roomOnScreen(),
                            .z = kOverlayZ};
     Node* holder = stage().scene()->add(make(), kOverlayZ);
-    underBand(holder, addLabel(holder, store().getString(SaveKey::kLoginInfo), AdaptiveGamePost(100), style));
+    underBand(holder,
+              addLabel(holder, GameControl::GetStringValue(SaveKey::kLoginInfo, ""), AdaptiveGamePost(100), style));
     LabelMoveHintTextVanish(holder);
 }
 

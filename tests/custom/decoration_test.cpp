@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "custom/decoration_tables.h"
+#include "data/decoration_tables.h"
 #include "data/scene_info.h"
 #include "engine/base/fill.h"
 #include "tests/driver/driver.h"

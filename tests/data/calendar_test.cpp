@@ -18,11 +18,12 @@ protected:
 
 TEST_F(Calendar, AStampMeasuresTheTimeSinceItWasRenewedAlsoAcross2038) {
     setDate("2038-01-10");
-    EXPECT_EQ(TimeGetNowTimeDiffTimeSec("Stamp_%d", 3), 0);
+    constexpr auto kStamp = SaveKey::kVitalityStamp;
+    EXPECT_EQ(TimeGetNowTimeDiffTimeSec(kStamp), 0);
     clock.advance(20 * 86400);
-    EXPECT_EQ(GetSaveNameTimeDiffTime("Stamp_3"), 20 * 86400);
-    EXPECT_EQ(TimeGetNowTimeDiffTimeSec("Stamp_3"), 20 * 86400);
-    EXPECT_EQ(GetSaveNameTimeDiffTime("Stamp_3"), 0);
+    EXPECT_EQ(GetSaveNameTimeDiffTime(kStamp), 20 * 86400);
+    EXPECT_EQ(TimeGetNowTimeDiffTimeSec(kStamp), 20 * 86400);
+    EXPECT_EQ(GetSaveNameTimeDiffTime(kStamp), 0);
 }
 
 TEST_F(Calendar, DailyValuesLastTheDayAndAreResetOnceOnTheNext) {

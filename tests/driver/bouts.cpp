@@ -7,7 +7,6 @@
 #include "data/progress.h"
 #include "data/save_keys.h"
 #include "data/sizes.h"
-#include "engine/base/fill.h"
 #include "play/kitchen.h"
 #include "tests/driver/career.h"
 #include "tests/driver/driver.h"
@@ -33,14 +32,14 @@ struct GameStage {
 Save furnished(int interiorLevel) {
     Save save;
     for (int restaurant = 0; restaurant < kCampaignRestaurants; ++restaurant) {
-        save.emplace_back(fill(kInteriorEquipped, restaurant), true);
-        save.emplace_back(fill(kInteriorLevel, restaurant), interiorLevel);
+        save.emplace_back(kInteriorEquipped.at(restaurant), true);
+        save.emplace_back(kInteriorLevel.at(restaurant), interiorLevel);
     }
     for (int kind = 0; kind < kDecoKinds; ++kind) {
-        save.emplace_back(fill(kDecoChoice, kind), kDecoItems - interiorLevel);
-        for (int item = 0; item < kDecoItems; ++item) save.emplace_back(fill(kDecoOwned, kind, item), true);
+        save.emplace_back(kDecoChoice.at(kind), kDecoItems - interiorLevel);
+        for (int item = 0; item < kDecoItems; ++item) save.emplace_back(kDecoOwned.at(kind, item), true);
     }
-    for (int backdrop = 0; backdrop < 4; ++backdrop) save.emplace_back(fill(kPuzzleFinished, backdrop), true);
+    for (int backdrop = 0; backdrop < 4; ++backdrop) save.emplace_back(kPuzzleFinished.at(backdrop), true);
     return save;
 }
 
@@ -90,18 +89,18 @@ Save saveAt(const GameStage& stage, Dice& dice) {
               {kStoryPending, false},
               {kRepairStep, reached(1, 0) ? kRepairSteps : (stage.level + 1) / 2},
               {kLastDayOfYear, 0},
-              {"Int_Free_Revive", dice.below(2)},
-              {fill(kLessonPending, 0), !reached(1, 3)},
-              {fill(kHomeFuncOpen, +HomeFunc::Rooftop), reached(1, 0)}};
+              {kFreeRevives, dice.below(2)},
+              {kLessonPending.at(0), !reached(1, 3)},
+              {kHomeFuncOpen.at(+HomeFunc::Rooftop), reached(1, 0)}};
     for (const int func : {HomeFunc::MoneyMode, HomeFunc::GuestOutfits, HomeFunc::Decoration})
-        save.emplace_back(fill(kHomeFuncOpen, func), reached(1, 2));
+        save.emplace_back(kHomeFuncOpen.at(func), reached(1, 2));
     for (const int func : {HomeFunc::Challenge, HomeFunc::Pets})
-        save.emplace_back(fill(kHomeFuncOpen, func), reached(3, 0));
-    for (int kind = 0; kind < kDecoKinds; ++kind) save.emplace_back(fill(kDecoOwned, kind, 0), reached(1, 0));
-    for (const int mode : {0, 1}) save.emplace_back(fill(kDifficulty, mode), toInt(stage.freePlay));
+        save.emplace_back(kHomeFuncOpen.at(func), reached(3, 0));
+    for (int kind = 0; kind < kDecoKinds; ++kind) save.emplace_back(kDecoOwned.at(kind, 0), reached(1, 0));
+    for (const int mode : {0, 1}) save.emplace_back(kDifficulty.at(mode), toInt(stage.freePlay));
 
     const int finished = std::clamp(stage.restaurant, 1, kFirstHardModeRestaurant + 1);
-    for (const Key key : {kYsRestaurant, kTzRestaurant}) save.emplace_back(key, dice.below(finished));
+    for (const Int<> key : {kYsRestaurant, kTzRestaurant}) save.emplace_back(key, dice.below(finished));
     if (reached(kFirstHardModeRestaurant, 0)) {
         save.emplace_back(kHardRestaurant, dice.below(finished));
         save.emplace_back(kHardLevel, dice.below(kHardLevels));
@@ -110,7 +109,7 @@ Save saveAt(const GameStage& stage, Dice& dice) {
     for (int restaurant = 0; restaurant < upgraded; ++restaurant) {
         const int level = dice.below(kUpgradeLevels);
         for (int item = 0; item < kMaxStations; ++item)
-            for (const Key key : {kFoodLevel, kStationLevel}) save.emplace_back(fill(key, restaurant, item), level);
+            for (const Int<2> key : {kFoodLevel, kStationLevel}) save.emplace_back(key.at(restaurant, item), level);
     }
     return save;
 }

@@ -18,6 +18,7 @@
 
 #include "app/game_application.h"
 #include "data/kinds.h"
+#include "data/save_keys.h"
 #include "engine/assets/assets.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
@@ -35,6 +36,11 @@ struct DriverError : std::runtime_error {
 
 struct SavedValue {
     SavedValue(std::string_view key, engine::Store::Value value) : key(key), value(std::move(value)) {}
+    template <SaveKey::Type T>
+    SavedValue(const SaveKey::Key<T, 0>& key, engine::Store::Value value)
+        : SavedValue(key.spelling, std::move(value)) {}
+    template <SaveKey::Type T>
+    SavedValue(const SaveKey::Stored<T>& key, engine::Store::Value value) : SavedValue(key.text(), std::move(value)) {}
 
     std::string key;
     engine::Store::Value value;
@@ -146,7 +152,15 @@ public:
     // The save, by keys with their indices filled in. The global records hear of a write only at the next start.
     int savedInt(std::string_view key, int fallback = 0) const { return engine::store().getInt(key, fallback); }
     bool savedBool(std::string_view key, bool fallback = false) const { return engine::store().getBool(key, fallback); }
+    int savedInt(const SaveKey::Int<>& key, int fallback = 0) const { return savedInt(key.spelling, fallback); }
+    bool savedBool(const SaveKey::Bool<>& key, bool fallback = false) const {
+        return savedBool(key.spelling, fallback);
+    }
     Driver& set(std::string_view key, engine::Store::Value value);
+    template <SaveKey::Type T>
+    Driver& set(const SaveKey::Key<T, 0>& key, engine::Store::Value value) {
+        return set(key.spelling, std::move(value));
+    }
 
     // The outside world.
     RecordingHost& host();

@@ -37,7 +37,7 @@ void reach(const LevelSetup& setup) {
 }
 
 template <class Table>
-void buyUpgrades(const LevelSetup& setup, SaveKey::Key key, const Table& table, int items) {
+void buyUpgrades(const LevelSetup& setup, const SaveKey::Int<2>& key, const Table& table, int items) {
     for (int item = 0; item < items; ++item) {
         for (int upgrade = 1; upgrade <= std::min(setup.upgrades, kUpgradeLevels - 1); ++upgrade) {
             if (setup.mode != Mode::Campaign || table[item][upgrade].UnlockLevel <= setup.level + 1)

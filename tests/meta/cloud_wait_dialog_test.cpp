@@ -94,7 +94,7 @@ TEST(CloudSave, UploadsOnlyOverAnOlderCopyThatIsNoFurtherOn) {
 
 TEST(CloudSave, TheUploadCarriesThisRunsChangesAndARefusalIsShown) {
     Cloud cloud(kNoCopy, kServerError);
-    GameControl::SetIntDataInfoValue(kCoins, 123);
+    GameControl::SetIntDataInfoValue(SaveKey::kCoins, 123);
     EXPECT_TRUE(cloud.save().showsText("SaveEnd_Fail"));
 
     const auto requests = cloud.server.requests();
@@ -147,14 +147,26 @@ TEST(CloudLoad, OnlyANewerCopyIsTaken) {
 TEST(CloudLoad, TheRunningGameCannotOverwriteALoadedCopyAndEndsOnOk) {
     Cloud cloud(copyAt({42, 0, 7}));
     EXPECT_TRUE(cloud.load().showsText("ReadEnd_Succse"));
-    GameControl::SetIntDataInfoValue(kCoins, 101);
+    GameControl::SetIntDataInfoValue(SaveKey::kCoins, 101);
     EXPECT_FALSE(cloud.game.background(3 * 3600).has<SceneBrightfen>());
     EXPECT_TRUE(cloud.game.press("Name_True").hasQuit());
 
     cloud.game.restart();
     EXPECT_EQ(DataSceneInfo.Coins, 999);
     EXPECT_EQ(DataSceneInfo.StoryLevel, 7);
-    GameControl::SetIntDataInfoValue(kCoins, 5);
+    GameControl::SetIntDataInfoValue(SaveKey::kCoins, 5);
+    EXPECT_EQ(cloud.game.savedInt(kCoins), 5);
+}
+
+TEST(CloudLoad, AHostileCopyIsRefusedWholeAndTheGamePlaysOnWithItsOwnSave) {
+    HttpResponse hostile = copyAt({42, 0, 7});
+    hostile.body.insert(hostile.body.find("</map>"), line("String_Use_Id", 1));
+    Cloud cloud(hostile);
+    EXPECT_TRUE(cloud.load().showsText("ReadEnd_Fail"));
+    EXPECT_EQ(cloud.game.savedInt(kCoins), 100);
+    EXPECT_EQ(cloud.game.savedInt("Int_Game_Data_Save_Inter"), 41);
+    EXPECT_TRUE(cloud.okCloses());
+    GameControl::SetIntDataInfoValue(SaveKey::kCoins, 5);
     EXPECT_EQ(cloud.game.savedInt(kCoins), 5);
 }
 

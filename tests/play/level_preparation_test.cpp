@@ -200,7 +200,7 @@ TEST(LevelPreparation, TheNightMarketsRunsComeFromTheirOwnKeysAndTables) {
         SCOPED_TRACE(fmt::format("run {} row {}", toInt(each.run), each.row));
         resetGlobalRecords();
         info.NightSubMode = each.run;
-        for (const SaveKey::Key key :
+        for (const SaveKey::Int<> key :
              {SaveKey::kNightLevel, SaveKey::kNightHardLevel, SaveKey::kSecondRunLevel, SaveKey::kSecondRunHardLevel})
             GameControl::SetIntDataInfoValue(key, each.row);
         ASSERT_TRUE(prepareNightLevel());

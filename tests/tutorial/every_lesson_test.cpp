@@ -97,8 +97,8 @@ TEST_P(EveryLesson, EndsInSpiteOfWrongRepeatedAndTwoFingerTaps) {
 TEST_P(EveryLesson, EndsWithUpgradesThatItsLevelHasNotUnlocked) {
     LevelSetup setup;
     for (int item = 0; item < kMaxStations; ++item)
-        for (const SaveKey::Key key : {SaveKey::kFoodLevel, SaveKey::kStationLevel})
-            setup.save.emplace_back(fillIndices(key, GetParam().restaurant, item, kNoIndex), kUpgradeLevels - 1);
+        for (const SaveKey::Int<2> key : {SaveKey::kFoodLevel, SaveKey::kStationLevel})
+            setup.save.emplace_back(key.at(GetParam().restaurant, item), kUpgradeLevels - 1);
     auto game = open(setup);
     follow(game, [] {});
 }

@@ -71,7 +71,7 @@ TEST(QuantityDialog, AFixedQuantityStandsFullAndNothingMovesIt) {
         {1, buyCoins},  // the activity allows one more exchange
     };
     for (const auto& [allowance, entry] : entries) {
-        Shop shop({{fill(SaveKey::kActivityExchangeAllowance, kActivity), allowance}});
+        Shop shop({{fill(SaveKey::kActivityExchangeAllowance.spelling, kActivity), allowance}});
         shop.open(entry).plus(2).slide(0.3f).minus();
         EXPECT_EQ(shop.dialog->quantity(), 1);
         EXPECT_EQ(shop.slider()->percent(), 100);
@@ -80,7 +80,7 @@ TEST(QuantityDialog, AFixedQuantityStandsFullAndNothingMovesIt) {
 
 TEST(QuantityDialog, TheCoinExchangeStopsAtTenOrAtWhatTheActivityStillAllows) {
     for (const auto& [allowance, limit] : {std::pair{3, 3}, {9, 9}, {0, 10}, {-2, 10}, {10, 10}, {20, 10}}) {
-        Shop shop({{fill(SaveKey::kActivityExchangeAllowance, kActivity), allowance}});
+        Shop shop({{fill(SaveKey::kActivityExchangeAllowance.spelling, kActivity), allowance}});
         shop.open(buyCoins).plus(12);
         EXPECT_EQ(shop.dialog->quantity(), limit) << "with an allowance of " << allowance;
         EXPECT_EQ(shop.slider()->percent(), 100);

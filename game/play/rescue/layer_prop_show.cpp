@@ -12,7 +12,6 @@ using namespace GameControl;
 
 namespace {
 
-constexpr SaveKey::Key kFreeRevives = "Int_Free_Revive";
 constexpr int kFirstFreeRevives = 3;
 constexpr int kRescueVideosADay = 30;
 constexpr Point kOnlyButton{347, 88};
@@ -30,7 +29,7 @@ LayerPropShow::LayerPropShow(SceneGame& host, Rescue kind) : host_(host), kind_(
     onTap(AddGeneralButton("PublicRes/Btn_Clear.png", panel, kBadgeZ, {666, 352}),
           [this] { watched_ ? accept() : decline(); });
 
-    const int revives = GetIntDataInfoValue(kFreeRevives, kFirstFreeRevives);
+    const int revives = GetIntDataInfoValue(SaveKey::kFreeRevives, kFirstFreeRevives);
     revives > 0 ? addFreeRevive(revives) : addPaidRescues();
     nextButton_ = addColourButton(panel, BtnColor::Green, mainText("Level_Next"), kOnlyButton, {.fontSize = 32});
     onTap(nextButton_, [this] { accept(); })->hide();
@@ -41,7 +40,7 @@ void LayerPropShow::addFreeRevive(int revives) {
     Button* button = CreateButtonColour(panel(), BtnColor::Green, kOnlyButton);
     addCaption(button, mainText("Free_Revive_Name").with(revives), BtnColor::Green, 28, {80, 44})->setTextColor(kPale);
     onTap(button, [this, revives] {
-        SetIntDataInfoValue(kFreeRevives, revives - 1);
+        SetIntDataInfoValue(SaveKey::kFreeRevives, revives - 1);
         accept();
     });
 }

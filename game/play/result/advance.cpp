@@ -19,8 +19,6 @@ using namespace GameControl;
 using namespace LevelRules;
 using engine::dice;
 
-constexpr SaveKey::Key kYsBalance = "Int_Game_Scene_DiffSum_Ys";
-constexpr SaveKey::Key kTzBalance = "Int_Game_Scene_DiffSum_Tz";
 constexpr int kGoalKinds = 3, kHardRules = 3;
 constexpr int kLastNightLevel = 29;
 
@@ -61,7 +59,7 @@ Outcome advanceCampaign() {
 }
 
 // The first half of free play's levels are counted, the second timed. The balance keeps either from coming too often.
-int drawBalancedLevel(SaveKey::Key balanceKey) {
+int drawBalancedLevel(const SaveKey::Int<>& balanceKey) {
     constexpr int kHalf = kFreePlayLevels / 2;
     const int balance = std::max(0, GetIntDataInfoValue(balanceKey));
     const int level = balance == 1 ? dice().below(kFreePlayLevels) : (balance > 1 ? kHalf : 0) + dice().below(kHalf);
@@ -87,7 +85,7 @@ void advanceFreePlay() {
         SetIntDataInfoValue(state.hardGoalKey, toInt(state.hardGoal));
         SetIntDataInfoValue(state.hardRuleKey, state.hardRule);
     } else {
-        state.level = drawBalancedLevel(challenge ? kTzBalance : kYsBalance);
+        state.level = drawBalancedLevel(challenge ? SaveKey::kTzBalance : SaveKey::kYsBalance);
         SetIntDataInfoValue(state.levelKey, state.level);
     }
     if (challenge) {
@@ -99,8 +97,8 @@ void advanceFreePlay() {
 
 // The night market at one difficulty.
 struct NightRuns {
-    SaveKey::Key restaurant, level;
-    SaveKey::Key secondRestaurant, secondLevel;
+    SaveKey::Int<> restaurant, level;
+    SaveKey::Int<> secondRestaurant, secondLevel;
     int secondLevels;  // a third of them for each goal
     int tasks;         // the first so many count a win of the second run
 };
@@ -113,7 +111,7 @@ constexpr NightRuns kHardNight{SaveKey::kNightHardRestaurant,
                                12,
                                3};
 
-int nightRestaurant(SaveKey::Key key) {
+int nightRestaurant(const SaveKey::Int<>& key) {
     return GetIntWithin(key, {kFirstNightRestaurant, kFirstNightRestaurant + kNightRestaurants});
 }
 

@@ -24,10 +24,6 @@ using PetInfoData::skillAmount;
 using Drop = std::optional<PublicDataGame::ValuMoneyType>;
 using enum PublicDataGame::ValuMoneyType;
 
-constexpr SaveKey::Key kJadeMisses = "Int_Game_BaoYu_Prob";
-constexpr SaveKey::Key kLuxuryMisses = "Int_Game_Tv_SiChou_Prob";
-constexpr SaveKey::Key kAntiqueChance = "Int_Antique_%d_Pro";  // restaurant
-
 constexpr int kReportedLossesInARow = 5;
 constexpr float kLargestCoinBonus = 50;  // percent; a larger one is not paid at all
 constexpr int kFortunePet = 12;          // helps by being owned
@@ -87,7 +83,7 @@ int drawActivityMoney() {
 }
 
 // At a good enough chance, a long run of misses ends in a drop.
-bool dropsDespiteMiss(SaveKey::Key missesKey, bool guaranteed, int missesNeeded) {
+bool dropsDespiteMiss(const SaveKey::Int<>& missesKey, bool guaranteed, int missesNeeded) {
     if (guaranteed && GetIntDataInfoValue(missesKey) >= missesNeeded) return true;
     SetAddIntDataInfoValue(missesKey, 1);
     return false;
@@ -96,8 +92,8 @@ bool dropsDespiteMiss(SaveKey::Key missesKey, bool guaranteed, int missesNeeded)
 Drop drawCloth() {
     const int luxury = DataSceneInfo.TzLuxuryChance;
     const int roll = dice().below(100);
-    if (roll < luxury || (luxury > 0 && dropsDespiteMiss(kLuxuryMisses, luxury >= 10, 10))) {
-        SetIntDataInfoValue(kLuxuryMisses, 0);
+    if (roll < luxury || (luxury > 0 && dropsDespiteMiss(SaveKey::kLuxuryMisses, luxury >= 10, 10))) {
+        SetIntDataInfoValue(SaveKey::kLuxuryMisses, 0);
         return Luxury;
     }
     return roll < luxury + DataSceneInfo.TzSilkChance ? Drop(Silk) : std::nullopt;
@@ -109,8 +105,8 @@ Drop drawJade() {
                        (DataServerData.InteriorLevel[DataSceneInfo.CurSceneId] >= 2 ? 5 : 0) +
                        wornBonus(HeroBonus::JadeChance) +
                        (pet == kFortunePet ? 0 : skillAmount(pet, PetSkill::JadeChance));
-    if (dice().below(100) >= chance && !dropsDespiteMiss(kJadeMisses, chance > 15, 5)) return std::nullopt;
-    SetIntDataInfoValue(kJadeMisses, 0);
+    if (dice().below(100) >= chance && !dropsDespiteMiss(SaveKey::kJadeMisses, chance > 15, 5)) return std::nullopt;
+    SetIntDataInfoValue(SaveKey::kJadeMisses, 0);
     return Jade;
 }
 
@@ -142,8 +138,8 @@ void GhostActCont() {
     const int restaurant = info.CurSceneId;
     if (inFreePlay() && atHardest() && GetIntDataInfoValue(SaveKey::kCollectibleProgress, 0, restaurant) < 100) {
         SetAddIntDataInfoValue(SaveKey::kCollectibleProgress, 1, restaurant);
-        SetIntDataInfoValue(kAntiqueChance, boundedSum(GetIntDataInfoValue(kAntiqueChance, 13, restaurant), 1),
-                            restaurant);
+        SetIntDataInfoValue(SaveKey::kAntiqueChance,
+                            boundedSum(GetIntDataInfoValue(SaveKey::kAntiqueChance, 13, restaurant), 1), restaurant);
     }
 }
 

@@ -14,11 +14,6 @@
 #include "data/save_keys.h"
 #include "ui/popup.h"
 
-namespace SaveKey {
-// How many more coin exchanges the running activity allows (activity).
-inline constexpr Key kActivityExchangeAllowance = "Int_Game_Activity_%d_Astrict_Sum";
-}  // namespace SaveKey
-
 // What was bought: how many units, what they came to, and what they cost (in the one currency paid).
 struct Purchase {
     int quantity = 1;

@@ -1,4 +1,4 @@
-#include "custom/prize_sign.h"
+#include "ui/room/prize_sign.h"
 
 #include "ui/hints.h"
 #include "ui/labels.h"

@@ -1,4 +1,4 @@
-#include "custom/cat_quiz.h"
+#include "data/cat_quiz.h"
 
 #include <algorithm>
 

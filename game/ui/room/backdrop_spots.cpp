@@ -1,14 +1,14 @@
-#include "custom/backdrop_spots.h"
+#include "ui/room/backdrop_spots.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "custom/backdrops.h"
-#include "custom/prize_sign.h"
 #include "data/currency.h"
 #include "data/records.h"
 #include "data/save_keys.h"
 #include "engine/base/random.h"
+#include "ui/room/backdrops.h"
+#include "ui/room/prize_sign.h"
 #include "ui/toolkit.h"
 
 using namespace GameControl;

@@ -1,8 +1,8 @@
-#include "custom/backdrops.h"
+#include "ui/room/backdrops.h"
 
 #include <span>
 
-#include "custom/decoration_tables.h"
+#include "data/decoration_tables.h"
 #include "data/player_records.h"
 #include "data/save_keys.h"
 #include "data/save_store.h"

@@ -1,4 +1,4 @@
-#include "custom/decoration_state.h"
+#include "data/decoration_state.h"
 
 #include "data/save_keys.h"
 #include "data/save_store.h"

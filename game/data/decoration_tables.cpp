@@ -1,4 +1,4 @@
-#include "custom/decoration_tables.h"
+#include "data/decoration_tables.h"
 
 #include "engine/base/fill.h"
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "custom/decorated_room.h"
+#include "ui/room/decorated_room.h"
 #include "ui/touch_layers.h"
 
 class FixGoodsLayer : public TouchParentLayer, public DecorationGoodsPrice {

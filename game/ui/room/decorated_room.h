@@ -1,7 +1,7 @@
 // The furnished room: one sprite for each kind of decoration, with the lights and animations of the finer items.
 #pragma once
 
-#include "custom/decoration_tables.h"
+#include "data/decoration_tables.h"
 #include "ui/stagecraft.h"
 
 enum class RoomUse {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "custom/decoration_tables.h"
+#include "data/decoration_tables.h"
 
 namespace Deco {
 

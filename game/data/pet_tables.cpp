@@ -1,4 +1,4 @@
-#include "custom/pet_tables.h"
+#include "data/pet_tables.h"
 
 #include <algorithm>
 

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "custom/backdrops.h"
-#include "custom/fix_goods_layer.h"
-#include "custom/pet_tables.h"
 #include "data/records.h"
 #include "engine/base/fill.h"
 #include "tests/driver/driver.h"
+#include "ui/room/backdrops.h"
+#include "ui/room/fix_goods_layer.h"
 
 using namespace Deco;
 
@@ -15,14 +14,6 @@ FixGoodsLayer* openRoom(Driver& game) {
     auto* room = make<FixGoodsLayer>();
     game.open(make<Scene>(room));
     return room;
-}
-
-TEST(Pets, EveryCellOfASeriesNamesItsOwnPet) {
-    const std::array skins{3, 1, 2, 3, 3, 3, 3, 4, 2, 1};
-    for (int series = 0; series < kPetSeries; ++series) EXPECT_EQ(PetInfoData::skinCount(series), skins[series]);
-    for (int id = 0; id < kPets; ++id)
-        EXPECT_EQ(PetInfoData::petId(PetInfoData::pet(id).series, PetInfoData::pet(id).skin), id);
-    EXPECT_EQ(PetInfoData::petId(1, 3), 0);
 }
 
 TEST(Room, PiecesTakeTheirLookFromTheirNeighbours) {

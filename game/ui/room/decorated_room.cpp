@@ -1,4 +1,4 @@
-#include "custom/decorated_room.h"
+#include "ui/room/decorated_room.h"
 
 #include "ui/ambience.h"
 #include "ui/node_files.h"

@@ -1,8 +1,8 @@
-#include "custom/fix_goods_layer.h"
+#include "ui/room/fix_goods_layer.h"
 
-#include "custom/backdrop_spots.h"
-#include "custom/backdrops.h"
 #include "data/records.h"
+#include "ui/room/backdrop_spots.h"
+#include "ui/room/backdrops.h"
 #include "ui/toolkit.h"
 
 using namespace GameControl;

@@ -1,0 +1,258 @@
+#include "data/save_key_list.h"
+
+#include <charconv>
+#include <limits>
+#include <vector>
+
+#include "data/free_play.h"
+#include "data/kinds.h"
+#include "data/sizes.h"
+
+namespace SaveKey {
+namespace {
+
+using Limits = std::numeric_limits<int>;
+
+// The values of an index: one run, or two.
+struct Indices {
+    constexpr Indices(int lowest, int highest) : runs{{{lowest, highest}, {1, 0}}} {}
+    constexpr Indices(IntRange first, IntRange second) : runs{{first, second}} {}
+    constexpr bool holds(int index) const {
+        return std::ranges::any_of(runs, [&](IntRange run) { return run.lowest <= index && index <= run.highest; });
+    }
+    std::array<IntRange, 2> runs;
+};
+
+constexpr Indices below(int count) { return {0, count - 1}; }
+
+constexpr Indices kRestaurants{{0, kCampaignRestaurants - 1},
+                               {kFirstNightRestaurant, kFirstNightRestaurant + kNightRestaurants - 1}};
+constexpr Indices kCampaign = below(kCampaignRestaurants);
+constexpr Indices kFreePlayModes = below(2);
+// Ids of the calendars' events and activities, of lessons, of kinds of video and of bands of restaurants: none
+// reaches a hundred.
+constexpr Indices kSmallId = below(100);
+
+constexpr IntRange kAmount{0, Limits::max()};                          // balances, counts and steps
+constexpr IntRange kIdOrNone{-1, Limits::max()};                       // an id, or -1 for none
+constexpr IntRange kAnyInt{Limits::min(), Limits::max()};              // stamps, and balances that may be overdrawn
+constexpr IntRange kCampaignRestaurantOrEnd{0, kCampaignRestaurants};  // the last means all are finished
+constexpr IntRange kNightRestaurantOrEnd{kFirstNightRestaurant, kFirstNightRestaurant + kNightRestaurants};
+constexpr IntRange kUpgradeLevel{0, kUpgradeLevels - 1};
+
+struct Listed {
+    Type type;
+    std::string_view spelling;
+    int indexCount;
+    std::array<Indices, 3> indices;
+    IntRange values;
+};
+
+template <Type T, int N, class... Ranges>
+constexpr Listed listed(const Key<T, N>& key, IntRange values, Ranges... indices) {
+    static_assert(sizeof...(Ranges) == N, "each index of a listed key has its range");
+    std::array<Indices, 3> filled{kSmallId, kSmallId, kSmallId};
+    int at = 0;
+    ((filled[at++] = indices), ...);
+    return {T, key.spelling, N, filled, values};
+}
+template <int N, class... Ranges>
+constexpr Listed ints(const Int<N>& key, IntRange values, Ranges... indices) {
+    return listed(key, values, indices...);
+}
+template <int N, class... Ranges>
+constexpr Listed bools(const Bool<N>& key, Ranges... indices) {
+    return listed(key, {0, 1}, indices...);
+}
+constexpr Listed text(const Text& key) { return listed(key, {0, 0}); }
+
+const std::vector<Listed>& everyKey() {
+    static const std::vector<Listed> list{
+        // The save itself and the account.
+        ints(kFormatVersion, kAmount),
+        ints(kProgressCounter, kAmount),
+        text(kUserId),
+        text(kLoginInfo),
+        text(kAccountText),
+        bools(kAdultAccount),
+        bools(kPrivacyAccepted),
+        ints(kWhatsNewSeen, kAmount),
+        text(kIgnoredVersion),
+        ints(kScreenTimeKind, kIdOrNone),
+        // Settings.
+        ints(kLanguage, {0, 1}),
+        bools(kSwitch, below(4)),
+        ints(kVolume, {0, 100}, below(2)),
+        // Balances.
+        ints(kCoins, kAmount),
+        ints(kPlumTokens, kAnyInt),
+        ints(kJade, kAnyInt),
+        ints(kSilk, kAnyInt),
+        ints(kLuxury, kAnyInt),
+        ints(kVitality, kAmount),
+        ints(kVitalityCountdown, kAmount),
+        ints(kVitalityStamp, kAnyInt),
+        // The campaign and its story.
+        ints(kRestaurant, kCampaignRestaurantOrEnd),
+        ints(kLevel, {0, kMaxLevels - 1}),
+        bools(kLevelOpen),
+        ints(kHardRestaurant, kCampaignRestaurantOrEnd),
+        ints(kHardLevel, {0, kHardLevels - 1}),
+        ints(kLastMainMode, kIdOrNone),
+        ints(kLossesInARow, kAmount),
+        bools(kStoryPending),
+        ints(kStoryId, kIdOrNone),
+        bools(kRepairPending),
+        ints(kRepairStep, {0, kRepairSteps}),
+        bools(kHomeFuncOpen, below(kHomeFuncs)),
+        bools(kTeachPending, below(kTutorials)),
+        bools(kLessonPending, kSmallId),
+        // Upgrades.
+        ints(kFoodLevel, kUpgradeLevel, kRestaurants, below(kMaxFoods)),
+        ints(kStationLevel, kUpgradeLevel, kRestaurants, below(kMaxStations)),
+        ints(kGoodsLevel, {0, kTopGoodsLevel}, kRestaurants, below(kGoodsKinds)),
+        ints(kNightGoodsLevel, {0, kTopGoodsLevel}, kRestaurants, below(kGoodsKinds)),
+        // Free play.
+        ints(kDifficulty, kIdOrNone, kFreePlayModes),
+        bools(kInPool, kFreePlayModes, kCampaign),
+        ints(kYsRestaurant, kCampaignRestaurantOrEnd),
+        ints(kYsLevel, kIdOrNone),
+        ints(kYsHardGoal, kIdOrNone),
+        ints(kYsHardRule, kIdOrNone),
+        bools(kYsPlayKind, below(kFreePlayKinds)),
+        ints(kYsJadeChance, kAmount),
+        ints(kYsWinsForEvent, kAmount),
+        ints(kTzRestaurant, kCampaignRestaurantOrEnd),
+        ints(kTzLevel, kIdOrNone),
+        ints(kTzHandicap, kIdOrNone),
+        ints(kTzHardGoal, kIdOrNone),
+        ints(kTzHardRule, kIdOrNone),
+        bools(kTzPlayKind, below(kFreePlayKinds)),
+        ints(kTzSilkChance, kAmount),
+        ints(kTzLuxuryChance, kAmount),
+        // The night market.
+        ints(kNightRestaurant, kNightRestaurantOrEnd),
+        ints(kNightLevel, kIdOrNone),
+        ints(kNightHardRestaurant, kNightRestaurantOrEnd),
+        ints(kNightHardLevel, kIdOrNone),
+        ints(kSecondRunRestaurant, kNightRestaurantOrEnd),
+        ints(kSecondRunLevel, kIdOrNone),
+        ints(kSecondRunHardRestaurant, kNightRestaurantOrEnd),
+        ints(kSecondRunHardLevel, kIdOrNone),
+        ints(kPuzzlePieces, kAmount, kSmallId),
+        ints(kPuzzleProgress, kAmount, kSmallId),
+        bools(kPuzzleFinished, kSmallId),
+        ints(kPuzzleShownAtHome, kIdOrNone),
+        ints(kCollectible, kAmount, kRestaurants),
+        ints(kCollectibleProgress, kAmount, kRestaurants),
+        // Collections.
+        ints(kDecoChoice, kIdOrNone, below(kDecoKinds)),
+        bools(kDecoOwned, below(kDecoKinds), below(kDecoItems)),
+        bools(kHomeWindow),
+        ints(kGuestOutfitState, {0, toInt(OutfitState::Worn)}, below(kGuestKinds), below(kGuestOutfits)),
+        ints(kOutfitSectionBonus, kAmount, kSmallId),
+        bools(kHeroOutfitOwned, below(kHeroes), below(kHeroOutfits)),
+        ints(kHeroOutfitWorn, kIdOrNone, below(kHeroes)),
+        ints(kHeroOutfitShown, kIdOrNone, below(kHeroes)),
+        ints(kInteriorLevel, kAmount, kCampaign),
+        bools(kInteriorEquipped, kCampaign),
+        bools(kPetOwned, below(kPets)),
+        ints(kHomePet, kIdOrNone),
+        ints(kHomePetSkin, kIdOrNone),
+        ints(kYsPet, kIdOrNone),
+        ints(kTzPet, kIdOrNone),
+        // Time stamps and day counts.
+        ints(kLeftAtStamp, kAnyInt),
+        ints(kVideoWaitStamp, kAnyInt),
+        ints(kLastDayOfYear, kIdOrNone),
+        ints(kLastWeekday, kIdOrNone),
+        ints(kDaysSinceCloudCheck, kAmount),
+        ints(kDaysPlayed, kAmount),
+        // What a new day, or a new week, resets.
+        ints(kVideosToday, kAmount),
+        ints(kVideosOfKindToday, kAmount, kSmallId),
+        ints(kVideoClicksToday, kAmount),
+        bools(kCatQuestionOpen),
+        ints(kCatAnswersToday, kAmount),
+        bools(kBoxPrizeReady),
+        bools(kRooftopStoryWaiting),
+        ints(kTaskProgress, kAmount, below(kDailyTasks)),
+        ints(kTaskState, kIdOrNone, below(kDailyTasks)),
+        ints(kNightTaskProgress, kAmount, below(kNightTasks)),
+        ints(kNightTaskState, kIdOrNone, below(kNightTasks)),
+        ints(kAdTrackVideos, kAmount),
+        ints(kAdTrackBox, kIdOrNone, below(kAdTrackBoxes)),
+        ints(kWeeklyPlumTokens, kAmount),
+        // Timed activities.
+        ints(kActivityMoney, kAmount, kSmallId),
+        ints(kActivityChapters, kAmount, kSmallId),
+        ints(kActivityExchangeAllowance, kAmount, kSmallId),
+        bools(kActivityBoxClaimed, kSmallId, kSmallId),
+        ints(kActivitySeen, kIdOrNone),
+        ints(kGuestActivitySeen, kIdOrNone),
+        ints(kActivityShopSeen, kIdOrNone),
+        ints(kPrayerVersion, kAmount),
+        ints(kPrayerPet, kIdOrNone),
+        // What a level pays out, and what it may cost.
+        ints(kJadeMisses, kAmount),
+        ints(kLuxuryMisses, kAmount),
+        ints(kAntiqueChance, kAmount, kRestaurants),
+        ints(kYsBalance, kAmount),
+        ints(kTzBalance, kAmount),
+        ints(kFreeRevives, kAmount),
+        // Older formats.
+        bools(kOldPrayerPetOwned, below(2)),
+        bools(kOldInteriorOwned, kCampaign),
+        ints(kOldGuestOutfitWorn, kIdOrNone, below(kGuestKinds)),
+        bools(kOldGuestOutfitOwned, below(kGuestKinds), below(kGuestOutfits)),
+    };
+    return list;
+}
+
+// The int at the front of `text`, as the store writes one.
+std::optional<int> takeInt(std::string_view& text) {
+    const std::size_t digitsFrom = text.starts_with('-') ? 1 : 0;
+    const std::size_t end = text.find_first_not_of("0123456789", digitsFrom);
+    const std::string_view number = text.substr(0, end);
+    if (number.size() == digitsFrom || (number.size() > digitsFrom + 1 && number[digitsFrom] == '0')) return {};
+    int value = 0;
+    const auto [past, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc() || past != number.data() + number.size()) return {};
+    text.remove_prefix(number.size());
+    return value;
+}
+
+bool spells(const Listed& key, std::string_view name) {
+    std::string_view spelling = key.spelling;
+    for (int index = 0; index < key.indexCount; ++index) {
+        const auto placeholder = spelling.find("%d");
+        if (!name.starts_with(spelling.substr(0, placeholder))) return false;
+        name.remove_prefix(placeholder);
+        spelling.remove_prefix(placeholder + 2);
+        const auto value = takeInt(name);
+        if (!value || !key.indices[index].holds(*value)) return false;
+    }
+    return name == spelling;
+}
+
+}  // namespace
+
+std::optional<int> readStoredInt(std::string_view text) {
+    const auto value = takeInt(text);
+    return text.empty() ? value : std::nullopt;
+}
+
+std::optional<Recognised> List::recognise(std::string_view name) {
+    for (const Listed& key : everyKey()) {
+        if (!spells(key, name)) continue;
+        const std::string stored(name);
+        switch (key.type) {
+            case Type::Int: return Recognised{Stored<Type::Int>(stored), key.values};
+            case Type::Bool: return Recognised{Stored<Type::Bool>(stored), key.values};
+            case Type::Text: return Recognised{Stored<Type::Text>(stored), key.values};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace SaveKey
