@@ -31,7 +31,7 @@ Station tray(std::string_view bread, Point at, Point touchAt, std::array<int, 3>
 const KitchenPlan kPlan{
     .stations =
         {
-            {.cooks = Cooking{}, .badge = Badge::Never},
+            {.cooks = Cooking{}, .badge = Badge::Never, .showsItsLocks = true},  // under a locked lid
             {.picture = "NverNode.csb",
              .serves = Serves::AnyDish,
              .gives = Gives::Nothing,

@@ -159,8 +159,9 @@ struct Station {
 
     Badge badge = Badge::FirstSlot;
     std::vector<Piece> bases;  // on the counter, by slot, for the slots that there are
-    std::vector<Piece> locks;  // and for those that there are not
+    std::vector<Piece> locks;  // and for those that there are not; without them, each such place has a padlock
     bool locksOnlyIfBuilt = false;
+    bool showsItsLocks = false;  // its own pictures, or the kitchen's code, mark the places that are locked
 };
 
 // A picture on the counter that takes no touches.
