@@ -53,12 +53,11 @@ std::vector<Pose> lockedPlaces(const KitchenPlan& kitchen, const GoodsInfoStruct
     }
     const int station = static_cast<int>(&plan - kitchen.stations.data());
     const int most = std::min(DataSceneInfo.StationTable[station][kUpgradeLevels - 1].SlotCount, placesOf(plan));
-    const bool dishStandsApart = plan.dishOn == DishOn::Vessel || plan.dishOn == DishOn::Animation;
     if (plan.shape == Shape::Single && !item.built()) add(holderPose(station, 0));
     if (plan.hidden) return places;
     for (auto i = static_cast<int>(item.slots.size()); i < most; ++i) {
         if (plan.shape == Shape::Row) add(holderPose(station, i));
-        if (plan.shape == Shape::Single && dishStandsApart) add(vesselPose(station, i));
+        if (plan.shape == Shape::Single && standsApart(plan.dishOn)) add(vesselPose(station, i));
     }
     return places;
 }

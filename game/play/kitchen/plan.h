@@ -108,6 +108,7 @@ enum class DishOn {
     Vessel,          // a plate or cup at the layout's vessel place, with a touch area of its own
     Animation,       // the same, but it is the slot's animation
 };
+constexpr bool standsApart(DishOn on) { return on == DishOn::Vessel || on == DishOn::Animation; }  // from the holder
 
 enum class Serves { Never, AnyDish, WhenRipe, UnlessCooking };
 enum class Gives { Dish, Holder, Nothing };  // what gives under the finger that serves
