@@ -33,7 +33,8 @@ const KitchenPlan kPlan{
              .trash = Trash::BurntOrBegun,
              .bases = {{kOtherItem, 1, Point{639, 223}},
                        {kOtherItem, 1, Point{757, 223}},
-                       {kOtherItem, 1, Point{875, 223}}}},
+                       {kOtherItem, 1, Point{875, 223}}},
+             .showsItsLocks = true},  // the long oven has a padlock in each hearth
             {.row = Trays, .needs = WhiteRice, .serves = Serves::AnyDish, .trash = Trash::Dish},
             // The basket of leaves never runs out, and its slots are the places where leaves are laid.
             {.row = Lotus,

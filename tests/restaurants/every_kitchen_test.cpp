@@ -273,6 +273,33 @@ TEST_P(EveryKitchen, ATableWithMoreSlotsThanPlacesAndNoCookingTimeIsBounded) {
     }
 }
 
+// At each level that brings a food or a station, no padlock stands on what is built; with everything, none at all.
+TEST_P(EveryKitchen, PadlocksStandOnlyWherePlacesAreLocked) {
+    std::set<int> levels{0};
+    {
+        const auto game = Driver::inLevel({.restaurant = restaurant});
+        for (int food = 0; food < GoodsData.FoodCount; ++food)
+            levels.insert(DataSceneInfo.DishTable[food][0].UnlockLevel - 1);
+        for (int station = 0; station < GoodsData.StationCount; ++station)
+            levels.insert(DataSceneInfo.StationTable[station][0].UnlockLevel - 1);
+    }
+    for (const int level : levels) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        const auto game = Driver::inLevel({.restaurant = restaurant, .level = level});
+        for (const auto kind : {EnumKindType::Pile, EnumKindType::Appliance, EnumKindType::Other})
+            for (const GoodsInfoStruct& item : game.find<KitchenFrame>()->items(kind))
+                for (const Slot& slot : item.slots)
+                    for (const Node* built : {slot.SlotTouchNode, slot.SlotTouchNodeB})
+                        for (const Sprite* padlock : padlocks())
+                            EXPECT_FALSE(built && built->worldBox().contains(padlock->worldBox().centre()))
+                                << fmt::format("{} at {},{} on item {} of kind {}, slot {}", padlock->picture(),
+                                               padlock->position().x, padlock->position().y, slot.spot.index,
+                                               toInt(kind), slot.spot.slot);
+    }
+    const auto game = quietKitchen(restaurant);
+    EXPECT_TRUE(padlocks().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Restaurant, EveryKitchen, testing::ValuesIn(restaurantsWithKitchens()),
                          testing::PrintToStringParamName());
 

@@ -1,5 +1,10 @@
 #include "tests/restaurants/kitchen_setups.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <iterator>
+
 #include "data/queries.h"
 #include "data/records.h"
 #include "data/save_keys.h"
@@ -56,4 +61,11 @@ Handle<PeopleNeedFood> seatGuest(Driver& game, int dish) {
 
 void throwAway(Driver& game, const Slot& slot) {
     for (int i = 0; i < PublicDataBase.TrashTapCount; ++i) game.tap(slot.dishTouch()->worldBox().centre());
+}
+
+std::vector<const engine::Sprite*> padlocks() {
+    std::vector<const engine::Sprite*> found;
+    for (const char* tint : {"", "_Red", "_Light", "_Green", "_Blue", "_Red_Light"})
+        std::ranges::copy(sight::pictures(fmt::format("PublicRes/Lock_Logo{}.png", tint)), std::back_inserter(found));
+    return found;
 }

@@ -21,6 +21,9 @@ Handle<PeopleNeedFood> seatGuest(Driver& game, int dish);
 
 void throwAway(Driver& game, const Slot& slot);
 
+// The padlocks that mark locked places, whichever of its names a kitchen asks for, as they are seen on the counter.
+std::vector<const engine::Sprite*> padlocks();
+
 // The fixture for the rules of one restaurant: its quiet kitchen, and a cook for what a test needs made.
 template <int Restaurant>
 class KitchenTest : public testing::Test {

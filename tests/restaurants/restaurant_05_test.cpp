@@ -68,7 +68,8 @@ TEST(GardenKitchenAtFirst, PlacesAreLockedOnlyOnceTheirDishIsOffered) {
     for (const auto& [level, lockedPlates] : {std::pair{0, 0}, {6, 2}}) {
         auto game = Driver::inLevel({.restaurant = 5, .level = level});
         EXPECT_EQ(game.count("Lock_Logo_Red.png"), 2);
-        EXPECT_EQ(game.count("Lock_Logo.png"), lockedPlates);
+        const auto onPlates = [](const Sprite* lock) { return std::abs(lock->position().x - 708) < 8; };
+        EXPECT_EQ(std::ranges::count_if(padlocks(), onPlates), lockedPlates);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "data/sizes.h"
 #include "play/scene_game.h"
 #include "tests/driver/autoplayer.h"
+#include "tests/restaurants/kitchen_setups.h"
 #include "tutorial/teach_scene.h"
 
 namespace {
@@ -66,7 +67,12 @@ protected:
 TEST_P(EveryLesson, EndsByTappingWhereItPointsAndTheLevelIsThenWon) {
     auto game = open({.upgrades = 2, .language = 1, .size = {1024, 768}});
     ASSERT_TRUE(game.has<TeachScene>());
-    ASSERT_NO_FATAL_FAILURE(follow(game, [] {}));
+    const auto noPadlockUnderThePointer = [&] {
+        const auto pointer = game.find<TeachScene>()->pointer();
+        for (const Sprite* padlock : padlocks())
+            EXPECT_FALSE(pointer && padlock->worldBox().contains(pointer->at)) << padlock->picture();
+    };
+    ASSERT_NO_FATAL_FAILURE(follow(game, noPadlockUnderThePointer));
 
     game.wait(1);
     EXPECT_FALSE(game.shows("Teach_Circle.png") || game.shows("Teach_Ring.png") || game.shows("teach_text_bg.png"));

@@ -9,9 +9,7 @@ Pose Slot::dishHome() const { return item->plan->dishOn == DishOn::Holder ? home
 
 Node* Slot::dishTouch() const { return dishStandsApart() ? SlotTouchNodeB : SlotTouchNode; }
 
-bool Slot::dishStandsApart() const {
-    return item->plan->dishOn == DishOn::Vessel || item->plan->dishOn == DishOn::Animation;
-}
+bool Slot::dishStandsApart() const { return standsApart(item->plan->dishOn); }
 
 int lookUpDish(const std::vector<Composition>& dishes, const std::vector<int>& ingredients) {
     for (const Composition& row : dishes)

@@ -123,6 +123,7 @@ enum class DishOn {
     Vessel,          // a plate or cup at the layout's vessel place, with a touch area of its own
     Animation,       // the same, but it is the slot's animation
 };
+constexpr bool standsApart(DishOn on) { return on == DishOn::Vessel || on == DishOn::Animation; }  // from the holder
 
 enum class Serves { Never, AnyDish, WhenRipe, UnlessCooking };
 enum class Gives { Dish, Holder, Nothing };  // what gives under the finger that serves
@@ -182,8 +183,9 @@ struct Station {
 
     Badge badge = Badge::FirstSlot;
     std::vector<Piece> bases;  // on the counter, by slot, for the slots that there are
-    std::vector<Piece> locks;  // and for those that there are not
+    std::vector<Piece> locks;  // and for those that there are not; without them, each such place has a padlock
     bool locksOnlyIfBuilt = false;
+    bool showsItsLocks = false;  // its own pictures, or the kitchen's code, mark the places that are locked
 };
 
 // A picture on the counter that takes no touches.
