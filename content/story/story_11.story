@@ -8,7 +8,7 @@ Yun left: Well? Is it salt? | 怎麼樣？是鹹的嗎？
 Wen right: It is a lake, madam. Lakes are fresh. It says so in every book. | 老夫人，這是湖。湖水是淡的，每本書都這麼寫。
 Yun: Then what is it for? | 那要它做什麼？
 Dun right: Fish. | 養魚。
-Cat right: I was told there would be fish. I see a great deal of water, and no fish. | 說好有魚的。我只看見一大片水，沒看見魚。
+Cat right: I was told there would be fish. I see a great deal of water, and no fish. | 說好有魚的。本掌櫃只看見一大片水，沒看見魚。
 narrator dim: In the middle of the lake stood a village on stilts, with its feet in the water. | 湖心有座村子，架在木樁上，雙腳泡在水裡。
 Tao left: Look, smoke! Someone's cooking out there. It smells like... scallions! | 看，有煙！那邊有人在做飯。聞起來像……蔥！
 Wen: The road goes all the way round. The ferry goes straight across, at a price. | 大路得繞湖一整圈。渡船直接過去，但要錢。
@@ -122,7 +122,7 @@ narrator hide: The plate kept for the guest of honour was empty by the morning. 
 
 chapter 5
 backdrop 3
-narrator: The next night they hid in the kitchen, with the lamp out and a perch on the board. | 隔夜，他們熄了燈躲在廚房裡，砧板上擺著一條鱸魚。
+narrator: The next night they sat up in the dark, with a perch left out on the board as bait. | 隔夜，他們摸黑守著，砧板上留了一條鱸魚當餌。
 Wen left: I am not afraid. I am merely awake in a very alert manner. | 在下不怕。只是醒得非常警覺。
 Tao right: Shh. Pass the dumplings. | 噓。把餃子遞過來。
 Wen: We have had supper, second supper, and a thing you called a bridge between suppers. | 晚飯、宵夜都吃了，還有你說的「中間那頓」。
@@ -177,7 +177,7 @@ Tao left: Shouldn't we hide? | 我們不用躲起來嗎？
 Yun right: No need. Whoever it is won't be frightened of a cook in a chair. | 不必。不管是誰，都不會怕一個坐在椅子上的廚子。
 Wen left: Madam, may I ask what you are knitting? | 老夫人，請問您在織什麼？
 Yun: A small jacket. No sleeves, for someone with no hands. | 一件小背心。沒有袖子，給沒有手的人穿。
-narrator dim: Near midnight, the deck by the board creaked, and a shadow crossed the moon. | 近子時，砧板旁的船板嘎吱一響，一道影子掠過月光。
+narrator dim: Near midnight, a floorboard creaked, and a shadow crossed the moonlight. | 近子時，一塊地板嘎吱一響，一道影子掠過月光。
 Yun left: Good evening, landlord. | 晚上好，房東大人。
 Cat right: ...Good evening. I was merely inspecting the premises. | ……晚上好。本掌櫃只是在巡視產業。
 Yun: With your whiskers in the sauce. | 鬍鬚都沾著醬汁了。

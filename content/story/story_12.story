@@ -111,7 +111,7 @@ Dun left: Loud. | 好響。
 Ou: No one has ever eaten one in secret. Grandpa says it can't be done. | 從來沒有人能偷吃它。爺爺說辦不到。
 Wen left: Nonsense. It is a matter of technique. The jaw, the tongue, the breath. | 胡說。這是技巧問題。下巴、舌頭、呼吸。
 backdrop 3
-narrator: At midnight Wen crept into the kitchen in his socks, to test his theory. | 半夜，文硯穿著襪子溜進廚房，要驗證他的理論。
+narrator: At midnight Wen crept downstairs in his socks, to test his theory. | 半夜，文硯穿著襪子溜下樓，要驗證他的理論。
 Wen left alone aside: Slowly. Soften it with the tongue. Then one very small... | 慢慢來。先用舌頭潤軟。然後非常小口地……
 narrator dim: CRACK. Every lamp in the house came on. Two dogs barked, and a duck. | 喀啦！屋裡燈全亮了。兩條狗叫了，還有一隻鴨子。
 Tao right: Who's there? Is it the Lake Ghost? Has it followed us? | 誰？是湖鬼嗎？跟著我們來了？
@@ -178,7 +178,7 @@ Tao: Every time. Then she cut me another piece of dough. Come in. It's getting c
 
 chapter 7
 backdrop 3
-narrator: That night Ou sat by the stove, not cooking. Granny sat across from her, not cooking either. | 那晚阿藕坐在灶邊沒煮東西。婆婆坐在對面，也沒煮。
+narrator: That night Ou sat up by the lamp, not cooking. Granny sat opposite, not cooking either. | 那晚阿藕坐在燈下，沒做菜。婆婆坐在對面，也沒做。
 Ou right: Tao says you're the best cook in three provinces. | 阿桃說您是三省第一的廚子。
 Yun left: Tao says a great deal with her mouth full. | 阿桃嘴裡塞滿東西時，話特別多。
 Ou: Then why don't you cook? | 那您為什麼不做菜？
