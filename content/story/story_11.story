@@ -59,7 +59,7 @@ Tao left: Where's Pan now? I'd like to shake his hand. Both of them. | 老潘人
 Ling right: Gone upriver to sell perch. He'll be back for the tea fair. He always is. | 上游賣鱸魚去了。茶會那天回來，每年都是。
 narrator dim: Chunk. The board cut a perch into three, as tidy as a ledger. | 咚。砧板把一條鱸魚切成三段，整齊得像帳本。
 Wen: It is the most beautiful thing I have ever seen. May I draw it? | 這是在下見過最美的東西。可以畫下來嗎？
-Jin left: How much for it? I could put one in every... No. Sorry. Habit. | 這個賣多少？每家店都裝一個……不。抱歉，習慣了。
+Jin left: How much for it? I could put one in every... No. Sorry. Habit. | 這賣多少？我每家店都裝一個……不。抱歉，習慣了。
 Ling: The fish is fried, then braised in soy and ginger until the sauce clings. | 魚先煎，再用醬油和薑燒，燒到醬汁裹住魚身。
 Tao: And the cheek? | 魚頰呢？
 Ling: Goes to the guest of honour, or whoever's quickest. That's the rule on the lake. | 留給貴客，或是筷子最快的人。湖上的規矩。
@@ -92,7 +92,7 @@ narrator dim: Nobody thought anything of it, except Granny, who thought a great 
 Ling: Pan says it's a story to frighten children. But Pan's not here, is he? | 老潘說那是嚇小孩的故事。可老潘不在，對吧？
 Tao: We'll sit up tonight and catch it. Dun, Wen and me. | 今晚我們守夜抓它。大墩、文硯，還有我。
 Wen: I should be delighted. I shall just write my will, in case. | 在下十分樂意。只是先寫份遺囑，以防萬一。
-Tao: And we'll bring lunch. Ghosts are easier on a full stomach. | 再帶上午飯。吃飽了，鬼比較好對付。
+Tao: And we'll bring lunch. Ghosts are easier on a full stomach. | 還要帶午飯。吃飽了，鬼比較好對付。
 narrator hide: Granny went to see how the cat was sleeping. It was sleeping very hard. | 婆婆去看貓睡得怎樣。牠睡得非常用力。
 
 chapter 4

@@ -141,7 +141,7 @@ narrator dim: Dun came up with a root as long as a boat, all in one piece, and a
 Dun: ...They're following. | ……牠們在跟著我。
 Ou: They think you're their mother. You're big, and you go slowly. | 牠們以為你是媽媽。你又大，走得又慢。
 Dun: Don't want to be a mother. | 不想當媽媽。
-Tao right: Dun, look at them. They're not biting. They're not even honking. | 大墩，你看。牠們沒咬你，連叫都沒叫。
+Tao right: Dun, look at them. They're not biting. They're not even honking. | 大墩，你看。牠們沒咬你，也沒嘎嘎叫。
 Dun: Quacking. | 在呱呱叫。
 Tao: That's a nice quack. That's "Where are we going, Mother?" | 那是好的呱呱叫，意思是「媽媽，我們去哪？」
 Dun: Bath. | 去洗澡。
