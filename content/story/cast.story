@@ -23,5 +23,7 @@ person 24 Panda | Panda | 熊貓
 person 25 Hai | Hai | 海伯
 person 27 Yan | Yan | 嚴門官
 person 34 Yue | Yue | 月娘
+person 36 Ling | Ling | 菱姑
+person 37 Ou | Ou | 阿藕
 person 38 Feng | Feng | 風箏客
 person 50 Xue | Xue | 雪兒
