@@ -5,7 +5,7 @@ person 32 Wan | Wan | 晚姨
 story 13
 
 chapter 0
-backdrop 18
+backdrop 23
 narrator hide: They reached Dawn at midnight. Every shutter on the long street was down. | 他們半夜到了晨光鎮。長街上家家都上著門板。
 Jin left: I knocked on nine doors. One of them threw a shoe. | 我敲了九扇門，其中一扇扔出一隻鞋。
 Yun right: Then sit and wait, like people. Nothing happens in Dawn before four. | 那就坐下等，像個人樣。晨光鎮寅時前什麼都不做。
@@ -173,7 +173,7 @@ Yun: Well, don't stand there. Fetch the umbrellas. | 還站著做什麼？去拿
 narrator hide: The first drop fell on the back of Wen's neck, and he thanked it. | 第一滴雨落在文硯後頸上，他向它道了謝。
 
 chapter 7
-backdrop 12
+backdrop 24
 narrator: It rained on the roofs, so that no sun could find them, and it rained on the bell. | 雨落在屋頂上，太陽找不著它們；雨也落在鈴上。
 Wan right: Umbrellas! Green or white! Good for this rain, and the next! | 賣傘！青的白的！這場雨保用，下一場也保用！
 Tao left: Auntie Wan, it's only four. You should be asleep. | 晚姨，才寅時。你該在睡覺。
@@ -197,7 +197,7 @@ Zao: Wan? In broad daylight? So that's what you look like. | 阿晚？大白天�
 narrator hide: Somewhere above the clouds the sun reached the top of the sky, and nobody saw it. | 雲層上面，太陽爬到了天頂，誰也沒看見。
 
 chapter 8
-backdrop 12
+backdrop 24
 narrator: At noon, in the rain, Dawn sat down to lunch for the first time in its life. | 正午，雨中，晨光鎮這輩子頭一回坐下來吃午飯。
 Tao left: Bamboo noodles, buns with the broth inside, and green umbrellas over all of it! | 筍片麵、灌湯包，上頭撐滿青色的傘！
 Zao right: So this is lunch. It's like breakfast, only everybody's sitting down. | 原來這就是午飯。跟早飯差不多，只是大家都坐著。
