@@ -197,8 +197,9 @@ Zao: Wan? In broad daylight? So that's what you look like. | 阿晚？大白天�
 narrator hide: Somewhere above the clouds the sun reached the top of the sky, and nobody saw it. | 雲層上面，太陽爬到了天頂，誰也沒看見。
 
 chapter 8
+backdrop goods 13
+narrator hide: At noon, in the rain, Dawn sat down to lunch for the first time in its life. | 正午，雨中，晨光鎮這輩子頭一回坐下來吃午飯。
 backdrop 24
-narrator: At noon, in the rain, Dawn sat down to lunch for the first time in its life. | 正午，雨中，晨光鎮這輩子頭一回坐下來吃午飯。
 Tao left: Bamboo noodles, buns with the broth inside, and green umbrellas over all of it! | 筍片麵、灌湯包，上頭撐滿青色的傘！
 Zao right: So this is lunch. It's like breakfast, only everybody's sitting down. | 原來這就是午飯。跟早飯差不多，只是大家都坐著。
 Tao: And nobody's in a hurry. That's the whole trick. | 而且誰也不趕。秘訣就這樣。
