@@ -29,7 +29,7 @@ void tapNth(Driver& game, std::string_view picture, int nth) { game.tap(sight::p
 void pressTab(Driver& game, int tab) { tapNth(game, "TouchFangNull.png", tab); }
 
 TEST(DishCatalogue, DishesOfTheCurrentRestaurantAppearWithTheirFoods) {
-    const struct { int restaurant, level, known; } cases[] = {{0, 10, 2}, {0, 11, 3}, {11, 0, 33}};
+    const struct { int restaurant, level, known; } cases[] = {{0, 10, 2}, {0, 11, 3}, {11, 0, 34}};
     for (const auto& [restaurant, level, known] : cases) {
         auto game = arrivedAt(restaurant, {{SaveKey::kLevel, level}});
         DataSceneInfo.PlayMode = Mode::Catalogue;

@@ -1,0 +1,32 @@
+// The lake village's waterside kitchen. The board cuts its fish by itself, and a tap takes it to the pot.
+#include "restaurants/restaurant_11.h"
+#include "tests/driver/recipes.h"
+
+using namespace restaurant11;
+
+namespace {
+
+Recipes recipes() {
+    const Thing cutFish =
+        own(kBoard, kNone, [](const Slot& board) { return board.item->MainState == MachineState::Done; });
+    Recipes kitchen{.steps = {
+                        {food(Griddle, Stick), {}, pile(Stick)},
+                        {food(Wrappers, OneStick), {food(Griddle, Stick)}},
+                        {food(Wrappers, TwoSticks), {food(Griddle, Stick), food(Wrappers, OneStick)}},
+                        {food(Wrappers, ThreeSticks), {food(Griddle, Stick), food(Wrappers, TwoSticks)}},
+                        {food(ShrimpPot, BowlOfShrimp), {}, slot(ShrimpPot), {ShrimpPot}},
+                        {food(FishPot, Fish), {cutFish}, kBoard},
+                        {food(kSaucePot, BraisedFish), {food(FishPot, Fish)}, {}, {kSaucePot}},
+                        {food(FishPlates, BraisedFish), {food(kSaucePot, BraisedFish)}},
+                    }};
+    for (const int plain : {OneStick, TwoSticks, ThreeSticks}) {
+        kitchen.topping(Wrappers, pile(Scallion), {{plain, plain + 1}, {plain + 2, plain + 3}});
+        kitchen.topping(Wrappers, pile(BeanSauce), {{plain, plain + 2}, {plain + 1, plain + 3}});
+    }
+    kitchen.keepReady = {food(ShrimpPot, BowlOfShrimp)};
+    return kitchen;
+}
+
+const RecipesEntry kEntry(11, recipes);
+
+}  // namespace
