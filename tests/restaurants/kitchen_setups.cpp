@@ -5,6 +5,7 @@
 #include "data/save_keys.h"
 #include "play/guests/people_need_food.h"
 #include "play/scene_game_status.h"
+#include "restaurants/restaurants.h"
 #include "tests/driver/levels.h"
 
 namespace {
@@ -56,4 +57,12 @@ Handle<PeopleNeedFood> seatGuest(Driver& game, int dish) {
 
 void throwAway(Driver& game, const Slot& slot) {
     for (int i = 0; i < PublicDataBase.TrashTapCount; ++i) game.tap(slot.dishTouch()->worldBox().centre());
+}
+
+KitchenFrame& rebuildKitchen(Driver& game, int restaurant) {
+    SceneGame& host = *game.find<SceneGame>();
+    game.find<KitchenFrame>()->removeFromParent();
+    KitchenFrame* kitchen = buildKitchen(restaurant, host);
+    host.PlayLayer->add(kitchen);
+    return *kitchen;
 }

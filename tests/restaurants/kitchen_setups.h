@@ -21,6 +21,9 @@ Handle<PeopleNeedFood> seatGuest(Driver& game, int dish);
 
 void throwAway(Driver& game, const Slot& slot);
 
+// Another kitchen in place of the level's, from `GoodsData` as the test has changed it.
+KitchenFrame& rebuildKitchen(Driver& game, int restaurant);
+
 // The fixture for the rules of one restaurant: its quiet kitchen, and a cook for what a test needs made.
 template <int Restaurant>
 class KitchenTest : public testing::Test {
