@@ -195,6 +195,7 @@ private:
     bool underWay(const Step& step) {
         const GoodsInfoStruct& item = kitchen_.item(step.makes.item);
         if (!inPlace(step) && item.MainState == MachineState::Busy) return true;
+        if (step.whenEmpty && item.StockSum > 0) return true;
         // A tap on a stock that refills when it is empty would only draw from it.
         if (step.makes.kind == Kind::Portion && item.RepairLogoNode && item.StockSum > 0) return true;
         return std::ranges::any_of(step.waits, [this](ItemId id) {

@@ -39,6 +39,7 @@ struct Step {
     std::optional<Spot> tap;    // the first of `from`, if none is named
     std::vector<ItemId> waits;  // while one of these is at work, the thing is on its way
     bool swipesUp = false;
+    bool whenEmpty = false;  // a batch of portions that starts only once its stock is used up
 };
 
 struct Recipes {

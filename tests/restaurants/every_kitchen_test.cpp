@@ -52,14 +52,7 @@ protected:
         return things;
     }
 
-    // Another kitchen in place of the level's, from `GoodsData` as the test has changed it.
-    KitchenFrame& rebuild(Driver& game) const {
-        SceneGame& host = *game.find<SceneGame>();
-        game.find<KitchenFrame>()->removeFromParent();
-        KitchenFrame* kitchen = buildKitchen(restaurant, host);
-        host.PlayLayer->add(kitchen);
-        return *kitchen;
-    }
+    KitchenFrame& rebuild(Driver& game) const { return rebuildKitchen(game, restaurant); }
 
     // Often enough to fill every slot, and in several rounds, so that food moves on from station to station.
     static void tapEverything(Driver& game, KitchenFrame& kitchen, int rounds) {

@@ -10,6 +10,7 @@
 #include "data/save_keys.h"
 #include "play/guests/people_need_food.h"
 #include "play/scene_game_status.h"
+#include "restaurants/restaurants.h"
 #include "tests/driver/levels.h"
 
 namespace {
@@ -68,4 +69,12 @@ std::vector<const engine::Sprite*> padlocks() {
     for (const char* tint : {"", "_Red", "_Light", "_Green", "_Blue", "_Red_Light"})
         std::ranges::copy(sight::pictures(fmt::format("PublicRes/Lock_Logo{}.png", tint)), std::back_inserter(found));
     return found;
+}
+
+KitchenFrame& rebuildKitchen(Driver& game, int restaurant) {
+    SceneGame& host = *game.find<SceneGame>();
+    game.find<KitchenFrame>()->removeFromParent();
+    KitchenFrame* kitchen = buildKitchen(restaurant, host);
+    host.PlayLayer->add(kitchen);
+    return *kitchen;
 }

@@ -23,6 +23,8 @@ void throwAway(Driver& game, const Slot& slot);
 
 // The padlocks that mark locked places, whichever of its names a kitchen asks for, as they are seen on the counter.
 std::vector<const engine::Sprite*> padlocks();
+// Another kitchen in place of the level's, from `GoodsData` as the test has changed it.
+KitchenFrame& rebuildKitchen(Driver& game, int restaurant);
 
 // The fixture for the rules of one restaurant: its quiet kitchen, and a cook for what a test needs made.
 template <int Restaurant>
