@@ -6,6 +6,7 @@
 #include "play/guests/people_need_food.h"
 #include "restaurants/restaurant_16.h"
 #include "tests/restaurants/kitchen_setups.h"
+#include "tutorial/teach_scene.h"
 
 using namespace restaurant16;
 
@@ -13,10 +14,6 @@ namespace {
 
 class SpringFair : public KitchenTest<16> {
 protected:
-    Driver& tapEach(const std::vector<Spot>& spots) {
-        for (const Spot spot : spots) game.tap(spot).wait(0.3);
-        return game;
-    }
     Slot& table() { return at(kClayTable); }
     // The pit is dug and the clay heaped into the stock.
     Driver& digClay() {
@@ -160,6 +157,23 @@ TEST_F(SpringFair, PlainTaroIsNeverServed) {
     tapEach({pile(Haws), slot(TaroPots)});
     EXPECT_TRUE(order->openDishes().empty());
     EXPECT_TRUE(pot.vacant());
+}
+
+// Once the first parcel is in the oven the lesson points at the dish list, and it waits there however long it bakes.
+TEST(SpringFairLesson, WaitsAtTheDishListWhileTheFirstParcelBakes) {
+    auto game = Driver::inLevel({.restaurant = 16, .level = 0});
+    const SceneGame& host = *game.find<SceneGame>();
+    const TeachScene& lesson = *game.find<TeachScene>();
+    KitchenFrame& kitchen = *game.find<KitchenFrame>();
+    game.wait(2.5).tap(slot(ClayPit));
+    game.waitUntil([&] { return kitchen.item(ClayStock).StockSum > 0; }, 30).wait(0.5);
+    game.tap(slot(ClayStock)).wait(0.5).tap(slot(ClayStock)).wait(0.5).tap(kClayTable);
+    const Slot& oven = *kitchen.find(slot(Ovens));
+    ASSERT_EQ(oven.SlotFoodId, PlainParcel);
+    game.waitUntil([&] { return oven.is(SlotState::Ripe); }, 15).wait(1);
+    EXPECT_TRUE(host.BoolTeach);
+    EXPECT_EQ(lesson.step(), 13);
+    EXPECT_TRUE(lesson.pointer());
 }
 
 }  // namespace
