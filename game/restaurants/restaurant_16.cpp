@@ -49,12 +49,14 @@ std::vector<Composition> parcels() {
     return all;
 }
 
-Station pot(Appliance row, Food food, std::string_view animation, Point at, std::vector<Topping> toppings = {}) {
+Station pot(Appliance row, Food food, std::string_view animation, Point at, std::vector<Topping> toppings = {},
+            Point flightOffset = {}) {
     return {.row = row,
             .needs = food,
             .animation = {animation, 2, at},
             .toppings = std::move(toppings),
             .serves = Serves::WhenRipe,
+            .flightOffset = flightOffset,
             .trash = Trash::Dish,
             .badge = Badge::Upgrades};
 }
@@ -86,7 +88,7 @@ const KitchenPlan kPlan{
             pot(FishMoulds, FishBatter, "MuYuNode.csb", {81.5, 49.5},
                 eitherOrBoth(PlainFish, Peanuts, {"Kitchens/Logo_My_6.png", 6}, Petals, {"Kitchens/Logo_My_7.png", 5})),
             lender(MouldTimer, FishBatter),
-            pot(TaroPots, Taro, "ShuMake.csb", {75, 48}),
+            pot(TaroPots, Taro, "ShuMake.csb", {75, 48}, {}, {0, 4}),
             lender(TaroTimer, Taro),
         },
     .others = {{.row = ClayTable,

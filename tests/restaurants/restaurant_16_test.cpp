@@ -174,6 +174,8 @@ TEST(SpringFairLesson, WaitsAtTheDishListWhileTheFirstParcelBakes) {
     EXPECT_TRUE(host.BoolTeach);
     EXPECT_EQ(lesson.step(), 13);
     EXPECT_TRUE(lesson.pointer());
+    game.wait(30);
+    EXPECT_TRUE(oven.is(SlotState::Ripe)) << "nothing burns in a lesson";
 }
 
 }  // namespace
