@@ -187,7 +187,7 @@ private:
         if (!free) return;
         ZpAudio::playEffect(Sound::TakeFood);
         KitsCookingIndexIdNoBad(*free, static_cast<float>(applianceAt(timer).cookTime), dish, chimes);
-        play(free->SlotActNode, Play::once(pots == TaroPots ? "make" : "", potClipSpeed()));
+        play(free->SlotActNode, Play::once({}, potClipSpeed()));
     }
 
     void glaze(int pile) {
