@@ -172,7 +172,8 @@ TEST_P(EveryKitchen, TheScorchRescueClearsWhatBurnt) {
     }
 }
 
-// One of two burns, and the rescue saves the other, which was still ripe. A station of one slot has no other.
+// One of two burns, and the rescue saves the other, which was still ripe, unless the kitchen clears both. A station
+// of one slot has no other.
 TEST_P(EveryKitchen, TheScorchRescueCooksRipeFoodAgain) {
     int tried = 0;
     for (const Thing& thing : burnables()) {
@@ -191,6 +192,10 @@ TEST_P(EveryKitchen, TheScorchRescueCooksRipeFoodAgain) {
         const int food = slot.SlotFoodId;
         acceptRescue(game);
         EXPECT_TRUE(burnt.vacant());
+        if (!cook.kitchen().kitchenPlan().scorchRescueCooksAgain) {
+            EXPECT_TRUE(slot.vacant()) << "where the kitchen says so, ripe food goes with the burnt";
+            continue;
+        }
         EXPECT_TRUE(slot.is(SlotState::Cooking));
         game.waitUntil([&] { return slot.is(SlotState::Ripe); }, 10);
         EXPECT_EQ(slot.SlotFoodId, food);

@@ -41,4 +41,9 @@ protected:
         for (const int food : foods) game.tap(pile(food));
         return game;
     }
+    // Each a moment after the last, as a player taps.
+    Driver& tapEach(const std::vector<Spot>& spots) {
+        for (const Spot spot : spots) game.tap(spot).wait(0.3);
+        return game;
+    }
 };

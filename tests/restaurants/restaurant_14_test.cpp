@@ -12,10 +12,6 @@ namespace {
 
 class BreakfastStall : public KitchenTest<14> {
 protected:
-    Driver& tapEach(const std::vector<Spot>& spots) {
-        for (const Spot spot : spots) game.tap(spot).wait(0.3);
-        return game;
-    }
     Driver& fryBuns() { return game.tap(pile(Buns)).wait(2).tap(slot(Pan)).wait(4).tap(slot(Pan)); }
 };
 

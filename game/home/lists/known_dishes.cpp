@@ -27,11 +27,14 @@ constexpr int kNightDishes = 9;
 
 KnownDishes firstDishes(int count) { return ~(KnownDishes().set() << count); }
 
-// The catalogue ends with the last restaurant that has a kitchen, though a save from elsewhere may have got further.
+// The catalogue holds the dishes of the restaurants that have a kitchen, though a save from elsewhere may have got
+// further, or past a restaurant that has none yet.
 KnownDishes cataloguedDishes() {
-    int restaurants = kCampaignRestaurants;
-    while (restaurants > 0 && !hasKitchen(restaurants - 1)) --restaurants;
-    return firstDishes(restaurants * kDishesPerRestaurant);
+    KnownDishes catalogued;
+    for (int restaurant = 0; restaurant < kCampaignRestaurants; ++restaurant)
+        if (hasKitchen(restaurant))
+            catalogued |= firstDishes(kDishesPerRestaurant) << restaurant * kDishesPerRestaurant;
+    return catalogued;
 }
 
 // False for a restaurant that has no kitchen, and so no foods.

@@ -90,7 +90,7 @@ void GameSceneCommon::KitsCookingEnd(Slot& slot, const Chain& chain) {
     KitsActCooking(CookingStateType::Complete, slot);
     if (chain.neverBurns || HostGame->BoolTeach || GoodsData.BurnFree) {
         DeleteProBarTimerFunc(slot);
-        GameTeachSceneNextStep();
+        if (chain.teaches) GameTeachSceneNextStep();
     } else {
         CreateProgressTimer(slot, ClockFace::Ripe, halfBurnSeconds(slot));
         later(slot, halfBurnSeconds(slot), [this, &slot, chain] { KitsCookingBad(slot, chain); });

@@ -61,6 +61,7 @@ protected:
         Point smokeAt, mishapAt;
         Sound burntSound = Sound::Burnt;
         bool neverBurns = false;
+        bool teaches = true;  // being done moves a lesson on; false where no step of the lesson waits for it
     };
     void runChain(Slot& slot, int food, const Chain& chain);
 
