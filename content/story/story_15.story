@@ -27,7 +27,7 @@ chapter 1
 backdrop 6
 narrator: Dou stayed to mind the beans, Jin the dishes, and the Cat everybody. | 豆娘留下顧豆子，金老闆顧碗，貓掌櫃顧大家。
 Tao left: Granny, how do you know Qiu? | 婆婆，你怎麼認識秋大娘的？
-Yun right: We were girls in Maple. Every autumn we pulled noodles at the fair, and I won. | 我們從小在楓葉鎮。每年秋市比拉麵，都是我贏。
+Yun right: We were girls in Maple. Every autumn we pulled noodles at the fair, and I won. | 我們在楓葉鎮長大。每年秋市比拉麵，都是我贏。
 Wen left: Every year, madam? | 每年都是，老夫人？
 Yun: Four. Then I went down the valley to open an inn, and she's won every year since. | 四年。後來我下山開了客棧，之後年年都是她贏。
 Tao left: So she's won fifty times! | 那她贏了五十回！
@@ -93,11 +93,11 @@ Qiu: Then the oil does the rest. Not too hot. Pastry's shy. | 其餘的交給油
 Tao left: Granny never told me any of that. | 這些婆婆從沒跟我說過。
 Qiu: Because she never got one to open. Not once, in four autumns. | 因為她從沒炸開過。四個秋天，一朵都沒有。
 Yun left: They opened. Inwards. They were shy. | 開了。往裡頭開。它們怕生。
-Qiu: She won the noodles and I won the pastry. She tells everyone she won. | 拉麵她贏，酥餅我贏。她逢人就說她贏。
+Qiu: She won the noodles and I won the pastry. She tells everyone she won. | 拉麵她贏，蓮花酥我贏。她逢人就說她贏。
 Yun: Noodles count double. Everybody knows that. | 拉麵算兩分。大家都知道。
 narrator dim: Tao folded and rolled, and did not hurry once. Wen counted the layers aloud. | 阿桃摺了又擀，一刻也沒趕，文硯在旁數層。
 Wen right: Forty-seven, forty-eight... forty-nine. Do not touch it. Nobody sneeze. | 四十七、四十八……四十九。別碰。誰都別打噴嚏。
-narrator dim: The pastry went into the oil and sat there. Then, very slowly, it opened. | 酥餅下了油鍋，蹲了一會兒，然後慢慢地開了。
+narrator dim: The pastry went into the oil and sat there. Then, very slowly, it opened. | 蓮花酥下了油鍋，蹲了一會兒，然後慢慢地開了。
 Tao left: It opened! Granny, look, it opened! | 開了！婆婆你看，開花了！
 Yun right: Outwards, too. Show-off. | 還往外開。愛現。
 Dun left: Forty-nine layers. Didn't break. | 四十九層。沒破。
