@@ -9,7 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
 
-levels=330 # restaurants 0 to 10
+levels=490 # restaurants 0 to 14
 seeds=${1:-1}
 pace=${*:2}
 flawless='{"ok":true}
