@@ -27,3 +27,4 @@ person 36 Ling | Ling | 菱姑
 person 37 Ou | Ou | 阿藕
 person 38 Feng | Feng | 風箏客
 person 50 Xue | Xue | 雪兒
+person 51 Luo | Luo | 螺叔
