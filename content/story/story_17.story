@@ -32,7 +32,7 @@ Wen left: Ah. So that is the smell. One had hoped it was a dead mule. | 啊，�
 narrator dim: A traveller came in out of the fog, sniffed once, and went straight back out. | 一位旅人從霧裡進門，吸了一口氣，掉頭就走。
 Luo: There he goes. They all climb three hours after that smell, and then they run. | 又走一個。大家循著味爬三個時辰，到門口就跑。
 Tao: Why do they climb, if they don't like it? | 不喜歡，幹嘛還爬上來？
-Luo: In this fog the smell's the only road. It brings them in, then it chases them off. | 霧這麼大，味道就是路。引人上山，又把人嚇跑。
+Luo: In this fog the smell's the only road. It brings them in, then chases them off. | 霧這麼大，味道就是路。引人上山，又把人嚇跑。
 Yun right: Well, I'm staying. A big bowl, please, and extra of the sour bits. | 我不走。大碗，酸筍多放。
 Luo: Madam! You're the first in a month. Doesn't it trouble you? | 老人家！您是這個月頭一個。您不怕這味？
 Yun: I can't smell a thing. At last, a kitchen where I'm the lucky one. | 我什麼都聞不到。總算有間廚房，輪到我佔便宜。
@@ -64,7 +64,7 @@ Yun: Flatterer. Stir the pot. | 嘴甜。去攪鍋。
 
 chapter 3
 backdrop 25
-narrator: In the afternoon the cloud grew close and warm, and Luo brought out a black jelly. | 午後雲霧悶熱，螺叔端出一盤黑亮的龜苓膏。
+narrator: In the afternoon the cloud grew warm, and Luo brought out a black jelly. | 午後雲霧悶熱，螺叔端出一盤黑亮的龜苓膏。
 Luo right: Herbal jelly. It cools you down after the noodles. Good for the heart. | 龜苓膏。吃完粉，降降火。養心的。
 Wen left: It is very black. Is it meant to be quite so black? | 好黑。它本來就該這麼黑嗎？
 Luo: Black as the inside of a cloud at midnight. Try it. | 黑得像半夜的雲肚子。嚐嚐。
@@ -73,7 +73,7 @@ Wen: Bitter. Bitterer than the examiners. | 苦。比考官還苦。
 Luo: Bitter first, then honey. Life's the same, only the honey's harder to find. | 先苦，後澆蜜。人生也一樣，只是蜜難找些。
 Tao left: Honey, then! And what else? Something that crunches? | 那就澆蜜！還加什麼？要有會脆的！
 Luo: Honey or osmanthus, or both. But the cutter does the cutting. Hands off. | 蜜或桂花，或兩樣都要。刀架自己會切，別伸手。
-narrator dim: On the bench, a wooden cutter clicked by itself, slicing the jelly into squares. | 檯上的木刀架喀喀作響，自己把膏切成方塊。
+narrator dim: On the bench a wooden cutter clicked by itself, cutting the jelly in squares. | 檯上的木刀架喀喀作響，自己把膏切成方塊。
 Dun right: Who's working it? | 誰在動它？
 Luo right: The wind. It comes through the cloud and turns the little wheel. | 是風。從雲裡穿過來，轉動小輪子。
 Dun left: ...Good wind. | ……好風。
@@ -84,13 +84,13 @@ Yun: For you. I've had my honey. It's you lot. | 對你是。我的蜜早有了�
 chapter 4
 backdrop 2
 narrator: Next morning Luo steamed a cake in layers, one flavour over another. | 隔天早上，螺叔蒸了一籠馬蹄糕，一層疊一層。
-Luo right: Water chestnut cake. Brown sugar, coconut and osmanthus, three slices to a stack. | 馬蹄糕。紅糖、椰汁、桂花，三片疊一塊。
-Wen left: Three slices from three flavours... that makes exactly ten kinds. I have checked. | 三種口味疊三片……剛好十種。在下驗算過了。
+Luo right: Water chestnut cake. Brown sugar, coconut, osmanthus: three slices a stack. | 馬蹄糕。紅糖、椰汁、桂花，三片疊一塊。
+Wen left: Three slices of three flavours... exactly ten kinds. I have checked. | 三種口味疊三片……剛好十種。在下驗算過了。
 Luo: Ten. My wife used to say there's an eleventh, and nobody's ever found it. | 十種。我老伴說有第十一種，誰也沒找到。
 Tao left: I'll find it! Coconut, coconut, and... lunch! | 我來找！椰汁、椰汁，再加……午飯！
 Wen: Lunch is not a flavour. | 午飯不是口味。
 Tao: It's the best flavour. | 是最好的口味。
-narrator dim: The cake was sweet and soft, and smelled of nothing, which on that hill was a miracle. | 糕又甜又軟，一點味也沒有。在這山上算是神蹟。
+narrator dim: The cake was sweet and soft and smelled of nothing. On that hill, a miracle. | 糕又甜又軟，一點味也沒有。在這山上算是神蹟。
 Tao: Luo, why hide this in the kitchen? Give it to the guests at the door! | 螺叔，這怎麼藏在廚房？拿去門口給客人啊！
 Luo right: At the door? Before the noodles? | 在門口？比粉還先？
 Tao: Sweet at the door, and sour at the table. By then they're too happy to run. | 門口先甜，桌上再酸。到那時，他們樂得跑不動。
@@ -102,12 +102,12 @@ Luo: ...She'd have liked you. She liked bossy people. | ……她一定喜歡你
 
 chapter 5
 backdrop 18
-narrator: That night the cloud went down the hill, and the whole valley lay under the stars. | 那夜雲退下了山，整座山谷躺在星空底下。
+narrator: That night the cloud went down the hill, and the valley lay under the stars. | 那夜雲退下了山，整座山谷躺在星空底下。
 Tao left: Luo, how did you end up on a cloud, cooking the smelliest thing in the land? | 螺叔，你怎麼會在雲頂上，煮天下最臭的東西？
-Luo right: My wife grew up down there. Her father went up this hill in fog, and never came down. | 我老伴在山谷長大。她爹在霧裡上山，再沒下來。
+Luo right: My wife grew up down there. Her father went up this hill in fog, and was lost. | 我老伴在山谷長大。她爹在霧裡上山，再沒下來。
 Luo: She said a lamp's no use in fog. You can't see a lamp. But you can smell a pot. | 她說霧裡點燈沒用，看不見燈。可是聞得到鍋。
 Wen left: So the noodles are... a lighthouse. | 所以那鍋粉……是座燈塔。
-Luo: One you can smell three valleys off. She boiled it every night for thirty years. | 隔三座山都聞得到的燈塔。她每晚熬，熬了三十年。
+Luo: One you smell three valleys off. She boiled it every night for thirty years. | 隔三座山都聞得到的燈塔。她每晚熬，熬了三十年。
 Tao left: And since she's gone, you boil it. | 她走了以後，換你熬。
 Luo: Every night. And every night they follow it up, and then they run. | 每晚都熬。每晚都有人循味上來，再跑掉。
 Yun right: They don't run from you. They run from the sock that went to war. | 他們不是怕你，是怕那隻上過戰場的襪子。
@@ -117,16 +117,16 @@ Dun: Once we followed a smell of bread. All forty of us lived. | 有回我們跟
 Tao right: Dun! You never told me that! | 大墩！你從沒說過！
 Dun: You only ever ask what's for lunch. | 你只問過午飯吃什麼。
 Yun right: Luo, your wife was a clever woman. Cleverer than a lamp. | 螺叔，你老伴是個聰明人，比燈聰明。
-narrator hide: Down in the valley the lamps went out one by one, and the pot on the hill went on. | 山谷裡的燈一盞盞熄了，山頂的鍋還在熬。
+narrator hide: Down in the valley the lamps went out, one by one. The pot on the hill went on. | 山谷裡的燈一盞盞熄了，山頂的鍋還在熬。
 
 chapter 6
 backdrop 25
-narrator: In the morning Wen painted a sign, and Dun stood at the door with a tray of cake. | 早上文硯寫了塊牌子，大墩端著一盤糕站在門口。
+narrator: In the morning Wen painted a sign, and Dun stood at the door with cake. | 早上文硯寫了塊牌子，大墩端著一盤糕站在門口。
 Wen left: "The smell is the inn. The inn is very nice. Please do not flee." | 「此味即本店。本店甚好。請勿逃跑。」
 Tao right: "Please do not flee" is a bit much. | 「請勿逃跑」有點過分了吧。
 Wen: I had "Please do not scream". Madam struck it out. | 原本寫「請勿尖叫」，老夫人劃掉了。
 Yun right: Nobody screams at an inn that gives out cake. | 有糕吃的店，沒人會尖叫。
-narrator dim: A merchant came up out of the fog, gasping, with his hand already over his nose. | 一個商人從霧裡爬上來，喘著氣，手已摀住鼻子。
+narrator dim: A merchant came up out of the fog, gasping, his hand already over his nose. | 一個商人從霧裡爬上來，喘著氣，手已摀住鼻子。
 Dun left: Cake. | 糕。
 narrator dim: The merchant looked at the cake, and up, and up, at Dun. He took the cake. | 商人看看糕，抬頭，再抬頭，看看大墩，接過了糕。
 Tao right: Now sit, and have some noodles. You climbed three hours for them! | 請坐，來碗粉。你爬了三個時辰呢！
@@ -149,7 +149,7 @@ Wen left: Tao, you mean cook for them. Please say "for". | 阿桃，是煮「給
 Luo right: All the shoots? Every jar at once? The birds... | 酸筍全下？所有罈子一起開？那些鳥……
 Yun left: The birds will manage. Open them. | 鳥自己會想辦法。開。
 backdrop 2
-narrator hide: They opened every jar. Somewhere below, a whole flock changed its mind about the hill. | 罈子全開了。山下某處，一整群鳥決定另找座山。
+narrator hide: They opened every jar. Below, a whole flock changed its mind about the hill. | 罈子全開了。山下某處，一整群鳥決定另找座山。
 Tao right: Wen, fan it! Fan it down the hill! | 文硯，搧！往山下搧！
 Wen left: I am fanning with the ledger. It is the ledger's finest hour. | 在下用帳本搧。這是帳本最光榮的時刻。
 Dun left: I'll go to the edge, and call. | 我到崖邊去喊。
@@ -157,12 +157,12 @@ Yun right: Sing, Dun. Something loud. Your voice will carry further than the sme
 Dun: Don't know songs. | 我不會唱歌。
 Tao right: Then shout the menu! | 那就喊菜單！
 backdrop 25
-narrator: All night a great voice called "NOODLES!" into the fog, and the smell went with it. | 整夜都有個大嗓門朝霧裡喊「吃粉啦！」
-narrator hide: At dawn, twenty coughing travellers and nine mules came out of the cloud, noses first. | 天亮時，二十個旅人九頭騾，鼻子打頭走出了雲。
+narrator: All night a great voice called "NOODLES!" into the fog, and the smell went too. | 整夜都有個大嗓門朝霧裡喊「吃粉啦！」
+narrator hide: At dawn, twenty coughing travellers and nine mules came out of the cloud. | 天亮時，二十個旅人九頭騾，鼻子打頭走出了雲。
 
 chapter 8
 backdrop 25
-narrator: Cloud Inn had never been so full. There were mules in the yard and a merchant on the roof. | 白雲間從沒這麼滿過。騾子擠滿院，屋頂坐著商人。
+narrator: Cloud Inn had never been so full: mules in the yard, and a merchant on the roof. | 白雲間從沒這麼滿過。騾子擠滿院，屋頂坐著商人。
 Luo right: Twenty bowls! I've never cooked twenty bowls. Not once, not ever. | 二十碗！我從來沒煮過二十碗。一次都沒有。
 Tao left: Noodles, snails, shoots, peanuts! Cake at the door, and jelly after! | 粉、螺、酸筍、花生！門口發糕，飯後龜苓膏！
 Wen left: The caravan master asks what that smell was. I told him "rescue". | 商隊頭子問那是什麼味。在下說，是「救命」。
@@ -181,7 +181,7 @@ Yun: Good. Somebody should be. | 很好。總得有人得意。
 
 chapter 9
 backdrop 25
-narrator: On the morning they left, the cloud lifted, and they could see the whole road west. | 動身那天早上，雲散了，往西的路看得一清二楚。
+narrator: On the morning they left, the cloud lifted, and they saw the whole road west. | 動身那天早上，雲散了，往西的路看得一清二楚。
 Luo right: Take a jar of shoots. For the road. | 帶一罈酸筍，路上吃。
 Wen left: Sealed, I trust? Very, very sealed? | 封好了吧？封得非常、非常好吧？
 Luo: Three layers of wax. And a prayer. | 三層蠟，外加一句禱告。
