@@ -37,7 +37,7 @@ Yun right: Well, I'm staying. A big bowl, please, and extra of the sour bits. | 
 Luo: Madam! You're the first in a month. Doesn't it trouble you? | 老人家！您是這個月頭一個。您不怕這味？
 Yun: I can't smell a thing. At last, a kitchen where I'm the lucky one. | 我什麼都聞不到。總算有間廚房，輪到我佔便宜。
 narrator dim: Granny slurped a whole bowl, while the others watched through their sleeves. | 婆婆呼嚕嚕吃完一大碗，其他人摀著袖子看。
-Yun: Hot, soft and sour. The best noodles west of the Hearth. | 又燙又軟又酸。老灶房以西，數這碗最好。
+Yun: Hot and soft, and they slide down. The best noodles west of the Hearth. | 又燙又軟，滑溜溜的。老灶房以西，數這碗最好。
 Tao left: Then I'm trying it. Dun, if I fall over, catch me. | 那我也吃。大墩，我要是倒了，接住我。
 Dun right: Ready. | 接好了。
 narrator dim: Tao held her breath, took one mouthful, and then forgot to breathe at all. | 阿桃屏住氣吃了一口，然後就忘了喘氣。

@@ -122,7 +122,7 @@ narrator: Before dawn, Granny found Chen in the yard, sitting among his empty va
 Yun left: You used to sing to them. Badly. | 你以前會對著缸唱歌。唱得很難聽。
 Chen right: They liked it. Vinegar likes a sour voice. | 它們喜歡。醋就愛酸嗓子。
 Yun: That small jar on the shelf. Is it what I think it is? | 架上那小罈，是我想的那罈嗎？
-Chen: The last of the year you left. Shi's wine, my vinegar, forty years in the jar. | 你走那年的最後一罈。老石的酒，我的醋，四十年。
+Chen: The first I ever made. Shi's wine, my vinegar, forty years in the jar. | 我做的頭一罈。老石的酒，我的醋，放了四十年。
 Yun: Why keep it? | 留著做什麼？
 Chen: For a cook who deserved it. None came. Then you came, and you can't taste. | 留給配得上的廚子。沒人來。來了你，又嚐不出。
 Yun: I can't. But she can. | 我嚐不出。可是她能。
