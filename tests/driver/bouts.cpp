@@ -43,7 +43,15 @@ Save furnished(int interiorLevel) {
     return save;
 }
 
+// The first restaurant of the campaign whose kitchen is not built yet, or the end of the campaign.
+int firstWithoutKitchen() {
+    int restaurant = 0;
+    while (restaurant < kCampaignRestaurants && hasKitchen(restaurant)) ++restaurant;
+    return restaurant;
+}
+
 std::vector<GameStage> makeStages() {
+    const int closed = firstWithoutKitchen(), lastBuilt = closed - 1;
     std::vector<GameStage> stages{
         {"an empty save"},
         {"the upgrade lesson", 0, 1, {}, {{kRepairPending, true}, {kRepairStep, 0}}},
@@ -54,8 +62,8 @@ std::vector<GameStage> makeStages() {
         {"the first restaurant done", 0, 19, {}, {{kLevelOpen, false}}},
         {"free play about to open", 1, 1},
         {"the home lessons", 1, 2},
-        {"the last kitchen done", 10, 39, {}, {{kLevelOpen, false}}},
-        {"a restaurant without a kitchen", 11},
+        {"the last kitchen done", lastBuilt, lastLevelOf(lastBuilt), {}, {{kLevelOpen, false}}},
+        {"a restaurant without a kitchen", closed},
         {"hard mode begins", 10, 5, {}, {{kLastMainMode, toInt(Mode::HardCampaign)}}},
         {"hard mode's last level",
          11,
@@ -64,7 +72,11 @@ std::vector<GameStage> makeStages() {
          {{kLastMainMode, toInt(Mode::HardCampaign)}, {kHardRestaurant, 10}, {kHardLevel, 29}}},
         {"hard free play", 11, 0, Difficulty::Hard},
         {"top free play", 11, 0, Difficulty::Top, {{kHardRestaurant, 11}}},
-        {"free play past the closed restaurants", 15, 0, {}, {{kYsRestaurant, 12}, {kTzRestaurant, 14}}},
+        {"free play past the closed restaurants",
+         std::min(closed + 1, kCampaignRestaurants),
+         0,
+         {},
+         {{kYsRestaurant, closed}, {kTzRestaurant, lastBuilt}}},
         {"furnished", 11, 0, {}, furnished(1)},
         {"furnished in style", 14, 20, Difficulty::Hard, furnished(2)},
         {"the campaign over", kCampaignRestaurants},
