@@ -56,6 +56,9 @@ TEST_F(AutumnFair, BeefOrChilliOilMakesABowlReadyAndThePullGivesItsDish) {
         EXPECT_TRUE(bowl().vacant());
         EXPECT_FALSE(game.shows("logo_True.png"));
     }
+    noodlesInABowl().tap(pile(Beef));
+    throwAway(game, bowl());
+    EXPECT_FALSE(game.wait(0.5).shows("logo_True.png")) << "a ready bowl thrown away takes its mark with it";
 }
 
 TEST_F(AutumnFair, ThePullTakesItsOwnSecondWhateverTheCookingSpeedAndTheNoodlesDoNot) {
