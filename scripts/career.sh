@@ -9,7 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
 
-levels=490 # restaurants 0 to 14
+levels=570 # restaurants 0 to 16
 seeds=${1:-1}
 pace=${*:2}
 flawless='{"ok":true}
