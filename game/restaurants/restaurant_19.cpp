@@ -17,6 +17,7 @@ constexpr Piece kEggAlone{"Kitchens/BanFan_Egg.png", 3};
 constexpr Piece kRiceAlone{"Kitchens/BanFan_Mi.png", 2};
 constexpr Piece kEggAndRice{"Kitchens/BanFan_EM.png", 2};
 constexpr Piece kMixed{"Kitchens/BanFan_End.png", 2};
+constexpr int kAloneTag = 1;  // the first of the two, which an egg on the rice leaves in sight
 
 constexpr Piece kPorkOnAPlate{"Kitchens/GuoBaoRou.png", 2};
 
@@ -162,9 +163,10 @@ private:
         Slot* bowl = intoABowl(MixingBowls, {.id = food});
         if (!bowl) return nullptr;
         if (!bowl->has(other)) {
-            lay(*bowl, food == Egg ? kEggAlone : kRiceAlone);
+            lay(*bowl, food == Egg ? kEggAlone : kRiceAlone)->setTag(kAloneTag);
         } else {
-            if (food == Rice) bowl->dishNode()->removeChildren();
+            Node* first = bowl->dishNode()->childWithTag(kAloneTag);
+            if (food == Rice && first) first->removeFromParent();
             lay(*bowl, kEggAndRice);
             runInSlot(*bowl, kMixing, [this, bowl] {
                 bowl->SlotState = SlotState::Ripe;
