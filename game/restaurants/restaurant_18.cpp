@@ -256,13 +256,7 @@ private:
 
 // The firewood is an item of its own, and the lesson has its say in it as in the piles and the appliances.
 class Level_18_main : public Mark_18_layer {
-    KitchenRules rules() const override {
-        return {.touchOrder = {{Reach::Piles, InLesson::Asked},
-                               {Reach::Appliances, InLesson::Asked},
-                               {Reach::Others, InLesson::Asked},
-                               {Reach::ServeAppliances},
-                               {Reach::Trash, InLesson::Barred}}};
-    }
+    KitchenRules rules() const override { return KitchenRules::othersInLesson(); }
 };
 
 const KitchenEntry<Level_18_main> kEntry(18);
