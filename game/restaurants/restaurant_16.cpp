@@ -204,13 +204,7 @@ private:
 
 // The lesson has its say in the clay table as well, which then bakes.
 class Level_16_main : public Mark_16_layer {
-    KitchenRules rules() const override {
-        return {.touchOrder = {{Reach::Piles, InLesson::Asked},
-                               {Reach::Appliances, InLesson::Asked},
-                               {Reach::Others, InLesson::Asked},
-                               {Reach::ServeAppliances},
-                               {Reach::Trash, InLesson::Barred}}};
-    }
+    KitchenRules rules() const override { return KitchenRules::othersInLesson(); }
 };
 
 const KitchenEntry<Level_16_main> kEntry(16);

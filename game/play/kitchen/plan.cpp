@@ -41,6 +41,14 @@ KitchenRules KitchenRules::servingFirst() {
             }};
 }
 
+KitchenRules KitchenRules::othersInLesson() {
+    return {.touchOrder = {{Reach::Piles, InLesson::Asked},
+                           {Reach::Appliances, InLesson::Asked},
+                           {Reach::Others, InLesson::Asked},
+                           {Reach::ServeAppliances},
+                           {Reach::Trash, InLesson::Barred}}};
+}
+
 namespace {
 
 std::string misfitOfRows(const std::vector<Station>& rows, std::string_view kind, int foods) {

@@ -244,4 +244,6 @@ struct KitchenRules {
     // What is ready is served before the taps on other items are offered. A candy served, while no lesson runs, ends
     // the touch.
     static KitchenRules servingFirst();
+    // The lesson has its say in the other items too, as in the piles and the appliances; nothing is served from them.
+    static KitchenRules othersInLesson();
 };
