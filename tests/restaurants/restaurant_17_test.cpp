@@ -29,9 +29,11 @@ protected:
 };
 
 TEST_F(HillInn, EachSteamingLaysThreeSlicesAndOneMoreForEachGradeInPlaceOfThoseLeft) {
+    int& steamerGrade = DataSceneInfo.StationLevel[17][Steamer];
+    const int bought = steamerGrade;
     for (int grade = 0; grade < kUpgradeLevels; ++grade) {
         SCOPED_TRACE(grade);
-        DataSceneInfo.StationLevel[17][Steamer] = grade;
+        steamerGrade = grade;
         KitchenFrame& inn = rebuildKitchen(game, 17);
         for (const int food : kSlicePiles) EXPECT_EQ(inn.item(pile(food)).StockSum, 0) << "the piles start bare";
         game.tap(slot(Steamer)).waitUntil([&] { return inn.item(Steamer).idle(); }, 15).wait(0.3);
@@ -46,6 +48,7 @@ TEST_F(HillInn, EachSteamingLaysThreeSlicesAndOneMoreForEachGradeInPlaceOfThoseL
         EXPECT_EQ(inn.item(pile(SugarSlices)).StockSum, slices) << "a steaming replaces, and does not add";
         EXPECT_EQ(inn.item(pile(ChestnutSlices)).StockSum, slices);
     }
+    steamerGrade = bought;
 }
 
 TEST_F(HillInn, ThreeSlicesMakeTheCakeOfTheirFlavoursInWhateverOrderTheyWereLaid) {
