@@ -29,12 +29,7 @@ constexpr Piece kCakeLayers[kSlicesInACake] = {
 
 std::vector<Composition> cakes() {
     std::vector<Composition> all;
-    for (const Cake& cake : kCakes) {
-        Composition made{.dish = cake.dish};
-        for (int flavour = 0; flavour < kFlavours; ++flavour)
-            made.of.insert(made.of.end(), cake.slices[flavour], ChestnutSlices + flavour);
-        all.push_back(made);
-    }
+    for (const Cake& cake : kCakes) all.push_back({cake.dish, slicesOf(cake)});
     return all;
 }
 

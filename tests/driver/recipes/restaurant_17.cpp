@@ -31,11 +31,8 @@ Recipes recipes() {
         inn.steps.push_back({portion(pile(ChestnutSlices + flavour)), {}, slot(Steamer), {Steamer}});
     std::set<std::vector<int>> laid;
     for (const Cake& cake : kCakes) {
-        std::vector<int> slices;
-        for (int flavour = 0; flavour < kFlavours; ++flavour)
-            slices.insert(slices.end(), cake.slices[flavour], ChestnutSlices + flavour);
         std::vector<int> before;
-        for (const int slice : slices) {
+        for (const int slice : slicesOf(cake)) {
             std::vector<int> after = before;
             after.push_back(slice);
             const Thing made = after.size() == kSlicesInACake ? food(kCakePlates, cake.dish) : mix(kCakePlates, after);
