@@ -15,7 +15,7 @@ namespace {
 constexpr float kBestCookSpeed = 1.5;
 constexpr double kFeeding = 0.5;  // while the bar rises
 
-class HillInn : public KitchenTest<18> {
+class PineInn : public KitchenTest<18> {
 protected:
     KitchenFrame* inn = &kitchen;  // the kitchen of the moment, which `rebuild` replaces
 
@@ -43,7 +43,7 @@ protected:
     }
 };
 
-TEST_F(HillInn, AFeedingAddsSixSecondsUpToAFullFireWhichThenBurnsDown) {
+TEST_F(PineInn, AFeedingAddsSixSecondsUpToAFullFireWhichThenBurnsDown) {
     const struct {
         float before, after;  // of the bar, in percent
     } cases[] = {{0, 50}, {25, 75}, {50, 100}, {80, 100}, {100, 100}};
@@ -61,14 +61,14 @@ TEST_F(HillInn, AFeedingAddsSixSecondsUpToAFullFireWhichThenBurnsDown) {
     }
 }
 
-TEST_F(HillInn, TheFirewoodTakesNoFeedingWhileItIsBeingFed) {
+TEST_F(PineInn, TheFirewoodTakesNoFeedingWhileItIsBeingFed) {
     game.tap(kFirewood).wait(0.2).tap(kFirewood).wait(kFeeding - 0.2 + 0.05);
     EXPECT_NEAR(fire(), kFeedSeconds, 0.15) << "the second tap came during the feeding";
     game.tap(kFirewood).wait(kFeeding + 0.05);
     EXPECT_NEAR(fire(), kFullFireSeconds, 0.2) << "fed again once it had taken the first";
 }
 
-TEST_F(HillInn, ABrewWaitsForTheFireAndGoesOnFromWhereItStopped) {
+TEST_F(PineInn, ABrewWaitsForTheFireAndGoesOnFromWhereItStopped) {
     game.tap(slot(WineJar)).wait(5);
     EXPECT_EQ(jar().MainState, MachineState::Waiting) << "begun with the fire out";
     EXPECT_TRUE(game.shows("logo_paused.png"));
@@ -94,7 +94,7 @@ TEST_F(HillInn, ABrewWaitsForTheFireAndGoesOnFromWhereItStopped) {
     EXPECT_TRUE(jar().idle());
 }
 
-TEST_F(HillInn, ABrewFillsEveryEmptyJugAndWithAllFullFillsNothing) {
+TEST_F(PineInn, ABrewFillsEveryEmptyJugAndWithAllFullFillsNothing) {
     brewWithAFire();
     const int jugs = kitchen.item(Jugs).capacity;
     ASSERT_EQ(fullJugs(), jugs);
@@ -111,7 +111,7 @@ TEST_F(HillInn, ABrewFillsEveryEmptyJugAndWithAllFullFillsNothing) {
     EXPECT_TRUE(jar().idle());
 }
 
-TEST_F(HillInn, EachJugIsTouchedWhereItStandsForEveryNumberOfJugs) {
+TEST_F(PineInn, EachJugIsTouchedWhereItStandsForEveryNumberOfJugs) {
     for (int count = 1; count <= 3; ++count) {
         SCOPED_TRACE(testing::Message() << count << " jugs");
         KitchenFrame& inn = withJugs(count);
@@ -122,13 +122,13 @@ TEST_F(HillInn, EachJugIsTouchedWhereItStandsForEveryNumberOfJugs) {
     }
 }
 
-TEST_F(HillInn, TheBrewOutlastsTheFireOfOneFeedingAtEveryGradeAndTheBestSpeed) {
+TEST_F(PineInn, TheBrewOutlastsTheFireOfOneFeedingAtEveryGradeAndTheBestSpeed) {
     const float fireOfOneFeeding = kFeeding + kFeedSeconds;
     for (const auto& grade : DataSceneInfo.StationTable[WineJar])
         EXPECT_GT(grade.CookTime / kBestCookSpeed, fireOfOneFeeding + 0.5);
 }
 
-TEST_F(HillInn, BowlsAndCupsTakeOneToppingOfEachGroupInAnyOrder) {
+TEST_F(PineInn, BowlsAndCupsTakeOneToppingOfEachGroupInAnyOrder) {
     const struct {
         Appliance on;
         std::vector<int> piles;
@@ -155,7 +155,7 @@ TEST_F(HillInn, BowlsAndCupsTakeOneToppingOfEachGroupInAnyOrder) {
     }
 }
 
-TEST_F(HillInn, NoodlesGoOnlyIntoAnEmptyBowlAndBrothOnlyOverNoodles) {
+TEST_F(PineInn, NoodlesGoOnlyIntoAnEmptyBowlAndBrothOnlyOverNoodles) {
     Slot& bowl = cook.make(mix(Bowls, {Noodles}));
     game.tap(slot(BrothPot)).wait(8);  // the pot starts empty, and the tap fills it
     ASSERT_GT(stockOf(BrothPot), 0);
@@ -164,7 +164,7 @@ TEST_F(HillInn, NoodlesGoOnlyIntoAnEmptyBowlAndBrothOnlyOverNoodles) {
     EXPECT_EQ(stockOf(BrothPot), kitchen.item(BrothPot).capacity - 1);
 }
 
-TEST_F(HillInn, TheTeaPotShowsItsBubbleOnlyOnceItsLastCupIsPoured) {
+TEST_F(PineInn, TheTeaPotShowsItsBubbleOnlyOnceItsLastCupIsPoured) {
     GoodsInfoStruct& pot = kitchen.item(TeaPot);
     EXPECT_EQ(pot.StockSum, 0);
     EXPECT_FALSE(pot.RepairLogoNode->visible()) << "it starts empty, and says nothing";

@@ -41,6 +41,11 @@ void GameSceneCommon::InitCreateInfo(SceneGame& host) {
     CreateGameSceneTable();
 }
 
+int GameSceneCommon::stationGrade(int station) {
+    const int restaurant = DataSceneInfo.CurSceneId;
+    return isCampaignRestaurant(restaurant) ? DataSceneInfo.StationLevel[restaurant][station] : 0;
+}
+
 void GameSceneCommon::CreateGameSceneTable() {
     const int restaurant = DataSceneInfo.CurSceneId;
     const int y = isCampaignRestaurant(restaurant) ? kCounterY[restaurant] : kNightCounterY;

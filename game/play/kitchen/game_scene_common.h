@@ -44,6 +44,8 @@ public:
 
     static float secondsFor(float time);
     static float cookSeconds(const GoodsInfoStruct& item) { return secondsFor(static_cast<float>(item.cookTime)); }
+    // The grade, from 0, to which the station has been upgraded in this restaurant; 0 in the night market.
+    static int stationGrade(int station);
 
 protected:
     void InitCreateInfo(SceneGame& host);
