@@ -167,7 +167,7 @@ narrator dim: Tao worked the juice into the dough, warmed the pin, and rolled he
 narrator dim: Out of the steamer, twice, came dumplings as green and as clear as jade. | 蒸了兩回，出籠的餃子翠綠透亮，像一塊塊玉。
 Tao left: Granny! Now the vinegar! | 婆婆！該上醋了！
 narrator dim: Tao poured a spoon of Chen's vinegar, dipped a dumpling in it, and held it out. | 阿桃倒一匙陳伯的醋，沾了顆餃子遞過去。
-Yun right: You'll have to tell me. | 你得說給我聽。
+Yun right: Tell me, then. You're my tongue these days. | 那你說給我聽。如今你是我的舌頭。
 Tao: The skin's soft, and the vinegar's gone into it. The pork is sweet, and then sharp... | 皮軟了，醋滲了進去。豬肉先甜，然後一酸……
 Tao: It's like when I was small, and you let me have the first one off the board. | 像我小時候，你讓我偷吃案板上頭一顆那樣。
 Yun: Then it's right. | 那就對了。
