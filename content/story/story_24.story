@@ -54,7 +54,7 @@ Wen right: And a man going east? | 往東的呢？
 Tuo: The other way round. Ask them where they're going, and lay it in that order. | 反過來。問他們往哪走，照順序擺。
 Tao left: Wen! Ask everyone where they're going! | 文硯！問問大家要去哪裡！
 Wen right: "Where are you going?" is the first question of philosophy. Gladly. | 「往何處去」乃哲學第一問。樂意之至。
-narrator dim: Wen asked. He was told about the road, the weather, and three sons who never wrote. | 文硯問了一圈，聽來路況、天氣和三個不寫信的兒子。
+narrator dim: Wen asked. He was told about the road, the weather, and three sons who never wrote. | 文硯去問，聽了路況、天氣和三個不寫信的兒子。
 Wen: Table two, west. Table five, east. Table seven is not going anywhere until dinner. | 二桌往西。五桌往東。七桌晚飯前哪兒都不去。
 Tuo right: That's a camel driver. | 那才是趕駱駝的。
 narrator dim: The drivers ate the road first and home second, and looked much happier. | 趕駱駝的先吃路，再吃家，臉色好多了。
@@ -171,7 +171,7 @@ Dun: ...All of you? | ……你們全都去？
 Tao: We're going that way anyway, silly. | 傻瓜，我們本來就要往那走。
 narrator dim: Dun looked at the camels for a long time, and then at Tao, and then at the pool. | 大墩看了駱駝很久，又看看阿桃，再看看池子。
 Dun right: Yes. | 好。
-Tuo right: Then take your wages. You've earned the last run now, or you will. | 那就拿走工錢。最後一趟你掙到了，或者就快了。
+Tuo right: Then open your wages box. Not for the coins. Look at what's on top. | 那就打開你的工錢匣。不是看錢，看最上面。
 narrator dim: Dun opened the box. On top of the coins lay a white shard of porcelain, on a red string. | 大墩打開木匣。銅錢上擱著一片白瓷，繫著紅繩。
 Dun left: That's hers. | 這是她的。
 
