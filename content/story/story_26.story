@@ -183,7 +183,7 @@ Sha right: North? To the capital? In winter? You'll need coats. Proper ones. | �
 Yun left: I have a coat. I have carried it since spring. Ask anyone. | 我有外套，從開春一路拿到現在。誰都能作證。
 Tao right: She has. We made her. | 真的。是我們逼的。
 Yun: Tao. Have you got yours? | 阿桃，你的呢？
-Tao: Of course! A good warm coat. It's been in the sea, and it smells of vinegar. | 當然！好的暖外套，泡過海水，帶點醋味。
+Tao: Of course! A good warm coat. It's been rained on at Harbor, and it smells of vinegar. | 當然！好的暖外套，在海港淋過雨，帶點醋味。
 Dun left: Mine's on. | 我穿著。
 Wen left: I have packed... forty-one books. | 在下帶了……四十一本書。
 Sha right: And a coat? | 外套呢？

@@ -23,7 +23,7 @@ Tao right: Then Wen, you're among your own people. | 那文硯，你可找到同
 chapter 1
 backdrop 2
 narrator: Xue's kitchen was the one warm room in town. Thirty scholars had found it. | 雪兒的廚房是全鎮最暖的屋子，三十個書生都來了。
-Xue right: I cook in winter and carve in summer. No, the other way round. I'm tired. | 我冬天做菜，夏天雕冰。不對，反過來。我累昏了。
+Xue right: I carve all day and cook all night. Or the other way round. I'm too tired to tell. | 白天雕冰，晚上做菜。還是反過來？累昏了。
 Tao left: Then let me cook. What do they like? | 那讓我來做。他們愛吃什麼？
 Xue: Stuffed buns off the griddle. Crisp outside, and hot enough to hurt. | 鐵鏊上煎的餡餅。外頭酥，裡頭燙到會痛。
 Tao: Filling in, grill them, and then some chili on top? | 包餡、上鏊、再撒點辣？
