@@ -27,7 +27,7 @@ Zhu: Fifth! Then you'll want the bitter-melon soup. Everybody does, the fifth ti
 
 chapter 1
 backdrop 2
-narrator: Zhu's kitchen ran on noodles: peas and minced pork, or beef, and chili for the brave. | 珠娘的廚房靠麵撐著：豌豆肉末或牛肉，敢吃的加辣。
+narrator: Zhu's kitchen ran on noodles: peas and minced pork, or beef, and chili for the brave. | 珠娘的廚房靠麵：豌豆肉末或牛肉，敢吃的加辣。
 Zhu right: Topping in the pot, noodles in the bowl, topping on the noodles. Chili only if asked. | 澆頭下鍋，麵下碗，澆頭蓋上去。要辣才加辣。
 Tao left: Only if asked? I'd give everybody chili. Chili's cheerful! | 要了才加？我想人人都給辣。辣多開心！
 Zhu: Give a nervous boy chili, and he'll write his essay with his tongue out. | 給緊張的書生吃辣，他會吐著舌頭寫文章。
@@ -104,7 +104,7 @@ narrator hide: Wen studied till dawn. The sages ate nothing, so Dun ate theirs. 
 
 chapter 5
 backdrop 2
-narrator: Zhu's best dish took two pots: one poured into the other, just when both were done. | 珠娘的招牌菜要兩口鍋：兩鍋都好了，一鍋倒進另一鍋。
+narrator: Zhu's best dish took two pots: one poured into the other, just when both were done. | 招牌菜要兩口鍋：兩鍋都好了，一鍋倒進另一鍋。
 Zhu right: Too early, and it's soup. Too late, and it's glue. Just right, and it's a wedding. | 倒早了成湯，倒晚了成漿糊，剛好就是好姻緣。
 Tao left: How do you know when? | 怎麼知道什麼時候倒？
 Zhu: Your granny knew. She'd pour with her eyes shut. Showing off. | 你婆婆知道。她閉著眼倒。愛現。
@@ -126,7 +126,7 @@ backdrop 1
 narrator: The examination lasts three days and two nights, each candidate locked in a cell. | 考試三天兩夜，每個考生鎖在一間號房裡。
 Wen left: A cell a yard wide. One board to sit on, one board to write on. One candle. | 號房三尺寬。一塊板坐，一塊板寫，一根蠟燭。
 Tao right: And the kitchen? | 那廚房呢？
-Wen: There is no kitchen, Tao. One brings a basket. Last time I brought nine books and an egg. | 沒有廚房。要自帶籃子。上回在下帶了九本書和一顆蛋。
+Wen: There is no kitchen, Tao. One brings a basket. Last time I brought nine books and an egg. | 沒廚房，自帶籃子。上回在下帶了九本書和一顆蛋。
 Tao: One egg! For three days! | 一顆蛋！吃三天！
 Wen: It was a large egg. | 是顆大蛋。
 narrator dim: Tao took the basket away from him, and put the books back on Dun. | 阿桃把籃子搶過來，把書又放回大墩身上。
@@ -134,7 +134,7 @@ Tao: Day one: cold noodles, with the topping on the side. Day two: buns. | 第�
 Tao: Day three: flatbread, the Hearth way, in case you miss home. | 第三天：老灶房的燒餅，怕你想家。
 Wen: Tao, the rules allow one basket, of one size. | 阿桃，規定只准一個籃子，大小有限。
 Dun left: I'll pack it. | 我來裝。
-narrator dim: Dun packed it the way he had packed for the caravans: everything fitted, and nothing rattled. | 大墩照押商隊的裝法：樣樣放得下，一件不晃。
+narrator dim: Dun packed it as he had packed for the caravans: everything fitted, nothing rattled. | 大墩照押商隊的裝法：樣樣放得下，一件不晃。
 Yun right: Put a coat in. The cells are colder than a moneylender's heart. | 放件外套進去。號房冷得像放債人的心。
 Wen left: Madam, a coat will not fit. | 老夫人，外套放不進去。
 Yun: Then wear it. | 那就穿在身上。
@@ -142,7 +142,7 @@ narrator hide: So Wen would wear two coats, one of them Dun's, which came down t
 
 chapter 7
 backdrop 34
-narrator: On the last night, Wen sat outside the Pearl in the snow, and could not sleep. | 考前最後一晚，文硯坐在明珠樓門口的雪裡，睡不著。
+narrator: On the last night, Wen sat outside the Pearl in the snow, and could not sleep. | 考前最後一晚，文硯坐在門口雪裡，睡不著。
 Dun right: Cold. | 冷。
 Wen left: Dun. I have failed four times. Each time I knew the answers, and each time I froze. | 大墩。在下落榜四次。每次都會答，每次都僵住。
 Dun: Cold does that. | 冷就會這樣。
@@ -152,7 +152,7 @@ Wen: ...Yes. Exactly like geese. | ……對。就像看到鵝。
 Dun: What do I do, with geese? | 我看到鵝，都怎麼辦？
 Wen: You hide behind Tao. | 你躲到阿桃後面。
 Dun: So. | 所以。
-narrator dim: Wen thought about this for a long time. It was a very short argument, and he could find no flaw. | 文硯想了很久。這番話很短，他挑不出毛病。
+narrator dim: Wen thought about this for a long time. It was a short argument, and he could find no flaw. | 文硯想了很久。這番話很短，他挑不出毛病。
 Wen: You mean that Tao cannot come in with me, but her cooking can. | 你是說，阿桃進不去，她做的飯進得去。
 Dun: Mm. | 嗯。
 Tao right: Wen? Dun? You'll catch your deaths! Come in, there's soup! | 文硯？大墩？會凍壞的！進來，有湯！
@@ -191,7 +191,7 @@ Yun right: Wen's only on five. He's a beginner. | 文硯才五次。還是新手
 Tao left: Then we'll cook at the Tower. People who wait need lunch most of all. | 那我們去望月台開伙。等人的最需要午飯。
 Zhu right: Go, then. I'll feed the ones who failed last time. They always come back to watch. | 去吧。上屆落榜的我來餵。他們都會回來看。
 Tao: Zhu, who was the grey old man at the gate, smiling? | 珠娘，門口那個笑著的灰袍老人是誰？
-Zhu: Bai? He smiles at that gate every year. I think he failed it once, long ago. | 老白？他每年都對著那扇門笑。大概很久以前落過榜吧。
+Zhu: Bai? He smiles at that gate every year. I think he failed it once, long ago. | 老白？他年年對著那扇門笑。大概早年落過榜吧。
 Yun right: He never failed anything. He's just fond of people who try. | 他什麼也沒落過。他只是喜歡肯試的人。
 Tao: Granny, do you know him? | 婆婆，你認識他？
 Yun: Lunch, Tao. The Tower. Families. Off you go. | 午飯，阿桃。望月台。家屬。快去。

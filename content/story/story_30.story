@@ -9,7 +9,7 @@ backdrop 2
 narrator dim: The key was under the pot, as Zhu had said, and on the pot was a note. | 鑰匙果然在鍋底下，鍋上還有張字條。
 Tao left: "Gone to the examination. Help yourselves. Back in three days, or three years. Gu." | 「應試去也。請自便。三日後回，或三年後。顧」
 Yun right: At last, a man who writes an honest note. | 總算有個人留的字條是老實的。
-narrator dim: The yard was full of ice. Gu cut it from the canal each winter, for his famous dessert. | 院子裡堆滿冰塊。老顧每年冬天從河裡鑿冰，做他的冰點。
+narrator dim: The yard was full of ice. Gu cut it from the canal each winter, for his famous dessert. | 院裡堆滿冰。老顧每年冬天鑿河冰，做他的冰點。
 Tao left: Ice desserts! In winter? | 冰點！大冬天的？
 Yun: Nervous people are hot people. Look at them out there, steaming. | 緊張的人身子熱。你看外頭那些，都在冒煙。
 narrator dim: On the terrace, mothers fanned themselves in the snow, and fathers walked in circles. | 台上，當娘的在雪裡搧扇子，當爹的繞圈子走。
@@ -28,7 +28,7 @@ Gu right: Psst. Neighbour. Is this your first time? You're breathing like a firs
 Wen left: It is my fifth. Who... who are you? | 第五回。你……你是誰？
 Gu: Gu. I keep the Tower, across the square. This is my twenty-third. | 姓顧。對面望月台是我開的。這是我第二十三回。
 Wen: Twenty-three! Sir, how do you bear it? | 二十三回！老先生，您怎麼受得了？
-Gu: Bear it? I love it. Three days' peace. No customers, no pots, just me and the sages. | 受得了？我愛死了。清靜三天，沒客人沒鍋，只有我和聖人。
+Gu: Bear it? I love it. Three days' peace. No customers, no pots, just me and the sages. | 受得了？我愛死了。清靜三天，只有我和聖人。
 Wen: But... the failing? | 可是……落榜呢？
 Gu: Oh, I fail beautifully. My essays get longer every time. | 喔，我落得可漂亮了。文章一回比一回長。
 narrator dim: Wen thought of himself at seventy, in this cell, and his candle shook. | 文硯想到自己七十歲還坐在這間號房，蠟燭抖了抖。
@@ -38,12 +38,12 @@ Wen: She will have found the ice before the key. | 她找到冰一定比找到�
 Gu: Good. What have you got for supper, neighbour? | 很好。鄰居，你晚飯吃什麼？
 Wen: Cold noodles, with the topping on the side. And a bun, for emergencies. | 涼麵，澆頭另裝。還有個包子，備急用。
 Gu: I have a dry biscuit. I've had it since the last examination. | 我有塊乾餅。上一屆留下來的。
-narrator hide: Wen passed half his noodles over the wall. Against the rules, and the best thing he did that night. | 文硯隔牆遞過去半碗麵。犯規，卻是那晚最好的事。
+narrator hide: Wen passed half his noodles over the wall: against the rules, and his best deed that night. | 文硯隔牆遞過去半碗麵。犯規，卻是那晚最好的事。
 
 chapter 2
 backdrop 35
 narrator: At noon Tao crossed the square with a basket, and found the gate guarded. | 中午阿桃提著籃子穿過廣場，發現大門有人把守。
-Yan right: Halt! Food for candidates is handed in at noon, on Form Two Hundred and Twelve. | 站住！考生吃食午時遞送，須填第兩百一十二號文書。
+Yan right: Halt! Food for candidates is handed in at noon, on Form Two Hundred and Twelve. | 站住！考生吃食午時遞送，須填兩百一十二號文書。
 Tao left: Yan! It's you! What are you doing in the capital? | 嚴門官！是你！你怎麼到京城來了？
 Yan: Promoted. They heard that nothing had got past me in six years. | 升官了。他們聽說六年來沒東西過得了我。
 Yan: Now nothing gets into the examination hall. Except on Form Two Hundred and Twelve. | 如今什麼也進不了貢院。除非有兩百一十二號。
@@ -84,11 +84,11 @@ narrator: On the second morning the essay question was posted at the end of ever
 Gu right: Neighbour! Can you read it from there? My eyes are twenty-three examinations old. | 鄰居！你那兒看得見嗎？我這雙眼睛考了二十三屆。
 Wen left: "What does a ruler owe to the people?" | 「問：為政者當予民何物？」
 Gu: Lovely. I shall write nine thousand words on it, all of them wrong. | 好題目。我要寫九千字，字字都錯。
-narrator dim: Wen dipped his brush. He knew forty answers from the sages. The page stayed white. | 文硯蘸了墨。聖人的答案他背得四十條，紙卻還是白的。
+narrator dim: Wen dipped his brush. He knew forty answers from the sages. The page stayed white. | 文硯蘸了墨。聖人的答案背得四十條，紙卻還白著。
 Wen: Oh no. Oh no, no. It is happening. It is geese. | 糟了。糟了糟了。又來了。是鵝。
 Gu: Geese? Where? | 鵝？哪裡？
-narrator dim: Wen's hands shook. He reached into his basket, and found Dun's bun in its goose cloth. | 文硯手發抖，伸進籃子，摸到大墩那個包在鵝布裡的包子。
-narrator dim: He ate it slowly. It tasted of the Hearth: flour, and fire, and somebody glad to see him. | 他慢慢吃。有老灶房的味道：麵粉、爐火，和笑著迎他的人。
+narrator dim: Wen's hands shook. He reached into his basket, and found Dun's bun in its goose cloth. | 文硯手發抖，伸進籃子，摸到大墩那個鵝布包子。
+narrator dim: He ate it slowly. It tasted of the Hearth: flour, and fire, and somebody glad to see him. | 他慢慢吃。是老灶房的味道：麵香、爐火、笑臉。
 Wen: ...A fire. And somebody glad to see you. | ……一爐火。一個笑著迎你的人。
 Gu: What's that, neighbour? | 鄰居，你說什麼？
 Wen: The answer. A ruler owes the people what an inn owes its guests. | 答案。為政者欠百姓的，就是客棧欠客人的。
@@ -108,9 +108,9 @@ Bai: Forty years I came to the Pearl every winter, in case you came back for an 
 Yun: I never sat one. | 我又沒考過。
 Bai: I know. It was a very stupid plan. I kept to it. | 我知道。這主意笨透了。我照樣守著。
 Yun: They made you great cook, I hear. | 聽說他們讓你當了御廚。
-Bai: They did. A hundred cooks, a hundred and eight dishes, and still nobody has lunch. | 是啊。一百個廚子，一百零八道菜，還是沒人吃午飯。
+Bai: They did. A hundred cooks, a hundred and eight dishes, and still nobody has lunch. | 是啊。一百個廚子，一百零八道菜，沒人吃午飯。
 Yun: I can't taste any more, Bai. Not a grain of salt. | 老白，我嚐不出味道了。一粒鹽都嚐不出。
-Bai: I heard. I'm sorry. But the girl can. The beef was cut across the grain. | 聽說了。很遺憾。可那丫頭嚐得出。牛肉是逆紋切的。
+Bai: I heard. I'm sorry. But the girl can. The beef was cut across the grain. | 聽說了。可那丫頭嚐得出。牛肉是逆紋切的。
 Yun: I taught her that. She taught herself the rest. | 那是我教的。其他是她自己學的。
 narrator dim: Bai finished his ice, every last flake, and stood up. | 老白吃完冰，一片不剩，站起身來。
 Bai: When the list is posted, bring her to the palace. I'd like to see her cook one meal. | 放榜那天，帶她進宮。我想看她做一頓飯。
@@ -148,8 +148,8 @@ Dun left: Got him. | 接住了。
 Wen: Dun. There were no geese. | 大墩。沒有鵝。
 Dun: Good. | 好。
 Gu right: So you're the cook! I smelled your soup for a whole day. Gu, of the Tower. | 你就是那廚子！你的湯我聞了一整天。望月台老顧。
-Tao left: You're Gu! Your kitchen's lovely. We used up all the ice. Sorry. | 你就是顧老闆！你的廚房真好。冰都用光了，對不起。
-Gu: Good! Ice is no use in a yard. Your friend wrote like a hen all day. I never heard such joy. | 好！冰放院子沒用。你朋友刨了一整天，寫得真開心。
+Tao left: You're Gu! Your kitchen's lovely. We used up all the ice. Sorry. | 你就是顧老闆！廚房真好。冰都用光了，對不起。
+Gu: Good! Ice is no use in a yard. Your friend wrote like a hen all day. I never heard such joy. | 好！冰放著也沒用。你朋友刨了一整天，真開心。
 Tao: And you? How did yours go? | 那你呢？考得如何？
 Gu: Terribly! Nine thousand words, and I forgot the question halfway. See you in three years! | 糟透了！九千字，寫到一半忘了題目。三年後見！
 Wen right: Sir... I hope not. I mean, I hope we meet somewhere else. | 老先生……但願不是。在下是說，但願在別處見。
@@ -172,12 +172,12 @@ Wen: Which part, Madam? | 哪一段，老夫人？
 Yun: You went back in. Five times. Most people stop at one. | 你又走進去了。五次。多數人一次就不去了。
 Dun right: And you ate the bun. | 還吃了包子。
 Wen: I did, Dun. I have kept the goose. | 吃了，大墩。鵝在下還留著。
-narrator dim: On the twentieth night nobody slept. Not even the Tower's cat, and it had no candidate. | 第二十夜，誰也沒睡。連望月台的貓都沒睡，牠又沒考。
+narrator dim: On the twentieth night nobody slept. Not even the Tower's cat, and it had no candidate. | 第二十夜誰也沒睡。連貓都沒睡，牠又沒考。
 Wen: Tomorrow I shall know. Tao, please cook something very large for breakfast. | 明天就知道了。阿桃，早飯請做得很大份。
 
 chapter 9
 backdrop 35
-narrator: At dawn on the twenty-first day, a long red list went up on the wall of the examination hall. | 第二十一天清晨，一張長長的紅榜貼上貢院的牆。
+narrator: At dawn on the twenty-first day a long red list went up on the examination hall's wall. | 第二十一天清晨，一張長長的紅榜貼上貢院的牆。
 narrator dim: Forty thousand people arrived to read it, all at the same moment. | 四萬人同時趕來看榜。
 Wen left: I cannot see it. I cannot see the wall. I can see a great many hats. | 看不見。牆都看不見。只看得見一大片帽子。
 Dun right: I can. | 我看得見。
@@ -189,7 +189,7 @@ Yan: A summons from the palace kitchen. It is Form One. I have never seen a Form
 Yan: "The great cook asks for the girl who cooks lunch, and her granny. Today." | 「御廚請會做午飯的姑娘和她婆婆，今日入宮。」
 Tao: Today? But the list! Wen's on it, or he isn't! | 今天？可是榜！文硯在上面，或者不在！
 Yun right: The list will keep; it's paper. The palace won't; it's an emperor. | 榜跑不掉，是紙。宮裡等不得，那是皇上。
-Wen left: Go, Tao. Dun and I will read it. At Dun's pace it may take us until noon. | 去吧，阿桃。大墩和在下來看。照他的速度，要看到中午。
-Tao right: Then you'll need lunch. Here. Two buns each. One's for if you're on it. | 那你們要吃午飯。拿著，一人兩個包子。一個是中了吃的。
+Wen left: Go, Tao. Dun and I will read it. At Dun's pace it may take us until noon. | 去吧。我們來看。照大墩的速度，要看到中午。
+Tao right: Then you'll need lunch. Here. Two buns each. One's for if you're on it. | 那你們要吃午飯。一人兩個包子，一個中了吃。
 Wen: And the other? | 另一個呢？
-Tao: The other's for if you're not. They're the same bun. That's the point. | 另一個是沒中吃的。兩個一模一樣，這就是重點。
+Tao: The other's for if you're not. They're the same bun. That's the point. | 另一個沒中吃。兩個一模一樣，這就是重點。

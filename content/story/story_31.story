@@ -19,7 +19,7 @@ Tao: Why did you send for me? With a Form One! | 你為什麼找我？還用第�
 Bai: Because in forty years nobody has cooked a meal here that anybody sat down to eat. | 因為四十年來，這裡沒做過一頓讓人坐下吃的飯。
 Bai: Look at them. They cook all day, and eat standing up, out of the spoons. | 你看他們。整天做菜，自己站著吃，就著湯匙吃。
 Tao: Standing up! Out of the spoons! | 站著吃！就著湯匙！
-Bai: Cook one meal here, the way you cook. Just one. I'd like to see it before I retire. | 照你的方式在這裡做一頓飯。一頓就好。退休前想看看。
+Bai: Cook one meal here, the way you cook. Just one. I'd like to see it before I retire. | 照你的方式做一頓飯。一頓就好。退休前想看看。
 
 chapter 1
 backdrop 2
@@ -50,7 +50,7 @@ narrator dim: Dun read slowly, his finger on each name. The sun went up. The cro
 Dun: Nine. Ten. Eleven. | 第九。第十。第十一。
 Wen: Dun, that is as far as you count. Shall I take over? | 大墩，你只數到十一。要不要換在下來？
 Dun: Eleven... and four. | 十一……再加四。
-narrator dim: Dun's finger had stopped. Under it, in black ink on red paper, was a name. | 大墩的手指停住了。指頭底下，紅紙黑字，一個名字。
+narrator dim: Dun's finger had stopped. Under it, in black ink on red paper, was a name. | 大墩的手指停住了。底下紅紙黑字，一個名字。
 Dun: Wen. | 文硯。
 Wen: ...Dun, there are a great many Wens. | ……大墩，叫文硯的人很多。
 Dun: Of Canal. Son of Shu. | 運河坊人。舒夫人之子。
@@ -61,7 +61,7 @@ Wen: Eleven and four is the most beautiful sum I have ever seen. | 十一再加�
 
 chapter 3
 backdrop 2
-narrator: In the palace kitchen Tao was cutting beef when a scholar ran in, wearing two coats. | 御膳房裡阿桃正切牛肉，一個穿兩件外套的書生衝了進來。
+narrator: In the palace kitchen Tao was cutting beef when a scholar ran in, wearing two coats. | 阿桃正切牛肉，一個穿兩件外套的書生衝了進來。
 Wen right: Tao! Tao! Fifteenth! Eleven and four! | 阿桃！阿桃！第十五名！十一再加四！
 Tao left: Eleven and four what? Wen, breathe! | 十一再加四什麼？文硯，喘口氣！
 Wen: I have passed, Tao. The fifth time. I have passed the Imperial Examination. | 在下考中了，阿桃。第五次。在下金榜題名了。
@@ -83,12 +83,12 @@ backdrop 36
 narrator: That afternoon Yan came to the palace kitchen door with a scroll, and ironed it first. | 那天下午，嚴門官拿著卷軸來到御膳房，先燙平了。
 Yan right: Scholar Wen, fifteenth on the list. Form Seven. Your appointment. | 第十五名文硯。第七號文書。你的任命。
 Wen left: My... appointment? | 在下的……任命？
-Yan: Magistrate of Canal. With a seal, a hat with wings, and a house with a pond. | 運河坊知縣。有官印，有帶翅官帽，還有帶池塘的宅子。
+Yan: Magistrate of Canal. With a seal, a hat with wings, and a house with a pond. | 運河坊知縣。有官印、帶翅官帽、帶池塘的宅子。
 Wen: Magistrate of Canal. My mother would... my mother already thinks I am. | 運河坊知縣。家母會……家母早就以為在下是了。
 Tao right: Wen, that's wonderful! A pond! | 文硯，太好了！還有池塘！
 Wen: A pond, Tao. And a desk, and a window, and people bowing to me in the street. | 池塘，阿桃。還有書桌、窗子，走在街上有人鞠躬。
 Yan right: You must answer by tomorrow. It is on the form. | 明日之前須答覆。文書上寫著。
-narrator dim: Yan left. Behind him Bai had come in quietly, as he came in everywhere. | 嚴門官走了。老白不知何時進來，他進哪兒都悄悄的。
+narrator dim: Yan left. Behind him Bai had come in quietly, as he came in everywhere. | 嚴門官走了。老白悄悄進來，他進哪兒都這樣。
 Bai left: And you, Tao. The palace has something to ask you too. | 阿桃，宮裡也有話要問你。
 Tao right: Me? | 我？
 Bai: I'm old. I need someone after me. Great cook of the palace kitchen. | 我老了，要有人接我。御膳房的御廚。
@@ -108,7 +108,7 @@ narrator dim: She pointed at the hundred cooks, who were eating cold scraps, sta
 Tao: Everybody sit down! It's lunch! | 大家坐下！吃午飯了！
 narrator dim: Nobody moved. There was nothing in the palace kitchen to sit on. | 沒人動。御膳房裡根本沒有能坐的東西。
 Dun right: Stools. | 凳子。
-narrator dim: Dun came in with a hundred stools, ten at a time. He did not say where from. | 大墩搬來一百張凳子，一次十張。他沒說從哪兒搬的。
+narrator dim: Dun came in with a hundred stools, ten at a time. He did not say where from. | 大墩搬來一百張凳子，一次十張。沒說哪兒來的。
 Tao: Sit! Eat! Nobody carries a tray until they've finished! | 坐！吃！吃完之前，誰也不准端盤子！
 narrator dim: The hundred cooks sat down. A very young one began to cry into his hot pot. | 一百個廚子坐下了。一個很年輕的對著火鍋哭了。
 Tao: Too hot? | 太燙了？
@@ -122,23 +122,23 @@ backdrop 2
 narrator: The smell of lunch went through ninety-nine doors, and reached the throne. | 午飯的香味穿過九十九道門，飄到了龍椅前。
 narrator dim: A servant came running, out of breath. "His Majesty asks what that smell is." | 太監氣喘吁吁跑來：「皇上問，這是什麼味道？」
 Bai right: Tell His Majesty it's lunch. | 稟告皇上，是午飯。
-narrator dim: The servant ran off, and came back faster. "His Majesty asks what lunch is." | 太監跑走，又跑得更快回來：「皇上問，午飯是什麼？」
+narrator dim: The servant ran off, and came back faster. "His Majesty asks what lunch is." | 太監跑走，又更快跑回：「皇上問，午飯是什麼？」
 Tao left: He doesn't know what lunch is? The poor man! | 他不知道午飯是什麼？好可憐！
 Yun right: He's eaten a hundred and eight dishes at his hours since he was four. Never at noon. | 他四歲起照時辰吃一百零八道菜，沒人中午餵過他。
-Tao: Then send him a bowl. And a stool. Tell him lunch is eaten sitting down. | 那給他送一碗去，再送張凳子。告訴他午飯要坐著吃。
-narrator dim: The bun line finished its bun. It went, as the rule said, to the least patient man in the palace. | 包子線做好一個包子。照規矩，給了宮裡最等不及的人。
+Tao: Then send him a bowl. And a stool. Tell him lunch is eaten sitting down. | 那送他一碗，再送張凳子。告訴他午飯要坐著吃。
+narrator dim: The bun line finished its bun. By the rule, it went to the least patient man in the palace. | 包子做好了。照規矩，給了宮裡最等不及的人。
 Bai right: Ah. That would be His Majesty. | 啊。那就是皇上了。
 narrator dim: Bowl, stool and bun went off through ninety-nine doors. The palace waited. | 碗、凳子、包子穿過九十九道門。全宮都在等。
 Dun left: Long way for soup. | 湯要走好遠。
 narrator dim: At last the servant came back, carrying the empty bowl as if it were a crown. | 太監終於回來了，捧著空碗像捧著皇冠。
-narrator dim: "His Majesty says: lunch, every day at noon, for everybody in this kitchen. Sitting down." | 「皇上口諭：御膳房上下，每日午時用飯。坐著吃。」
+narrator dim: "His Majesty says: lunch, every day at noon, for everybody in this kitchen. Sitting down." | 「口諭：御膳房上下，每日午時用飯，坐著吃。」
 Tao left: Everybody? Every day? | 每個人？每一天？
 Bai: Forty years I've tried. She did it with one meal. | 我試了四十年。她一頓飯就辦到了。
 Tao: It wasn't me. It was lunch. Lunch does that. | 不是我。是午飯。午飯就是這樣。
 
 chapter 7
 backdrop 36
-narrator: Next morning Yan came back for Wen's answer, with the form ironed and a pen ready. | 隔天早上，嚴門官來要答覆，文書燙平了，筆也備好。
+narrator: Next morning Yan came back for Wen's answer, with the form ironed and a pen ready. | 隔天早上嚴門官來要答覆，文書燙平，筆也備好。
 Yan right: Magistrate of Canal. Sign here. | 運河坊知縣。在此畫押。
 Wen left: Yan, I thank the court. But I already have a post. | 嚴門官，多謝朝廷。可是在下已經有差事了。
 Yan: A post? Which post? There is no form for it. | 差事？什麼差事？沒有這種文書。
@@ -150,7 +150,7 @@ Yan: Form Eight. A scholar who declines a post keeps his rank, and is given his 
 narrator dim: It was a small red seal, carved with his name. | 是一方小紅印，刻著他的名字。
 Tao right: Wen! A seal! What will you stamp? | 文硯！一方印！你要蓋什麼？
 Wen: The books, Tao. The Hearth Inn's ledger. Every page. | 帳本，阿桃。老灶房的帳本，每一頁。
-narrator dim: He opened the ledger, with its oven, its roof and its cat, and stamped it, very straight. | 他翻開帳本：爐一座，屋頂一片，貓一隻。端端正正蓋上印。
+narrator dim: He opened the ledger, with its oven, its roof and its cat, and stamped it, very straight. | 翻開帳本：爐一座，屋頂一片，貓一隻。端正蓋印。
 Wen: There. Audited by the fifteenth scholar in the empire. It will frighten Jin terribly. | 好了。天下第十五名親自查帳。金老闆會嚇壞的。
 Yan right: I shall have to invent a form for this. I shall enjoy it. | 這得新設一號文書了。本官會很享受。
 Wen: Call it Form Eleven-and-Four, Yan. Dun will like that. | 就叫第十一再加四號吧，嚴門官。大墩會喜歡。
@@ -162,15 +162,15 @@ Tao left: Bai. I can't be great cook. I'm sorry. | 老白。我當不了御廚�
 Bai right: I thought not. May I ask why? | 我想也是。能問為什麼嗎？
 Tao: Who would cook lunch at the Hearth? The Cat can't. It's tried. | 那老灶房的午飯誰做？貓不會，牠試過了。
 Bai: And the palace? | 那宮裡呢？
-Tao: The palace has lunch now. The Emperor said so. Your cooks know how; I watched them. | 宮裡有午飯了，皇上說的。你的廚子會做，我看過了。
-Bai: Your granny said nearly the same, forty years ago. Then she left without a word. | 四十年前你婆婆也差不多這麼說。然後一聲不吭就走了。
+Tao: The palace has lunch now. The Emperor said so. Your cooks know how; I watched them. | 宮裡有午飯了，皇上說的。你的廚子會做，我看過。
+Bai: Your granny said nearly the same, forty years ago. Then she left without a word. | 四十年前你婆婆也這麼說，然後一聲不吭就走了。
 Yun right: Not this time, Bai. This time I've written a note. | 這回不會了，老白。這回我寫了字條。
 narrator dim: Granny took the pin from her hair, and pinned a piece of paper to the palace kitchen door. | 婆婆拔下髮簪，把一張紙釘在御膳房門上。
 backdrop goods 31
 narrator: It said: "Gone home. Back soon." | 上面寫著：「回家去，就回。」
 backdrop 36
 Bai right: "Soon." Last time you wrote nothing at all, and it was forty years. | 「就回」。上回你什麼都沒寫，一走四十年。
-Yun left: So this time it's written down. A note on a door means you're coming back. Ask Tao. | 所以這回寫下來了。門上有字條，就是會回來。問阿桃。
+Yun left: So this time it's written down. A note on a door means you're coming back. Ask Tao. | 所以這回寫了。門上有字條，就是會回來。問阿桃。
 Tao right: It does. It just doesn't say when. | 是真的。只是沒說什麼時候。
 Bai right: Then I'll keep the bitter melon on. Every winter. | 那我每年冬天都熬著苦瓜湯等。
 Yun: Put some pork ribs in it, you old fool. And a little rock sugar. | 放點排骨，你這老糊塗。再放一點冰糖。
@@ -184,14 +184,14 @@ narrator: In early spring they came up the street to the Hearth Inn, and there w
 Tao left: "Gone for vinegar. All of us. Back soon." That's mine. It's a year old! | 「全店買醋去。就回。」是我寫的。貼了一年了！
 Yun right: You see? "Soon" is a dangerous word. | 你看吧？「就回」兩個字很危險。
 narrator dim: The door opened, and did not fall in. Somebody had mended it. | 門開了，沒有倒。有人把它修好了。
-Cat right: You're late. The geese and I have run the place perfectly. Jin has been washing up. | 你們遲到了。我和鵝把店管得好極了。金老闆在洗碗。
+Cat right: You're late. The geese and I have run the place perfectly. Jin has been washing up. | 你們遲到了。我和鵝把店管得極好。金老闆在洗碗。
 Jin right: Only the plates! Nobody else does them properly! Is that the vinegar? | 只洗盤子！別人都洗不乾淨！那是醋嗎？
 Dou left: The beans are soaking. Welcome home. | 豆子泡上了。歡迎回家。
-Wen left: Jin, the Hearth's books are now audited, and sealed. Mind your plates. | 金老闆，老灶房的帳本查過了，還蓋了印。盤子小心。
+Wen left: Jin, the Hearth's books are now audited, and sealed. Mind your plates. | 金老闆，帳本查過了，還蓋了印。盤子小心點。
 Jin: A seal! Then he passed? The bookkeeper passed? | 有印！他考中了？帳房考中了？
 Dun left: Eleven and four. | 十一再加四。
 narrator dim: Nobody explained that to Jin, and he never asked. Lunch was on the table. | 沒人跟金老闆解釋，他也沒問。午飯上桌了。
-narrator dim: Tao took her note down from the door and, as Granny once had, lit the oven with it. | 阿桃撕下門上的字條，學婆婆當年那樣，拿去生了爐子。
+narrator dim: Tao took her note down from the door and, as Granny once had, lit the oven with it. | 阿桃撕下字條，學婆婆當年那樣，拿去生了爐子。
 Tao left: Granny, shall I write a new one? | 婆婆，要不要寫張新的？
 Yun right: What for? Everybody's here. | 寫什麼？人都在這兒了。
 narrator hide: There was no note on the door of the Hearth Inn. Everybody was home. | 老灶房客棧的門上，沒有字條了。大家都在家。
