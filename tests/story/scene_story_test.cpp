@@ -11,7 +11,7 @@
 namespace {
 
 constexpr Point kAnywhere{780, 400};
-constexpr int kToldStories[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28};
+constexpr int kToldStories[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 
 std::string lineKey(int chapter, int step) { return fill("Story_%d_Step_%d", chapter, step); }
 
@@ -98,7 +98,7 @@ TEST(Story, TheTouchOnTheLastLineEndsItAndAReplayReturnsToTheList) {
 }
 
 TEST(Story, AChapterThatIsNotToldEndsAtOnce) {
-    for (const auto& [story, chapter] : {std::pair{31, 0}, {0, -1}, {0, 10}}) {
+    for (const auto& [story, chapter] : {std::pair{32, 0}, {0, -1}, {0, 10}}) {
         auto game = inStory(story, chapter, {.save = {{"Bool_Play_Story", true}}});
         EXPECT_EQ(game.wait(1.2).scene(), "SceneHome");
         EXPECT_FALSE(game.savedBool("Bool_Play_Story", true));
