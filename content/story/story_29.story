@@ -1,6 +1,6 @@
 # Pearl: the capital in winter, noodles for candidates, and a quiet old man in the corner.
 person 68 Zhu | Zhu | 珠娘
-person 69 Bai | Bai | 老白
+person 69 Mo | Mo | 老墨
 person 70 Gu | Gu | 顧秀才
 
 story 29
@@ -55,13 +55,13 @@ narrator dim: Granny looked at the corner for a long moment, and said nothing at
 Tao: I'll take him some noodles. Nobody should eat only bitter melon. | 我給他送碗麵去。誰都不該只喝苦瓜湯。
 narrator dim: Tao took him a bowl of beef noodles, with a little chili, just in case. | 阿桃端去一碗牛肉麵，加了一點點辣，以防萬一。
 Tao: Here! It's on the house. Well, on Zhu's house. | 請！不收錢。呃，是珠娘不收錢。
-Bai right: I didn't order this. | 我沒點這個。
+Mo right: I didn't order this. | 我沒點這個。
 Tao: No, but you looked as if you wanted lunch. | 沒點，可是你看起來想吃午飯。
-Bai: It's midnight. | 現在是半夜。
+Mo: It's midnight. | 現在是半夜。
 Tao: Lunch is whenever you're hungry. That's the rule at our inn. | 餓了就是午飯時間。這是我們客棧的規矩。
-Bai: ...The beef is cut across the grain. Who taught you that? | ……牛肉是逆著紋切的。誰教你的？
+Mo: ...The beef is cut across the grain. Who taught you that? | ……牛肉是逆著紋切的。誰教你的？
 Tao: My granny. She's over there, pretending not to look. What's your name? | 我婆婆。她在那邊，假裝沒在看。你叫什麼？
-Bai: Bai. Just Bai. Thank your granny for the knife work. | 老白。叫老白就好。替我謝謝你婆婆的刀工。
+Mo: Mo. Just Mo. Thank your granny for the knife work. | 老墨。叫老墨就好。替我謝謝你婆婆的刀工。
 narrator hide: He ate every noodle, left a silver coin under the bowl, and was gone into the snow. | 他吃光了每根麵，碗底壓了塊碎銀，走進雪裡。
 
 chapter 3
@@ -191,7 +191,7 @@ Yun right: Wen's only on five. He's a beginner. | 文硯才五次。還是新手
 Tao left: Then we'll cook at the Tower. People who wait need lunch most of all. | 那我們去望月台開伙。等人的最需要午飯。
 Zhu right: Go, then. I'll feed the ones who failed last time. They always come back to watch. | 去吧。上屆落榜的我來餵。他們都會回來看。
 Tao: Zhu, who was the grey old man at the gate, smiling? | 珠娘，門口那個笑著的灰袍老人是誰？
-Zhu: Bai? He smiles at that gate every year. I think he failed it once, long ago. | 老白？他年年對著那扇門笑。大概早年落過榜吧。
+Zhu: Mo? He smiles at that gate every year. I think he failed it once, long ago. | 老墨？他年年對著那扇門笑。大概早年落過榜吧。
 Yun right: He never failed anything. He's just fond of people who try. | 他什麼也沒落過。他只是喜歡肯試的人。
 Tao: Granny, do you know him? | 婆婆，你認識他？
 Yun: Lunch, Tao. The Tower. Families. Off you go. | 午飯，阿桃。望月台。家屬。快去。

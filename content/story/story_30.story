@@ -100,20 +100,20 @@ Wen: Sir, I believe it is going... well. I have never said that before. | 老先
 chapter 5
 backdrop 35
 narrator: On the second evening an old man in a plain grey coat climbed the Tower's steps. | 第二天傍晚，穿灰布袍的老人爬上望月台的台階。
-Bai right: One ice dessert, please. With mint. And nothing else. | 一碗冰點，勞駕。加薄荷，別的都不要。
-Yun left: You always did order like a monk, Bai. | 老白，你點菜向來像和尚。
-Bai: And you always did leave without saying goodbye, Yun. | 雲丫頭，你走向來不說再見。
+Mo right: One ice dessert, please. With mint. And nothing else. | 一碗冰點，勞駕。加薄荷，別的都不要。
+Yun left: You always did order like a monk, Mo. | 老墨，你點菜向來像和尚。
+Mo: And you always did leave without saying goodbye, Yun. | 雲丫頭，你走向來不說再見。
 narrator dim: Behind the counter, Tao dropped a spoon, and did not pick it up. | 櫃檯後的阿桃掉了一把湯匙，沒去撿。
-Bai: Forty years I came to the Pearl every winter, in case you came back for an examination. | 四十年來我每年冬天去明珠樓，萬一你回來應試。
+Mo: Forty years I came to the Pearl every winter, in case you came back for an examination. | 四十年來我每年冬天去明珠樓，萬一你回來應試。
 Yun: I never sat one. | 我又沒考過。
-Bai: I know. It was a very stupid plan. I kept to it. | 我知道。這主意笨透了。我照樣守著。
+Mo: I know. It was a very stupid plan. I kept to it. | 我知道。這主意笨透了。我照樣守著。
 Yun: They made you great cook, I hear. | 聽說他們讓你當了御廚。
-Bai: They did. A hundred cooks, a hundred and eight dishes, and still nobody has lunch. | 是啊。一百個廚子，一百零八道菜，沒人吃午飯。
-Yun: I can't taste any more, Bai. Not a grain of salt. | 老白，我嚐不出味道了。一粒鹽都嚐不出。
-Bai: I heard. I'm sorry. But the girl can. The beef was cut across the grain. | 聽說了。可那丫頭嚐得出。牛肉是逆紋切的。
+Mo: They did. A hundred cooks, a hundred and eight dishes, and still nobody has lunch. | 是啊。一百個廚子，一百零八道菜，沒人吃午飯。
+Yun: I can't taste any more, Mo. Not a grain of salt. | 老墨，我嚐不出味道了。一粒鹽都嚐不出。
+Mo: I heard. I'm sorry. But the girl can. The beef was cut across the grain. | 聽說了。可那丫頭嚐得出。牛肉是逆紋切的。
 Yun: I taught her that. She taught herself the rest. | 那是我教的。其他是她自己學的。
-narrator dim: Bai finished his ice, every last flake, and stood up. | 老白吃完冰，一片不剩，站起身來。
-Bai: When the list is posted, bring her to the palace. I'd like to see her cook one meal. | 放榜那天，帶她進宮。我想看她做一頓飯。
+narrator dim: Mo finished his ice, every last flake, and stood up. | 老墨吃完冰，一片不剩，站起身來。
+Mo: When the list is posted, bring her to the palace. I'd like to see her cook one meal. | 放榜那天，帶她進宮。我想看她做一頓飯。
 Yun: She only cooks the one kind. You'll see. | 她只會做一種飯。你會知道的。
 
 chapter 6

@@ -7,37 +7,37 @@ narrator hide: Tao had never been inside a palace. It turned out to be mostly do
 narrator: Behind the ninety-ninth door was a kitchen bigger than some towns they had cooked in. | 第九十九道門後，是一間比好幾個鎮還大的廚房。
 backdrop 2
 narrator dim: A hundred cooks ran past with a hundred and eight dishes, and none of them stopped. | 一百個廚子端著一百零八道菜跑過，沒一個停下。
-Bai right: Yun. And the girl who cuts across the grain. Welcome to the palace kitchen. | 雲丫頭。還有逆紋切肉的姑娘。歡迎來御膳房。
+Mo right: Yun. And the girl who cuts across the grain. Welcome to the palace kitchen. | 雲丫頭。還有逆紋切肉的姑娘。歡迎來御膳房。
 narrator dim: He wore a great cook's robe now, gold at the cuffs, and he looked tired in it. | 他換上了御廚的袍子，袖口鑲金，穿著顯得很累。
-Tao left: Bai! You're the great cook? You ate bitter melon in a corner for forty years! | 老白！你是御廚？你在角落喝了四十年苦瓜湯！
-Bai: The palace eats a hundred and eight dishes. I like one, quietly. | 宮裡一頓一百零八道菜。我只想安靜吃一道。
+Tao left: Mo! You're the great cook? You ate bitter melon in a corner for forty years! | 老墨！你是御廚？你在角落喝了四十年苦瓜湯！
+Mo: The palace eats a hundred and eight dishes. I like one, quietly. | 宮裡一頓一百零八道菜。我只想安靜吃一道。
 Yun right: He always was the quiet one. I did the shouting. | 他一向是安靜的那個。吵的是我。
 Tao: Granny, you never told me you knew the great cook! | 婆婆，你從沒說過你認識御廚！
 Yun: He wasn't great when I knew him. He burned the rice. | 我認識他時他還不是御廚。他把飯燒焦了。
-Bai right: Once. Fifty years ago. She has told everybody. | 就一次。五十年前。她逢人就說。
+Mo right: Once. Fifty years ago. She has told everybody. | 就一次。五十年前。她逢人就說。
 Tao: Why did you send for me? With a Form One! | 你為什麼找我？還用第一號文書！
-Bai: Because in forty years nobody has cooked a meal here that anybody sat down to eat. | 因為四十年來，這裡沒做過一頓讓人坐下吃的飯。
-Bai: Look at them. They cook all day, and eat standing up, out of the spoons. | 你看他們。整天做菜，自己站著吃，就著湯匙吃。
+Mo: Because in forty years nobody has cooked a meal here that anybody sat down to eat. | 因為四十年來，這裡沒做過一頓讓人坐下吃的飯。
+Mo: Look at them. They cook all day, and eat standing up, out of the spoons. | 你看他們。整天做菜，自己站著吃，就著湯匙吃。
 Tao: Standing up! Out of the spoons! | 站著吃！就著湯匙！
-Bai: Cook one meal here, the way you cook. Just one. I'd like to see it before I retire. | 照你的方式做一頓飯。一頓就好。退休前想看看。
+Mo: Cook one meal here, the way you cook. Just one. I'd like to see it before I retire. | 照你的方式做一頓飯。一頓就好。退休前想看看。
 
 chapter 1
 backdrop 2
 narrator: The palace kitchen had four lines, and every line had its own cook and its own rules. | 御膳房有四條線，每條線有自己的廚子和規矩。
-Bai right: Hot pot: heat the broth, then cook in it. Bread: dough, filling, sauce. | 火鍋：先熱湯，再下料。餅：麵團、餡、醬。
-Bai: Rice wine: rice, jar, yeast, and then the jar fills every cup at once. | 米酒：煮飯、入罈、下麴，一罈倒滿所有杯子。
+Mo right: Hot pot: heat the broth, then cook in it. Bread: dough, filling, sauce. | 火鍋：先熱湯，再下料。餅：麵團、餡、醬。
+Mo: Rice wine: rice, jar, yeast, and then the jar fills every cup at once. | 米酒：煮飯、入罈、下麴，一罈倒滿所有杯子。
 Tao left: Bread, rice wine and beef! That's the Hearth! That's what we cook at home! | 餅、米酒、牛肉！這是老灶房啊！我們家就做這些！
 Yun right: Where do you think I learned it? | 你以為我在哪兒學的？
 Tao: Here? The Hearth's cooking comes from the palace? | 這裡？老灶房的菜是從宮裡來的？
 Yun: Half of it. The other half came from being hungry. That's the better half. | 一半是。另一半是餓出來的。那一半比較好。
 narrator dim: At the far end, three bread stations worked in a row, slowly, on a single bun. | 廚房盡頭，三個麵點台排成一列，慢慢做一個包子。
 Tao: And that? | 那個呢？
-Bai right: The bun line. Twelve breaths at each station. It's not for anybody's order. | 包子線。每台十二口氣。不是給誰點的。
-Bai: The finished bun goes to whoever in the room is most tired of waiting. | 做好的包子，給屋裡最等不及的那個人。
+Mo right: The bun line. Twelve breaths at each station. It's not for anybody's order. | 包子線。每台十二口氣。不是給誰點的。
+Mo: The finished bun goes to whoever in the room is most tired of waiting. | 做好的包子，給屋裡最等不及的那個人。
 Tao: That's the best rule in the whole palace. | 這是整個皇宮最好的規矩。
-Bai: It was your granny's. I kept it when she left. | 這是你婆婆定的。她走後我一直留著。
+Mo: It was your granny's. I kept it when she left. | 這是你婆婆定的。她走後我一直留著。
 Yun left: You kept the bun line and lost lunch. Typical. | 包子線你留著，午飯倒丟了。真有你的。
-Bai: The Emperor eats at his hours, and the cooks at no hours. Lunch fell in between. | 皇上照時辰吃，廚子沒時辰吃。午飯就掉在中間了。
+Mo: The Emperor eats at his hours, and the cooks at no hours. Lunch fell in between. | 皇上照時辰吃，廚子沒時辰吃。午飯就掉在中間了。
 Tao left: Then I'll find it. Give me an apron. | 那我把它找回來。給我一條圍裙。
 
 chapter 2
@@ -88,12 +88,12 @@ Wen: Magistrate of Canal. My mother would... my mother already thinks I am. | �
 Tao right: Wen, that's wonderful! A pond! | 文硯，太好了！還有池塘！
 Wen: A pond, Tao. And a desk, and a window, and people bowing to me in the street. | 池塘，阿桃。還有書桌、窗子，走在街上有人鞠躬。
 Yan right: You must answer by tomorrow. It is on the form. | 明日之前須答覆。文書上寫著。
-narrator dim: Yan left. Behind him Bai had come in quietly, as he came in everywhere. | 嚴門官走了。老白悄悄進來，他進哪兒都這樣。
-Bai left: And you, Tao. The palace has something to ask you too. | 阿桃，宮裡也有話要問你。
+narrator dim: Yan left. Behind him Mo had come in quietly, as he came in everywhere. | 嚴門官走了。老墨悄悄進來，他進哪兒都這樣。
+Mo left: And you, Tao. The palace has something to ask you too. | 阿桃，宮裡也有話要問你。
 Tao right: Me? | 我？
-Bai: I'm old. I need someone after me. Great cook of the palace kitchen. | 我老了，要有人接我。御膳房的御廚。
+Mo: I'm old. I need someone after me. Great cook of the palace kitchen. | 我老了，要有人接我。御膳房的御廚。
 Tao: Great cook! Me! Of a hundred cooks and a hundred and eight dishes! | 御廚！我！管一百個廚子，一百零八道菜！
-Bai: Answer by tomorrow, too. I've no form. I just think it's fair. | 你也明天答覆。我沒有文書，只是覺得公平。
+Mo: Answer by tomorrow, too. I've no form. I just think it's fair. | 你也明天答覆。我沒有文書，只是覺得公平。
 narrator dim: That night Wen and Tao sat in the palace kitchen, among a hundred cold stoves. | 那晚文硯和阿桃坐在御膳房，四周一百座冷灶。
 Wen left: Tao, what will you do? | 阿桃，你打算怎麼辦？
 Tao: Cook lunch first. I always think better after lunch. | 先做午飯。吃過午飯我想得比較清楚。
@@ -102,7 +102,7 @@ chapter 5
 backdrop 2
 narrator: Next day at noon Tao lit the hot pots, and didn't put a single dish on a tray. | 第二天中午，阿桃點起火鍋，一道菜也沒放上托盤。
 Tao left: Broth, then beef, mushrooms, greens and tofu. Bread, three fillings. Wine in every cup. | 熱湯下牛肉、菇、菜、豆腐。餅三種餡，酒斟滿杯。
-Bai right: For whom? The Emperor dines at three. | 給誰吃？皇上未時才用膳。
+Mo right: For whom? The Emperor dines at three. | 給誰吃？皇上未時才用膳。
 Tao: Not for the Emperor. For them. | 不是給皇上。是給他們。
 narrator dim: She pointed at the hundred cooks, who were eating cold scraps, standing up. | 她指著一百個廚子。他們正站著吃冷掉的剩菜。
 Tao: Everybody sit down! It's lunch! | 大家坐下！吃午飯了！
@@ -114,26 +114,26 @@ narrator dim: The hundred cooks sat down. A very young one began to cry into his
 Tao: Too hot? | 太燙了？
 Yun right: He's never sat down to lunch. None of them has. Leave him be. | 他從沒坐下吃過午飯。他們都沒有。由他去吧。
 narrator dim: The kitchen went quiet, the way a kitchen does when everyone in it is eating. | 廚房安靜下來，就像人人都在吃飯時那樣。
-Bai left: Yun. It's lunch. | 雲丫頭。是午飯。
+Mo left: Yun. It's lunch. | 雲丫頭。是午飯。
 Yun: She only knows the one meal. I told you. | 她只會做這一種飯。我說過了。
 
 chapter 6
 backdrop 2
 narrator: The smell of lunch went through ninety-nine doors, and reached the throne. | 午飯的香味穿過九十九道門，飄到了龍椅前。
 narrator dim: A servant came running, out of breath. "His Majesty asks what that smell is." | 太監氣喘吁吁跑來：「皇上問，這是什麼味道？」
-Bai right: Tell His Majesty it's lunch. | 稟告皇上，是午飯。
+Mo right: Tell His Majesty it's lunch. | 稟告皇上，是午飯。
 narrator dim: The servant ran off, and came back faster. "His Majesty asks what lunch is." | 太監跑走，又更快跑回：「皇上問，午飯是什麼？」
 Tao left: He doesn't know what lunch is? The poor man! | 他不知道午飯是什麼？好可憐！
 Yun right: He's eaten a hundred and eight dishes at his hours since he was four. Never at noon. | 他四歲起照時辰吃一百零八道菜，沒人中午餵過他。
 Tao: Then send him a bowl. And a stool. Tell him lunch is eaten sitting down. | 那送他一碗，再送張凳子。告訴他午飯要坐著吃。
 narrator dim: The bun line finished its bun. By the rule, it went to the least patient man in the palace. | 包子做好了。照規矩，給了宮裡最等不及的人。
-Bai right: Ah. That would be His Majesty. | 啊。那就是皇上了。
+Mo right: Ah. That would be His Majesty. | 啊。那就是皇上了。
 narrator dim: Bowl, stool and bun went off through ninety-nine doors. The palace waited. | 碗、凳子、包子穿過九十九道門。全宮都在等。
 Dun left: Long way for soup. | 湯要走好遠。
 narrator dim: At last the servant came back, carrying the empty bowl as if it were a crown. | 太監終於回來了，捧著空碗像捧著皇冠。
 narrator dim: "His Majesty says: lunch, every day at noon, for everybody in this kitchen. Sitting down." | 「口諭：御膳房上下，每日午時用飯，坐著吃。」
 Tao left: Everybody? Every day? | 每個人？每一天？
-Bai: Forty years I've tried. She did it with one meal. | 我試了四十年。她一頓飯就辦到了。
+Mo: Forty years I've tried. She did it with one meal. | 我試了四十年。她一頓飯就辦到了。
 Tao: It wasn't me. It was lunch. Lunch does that. | 不是我。是午飯。午飯就是這樣。
 
 chapter 7
@@ -157,24 +157,24 @@ Wen: Call it Form Eleven-and-Four, Yan. Dun will like that. | 就叫第十一再
 
 chapter 8
 backdrop 36
-narrator: That evening Tao went to find Bai. He was eating bitter-melon soup, alone, on a step. | 那晚阿桃去找老白。他一個人坐在台階上喝苦瓜湯。
-Tao left: Bai. I can't be great cook. I'm sorry. | 老白。我當不了御廚。對不起。
-Bai right: I thought not. May I ask why? | 我想也是。能問為什麼嗎？
+narrator: That evening Tao went to find Mo. He was eating bitter-melon soup, alone, on a step. | 那晚阿桃去找老墨。他一個人坐在台階上喝苦瓜湯。
+Tao left: Mo. I can't be great cook. I'm sorry. | 老墨。我當不了御廚。對不起。
+Mo right: I thought not. May I ask why? | 我想也是。能問為什麼嗎？
 Tao: Who would cook lunch at the Hearth? The Cat can't. It's tried. | 那老灶房的午飯誰做？貓不會，牠試過了。
-Bai: And the palace? | 那宮裡呢？
+Mo: And the palace? | 那宮裡呢？
 Tao: The palace has lunch now. The Emperor said so. Your cooks know how; I watched them. | 宮裡有午飯了，皇上說的。你的廚子會做，我看過。
-Bai: Your granny said nearly the same, forty years ago. Then she left without a word. | 四十年前你婆婆也這麼說，然後一聲不吭就走了。
-Yun right: Not this time, Bai. This time I've written a note. | 這回不會了，老白。這回我寫了字條。
+Mo: Your granny said nearly the same, forty years ago. Then she left without a word. | 四十年前你婆婆也這麼說，然後一聲不吭就走了。
+Yun right: Not this time, Mo. This time I've written a note. | 這回不會了，老墨。這回我寫了字條。
 narrator dim: Granny took the pin from her hair, and pinned a piece of paper to the palace kitchen door. | 婆婆拔下髮簪，把一張紙釘在御膳房門上。
 backdrop goods 31
 narrator: It said: "Gone home. Back soon." | 上面寫著：「回家去，就回。」
 backdrop 36
-Bai right: "Soon." Last time you wrote nothing at all, and it was forty years. | 「就回」。上回你什麼都沒寫，一走四十年。
+Mo right: "Soon." Last time you wrote nothing at all, and it was forty years. | 「就回」。上回你什麼都沒寫，一走四十年。
 Yun left: So this time it's written down. A note on a door means you're coming back. Ask Tao. | 所以這回寫了。門上有字條，就是會回來。問阿桃。
 Tao right: It does. It just doesn't say when. | 是真的。只是沒說什麼時候。
-Bai right: Then I'll keep the bitter melon on. Every winter. | 那我每年冬天都熬著苦瓜湯等。
+Mo right: Then I'll keep the bitter melon on. Every winter. | 那我每年冬天都熬著苦瓜湯等。
 Yun: Put some pork ribs in it, you old fool. And a little rock sugar. | 放點排骨，你這老糊塗。再放一點冰糖。
-narrator hide: Bai laughed, for the first time in forty years. It sounded like a man who had eaten well. | 老白笑了，四十年來頭一回，笑得像吃飽了飯。
+narrator hide: Mo laughed, for the first time in forty years. It sounded like a man who had eaten well. | 老墨笑了，四十年來頭一回，笑得像吃飽了飯。
 
 chapter 9
 backdrop 6
