@@ -11,7 +11,8 @@
 namespace {
 
 constexpr Point kAnywhere{780, 400};
-constexpr int kToldStories[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
+constexpr int kToldStories[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                                16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 
 std::string lineKey(int chapter, int step) { return fill("Story_%d_Step_%d", chapter, step); }
 
