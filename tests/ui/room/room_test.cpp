@@ -2,6 +2,7 @@
 
 #include "data/records.h"
 #include "engine/base/fill.h"
+#include "play/kitchen.h"
 #include "tests/driver/driver.h"
 #include "ui/room/backdrops.h"
 #include "ui/room/fix_goods_layer.h"
@@ -42,6 +43,21 @@ TEST(Room, PiecesTakeTheirLookFromTheirNeighbours) {
         const Look look = lookOf(row.kind, items);
         EXPECT_EQ(look.picture, row.picture.empty() ? "" : roomPicture("Adron_ID_" + row.picture + ".png"));
         EXPECT_EQ(look.point, row.point) << row.picture;
+    }
+}
+
+// A restaurant's interior, once bought and upgraded, stands behind every level of its kitchen, by day and by night.
+TEST(Room, EveryKitchensInteriorCanStandBehindItsLevelByDayAndByNight) {
+    auto game = Driver::loaded();
+    for (const int restaurant : restaurantsWithKitchens()) {
+        if (!isCampaignRestaurant(restaurant)) continue;
+        DataServerData.InteriorLevel[restaurant] = 2;
+        for (const bool night : {false, true}) {
+            DataServerData.NightFlag = night;
+            FixGoodsLayer* room = openRoom(game);
+            room->GameNeishiFunc(room, restaurant);
+            game.step();
+        }
     }
 }
 
