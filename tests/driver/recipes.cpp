@@ -28,6 +28,10 @@ Thing own(ItemId item, int id, std::function<bool(const Slot&)> test) {
     return {Thing::Kind::Own, item.spot, id, {}, std::move(test)};
 }
 
+Thing heldBatch(ItemId item, int id) {
+    return own(item, id, [](const Slot& machine) { return machine.item->MainState == MachineState::Done; });
+}
+
 Recipes& Recipes::topping(ItemId item, Spot tap, std::initializer_list<std::pair<int, int>> dishes,
                           std::optional<Thing> with) {
     for (const auto& [from, to] : dishes) {

@@ -32,6 +32,7 @@ Thing staged(ItemId item, int id);                     // the same, waiting for 
 Thing mix(ItemId item, std::vector<int> ingredients);  // by its `SlotAddId`; none is a bowl that has been set out
 Thing portion(ItemId stock);
 Thing own(ItemId item, int id, std::function<bool(const Slot&)> test);  // for what only its kitchen knows; any id
+Thing heldBatch(ItemId item, int id);  // what a station made in a batch that `holds`, until it is taken
 
 struct Step {
     Thing makes;

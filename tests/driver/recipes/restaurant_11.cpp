@@ -7,8 +7,7 @@ using namespace restaurant11;
 namespace {
 
 Recipes recipes() {
-    const Thing cutFish =
-        own(kBoard, kNone, [](const Slot& board) { return board.item->MainState == MachineState::Done; });
+    const Thing cutFish = heldBatch(kBoard, kNone);
     Recipes kitchen{.steps = {
                         {food(Griddle, Stick), {}, pile(Stick)},
                         {food(Wrappers, OneStick), {food(Griddle, Stick)}},

@@ -10,8 +10,7 @@ using namespace restaurant17;
 namespace {
 
 Recipes recipes() {
-    const Thing cutJelly =
-        own(Cutter, PlainJelly, [](const Slot& cutter) { return cutter.item->MainState == MachineState::Done; });
+    const Thing cutJelly = heldBatch(Cutter, PlainJelly);
     Recipes inn{.steps = {
                     {food(NoodlePot, Noodles), {}, pile(Noodles)},
                     {food(SnailPot, Snails), {}, pile(Snails)},
