@@ -1,0 +1,177 @@
+// The mountain gate's own rules: the ready piles that the grill fills two at a time, the skewer plates (two kinds and
+// a seasoning, three kinds in raised free play), the fish plates in the rack, and the dispenser that ice and balls
+// charge together.
+#include <gtest/gtest.h>
+
+#include "data/free_play.h"
+#include "data/records.h"
+#include "restaurants/restaurant_21.h"
+#include "tests/restaurants/kitchen_setups.h"
+
+using namespace restaurant21;
+
+namespace {
+
+class CraneGate : public KitchenTest<21> {
+protected:
+    KitchenFrame* current = &kitchen;  // the kitchen that the test has built last
+
+    Slot& plate(int index) { return *current->find(other(SkewerPlates, index)); }
+    Slot& rack(int index) { return at(slot(FishRack, index)); }
+    Slot& cup(int index) { return at(slot(Cups, index)); }
+    GoodsInfoStruct& pileOf(int skewer) { return current->item(readyPile(skewer)); }
+
+    // A skewer of each kind grilled and waiting on the grill.
+    Driver& grill(const std::vector<int>& skewers) {
+        tapPiles(skewers);
+        return game.waitUntil([&] { return at(slot(Grill, static_cast<int>(skewers.size()) - 1)).is(SlotState::Ripe); },
+                              20);
+    }
+    void stockEveryPile(int count) {
+        for (int skewer = Lamb; skewer <= Corn; ++skewer) pileOf(skewer).StockSum = count;
+    }
+    Driver& waitFor(int machine) {
+        return game.waitUntil([&] { return current->item(machine).MainState == MachineState::Done; }, 20);
+    }
+};
+
+TEST_F(CraneGate, AGrilledSkewerGivesItsPileTwoAsFarAsThereIsRoomAndAFullPileShakes) {
+    ASSERT_GE(pileOf(Lamb).capacity, 5) << "the last level's pile holds more than the grill has slots";
+    struct Case {
+        int before, after;
+        bool leavesTheGrill;
+    };
+    for (const Case each : {Case{0, 2, true}, Case{3, 5, true}, Case{4, 5, true}, Case{5, 5, false}}) {
+        SCOPED_TRACE(each.before);
+        pileOf(Lamb).StockSum = each.before;
+        grill({Lamb});
+        tapEach({slot(Grill)});
+        EXPECT_EQ(pileOf(Lamb).StockSum, each.after);
+        EXPECT_EQ(at(slot(Grill)).is(SlotState::Ripe), !each.leavesTheGrill);
+        if (each.leavesTheGrill) continue;
+        pileOf(Lamb).StockSum = 0;
+        tapEach({slot(Grill)});
+    }
+}
+
+TEST_F(CraneGate, TwoKindsAndOneSeasoningMakeAPlateInWhateverOrderTheSkewersWereLaid) {
+    struct Case {
+        std::vector<Spot> taps;
+        int dish;
+    };
+    const Case cases[] = {
+        {{slot(ChickenPile), slot(LambPile)}, LambAndChicken},
+        {{slot(CornPile), slot(MushroomPile)}, MushroomAndCorn},
+        {{slot(LambPile), slot(MushroomPile)}, kNone},
+        {{slot(LambPile), slot(MushroomPile), pile(Chilli)}, 4},
+        {{slot(CornPile), slot(ChickenPile), pile(Cumin)}, 7},
+        {{slot(LambPile), slot(ChickenPile), pile(Cumin)}, kNone},
+        {{pile(Chilli), slot(LambPile)}, kNone},                                // no seasoning on a bare plate
+        {{slot(LambPile), slot(LambPile), slot(ChickenPile)}, LambAndChicken},  // the second lamb goes to plate 1
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.dish);
+        stockEveryPile(3);
+        tapEach(each.taps);
+        EXPECT_EQ(plate(0).SlotFoodId, each.dish);
+        EXPECT_LE(std::ranges::count_if(plate(0).SlotAddId, [](int id) { return id >= Chilli; }), 1);
+        throwAway(game, plate(0));
+        if (!plate(1).vacant()) throwAway(game, plate(1));
+    }
+}
+
+TEST_F(CraneGate, APlateTakesNoThirdSkewerAndNoSecondSeasoningInTheCampaign) {
+    stockEveryPile(3);
+    tapEach({slot(LambPile), slot(ChickenPile), slot(MushroomPile), pile(Chilli), pile(Cumin)});
+    EXPECT_EQ(plate(0).SlotAddId, (std::vector<int>{Lamb, Chicken, Chilli}));
+    EXPECT_EQ(plate(0).SlotFoodId, FirstWithChilli);
+    EXPECT_EQ(plate(1).SlotAddId, (std::vector<int>{Mushroom, Cumin})) << "what the first could not take";
+}
+
+TEST_F(CraneGate, RaisedFreePlayPutsThreeSkewersOnAPlate) {
+    const Mode played = DataSceneInfo.PlayMode;
+    DataSceneInfo.PlayMode = Mode::Money;
+    Difficulty& difficulty = freePlayState(Mode::Money).difficulty;
+    const Difficulty chosen = difficulty;
+    difficulty = Difficulty::Hard;
+    current = &rebuildKitchen(game, 21);
+    struct Case {
+        std::vector<Spot> taps;
+        int dish;
+    };
+    const Case cases[] = {
+        {{slot(LambPile), slot(ChickenPile), slot(MushroomPile)}, FirstThree},
+        {{slot(CornPile), slot(MushroomPile), slot(ChickenPile)}, 12},
+        {{slot(LambPile), slot(ChickenPile), slot(CornPile), pile(Chilli)}, 14},
+        {{slot(LambPile), slot(MushroomPile), slot(CornPile), pile(Cumin)}, 19},
+        {{slot(LambPile), slot(ChickenPile), pile(Chilli)}, FirstWithChilli},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.dish);
+        stockEveryPile(3);
+        tapEach(each.taps);
+        EXPECT_EQ(plate(0).SlotFoodId, each.dish);
+        throwAway(game, plate(0));
+    }
+    difficulty = chosen;
+    DataSceneInfo.PlayMode = played;
+}
+
+TEST_F(CraneGate, AFishPlateTakesThreePiecesOrRiceAndThenFish) {
+    tapEach({pile(Fish), slot(RiceCooker)});
+    EXPECT_TRUE(rack(0).SlotAddId.empty()) << "nothing goes where no plate was set";
+    game.waitUntil([&] { return stockOf(RiceCooker) > 0; }, 20);
+
+    tapEach({pile(FishPlates), pile(FishPlates), slot(RiceCooker), pile(Fish), pile(Fish), pile(Fish), pile(Fish)});
+    EXPECT_EQ(rack(0).SlotFoodId, FishOnRice) << "fish on rice at once";
+    EXPECT_EQ(rack(1).SlotFoodId, ThreeFish);
+    tapEach({slot(RiceCooker)});
+    EXPECT_EQ(rack(1).SlotAddId, (std::vector<int>{Fish, Fish, Fish})) << "no rice under fish";
+
+    tapEach({pile(FishPlates)});
+    EXPECT_FALSE(cook.kitchen().trashable(rack(2))) << "a bare plate stays in the rack";
+    throwAway(game, rack(0));
+    EXPECT_FALSE(rack(0).SlotFull) << "a new plate must be set";
+}
+
+TEST_F(CraneGate, IceAndBallsChargeTheDispenserWhichFillsACupForEachPortion) {
+    const int capacity = kitchen.item(Dispenser).capacity;
+    ASSERT_GE(capacity, 2);
+    tapEach({slot(IceMachine), slot(BallsPot)});
+    waitFor(IceMachine);
+    waitFor(BallsPot);
+    tapEach({slot(IceMachine), slot(Dispenser)});
+    EXPECT_EQ(stockOf(Dispenser), 0) << "ice alone charges nothing";
+    EXPECT_TRUE(cup(0).vacant());
+
+    tapEach({slot(IceMachine)});
+    waitFor(IceMachine);
+    tapEach({slot(IceMachine)});
+    EXPECT_EQ(kitchen.item(IceMachine).MainState, MachineState::Done) << "no second ice before the balls";
+    tapEach({slot(BallsPot)});
+    EXPECT_EQ(stockOf(Dispenser), capacity);
+
+    tapEach({slot(Dispenser), pile(GrassJelly), pile(Mango)});
+    EXPECT_EQ(cup(0).SlotFoodId, CupWithBoth);
+    for (int filled = 1; filled < capacity; ++filled) tapEach({slot(Dispenser)});
+    EXPECT_EQ(cup(capacity - 1).SlotFoodId, PlainCup);
+    EXPECT_EQ(stockOf(Dispenser), 0);
+    tapEach({slot(IceMachine)});
+    EXPECT_EQ(kitchen.item(Dispenser).slots[0].SlotAddId, std::vector<int>{Ice})
+        << "an empty dispenser waits for both parts again";
+}
+
+TEST_F(CraneGate, NothingHappensOnARackOrDispenserThatIsNotBuilt) {
+    GoodsData.FoodAvailable[Fish] = false;
+    GoodsData.FoodAvailable[Ice] = false;
+    current = &rebuildKitchen(game, 21);
+    ASSERT_EQ(current->find(slot(FishRack)), nullptr);
+    ASSERT_EQ(current->find(slot(Dispenser)), nullptr);
+    tapPiles({FishPlates, Mango});
+    game.tap(slot(BallsPot));
+    waitFor(BallsPot).tap(slot(BallsPot));
+    EXPECT_EQ(current->item(BallsPot).MainState, MachineState::Done)
+        << "its balls wait, with no dispenser to take them";
+}
+
+}  // namespace
