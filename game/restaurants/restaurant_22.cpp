@@ -118,17 +118,15 @@ const KitchenPlan kPlan{
 
 const Cues kFermenting{
     .sound = Sound::TakeFood, .start = Play::once("Start"), .end = Play::once("Complete"), .teaches = true};
-const Cues kFirstSimmer{.sound = Sound::Boil,
-                        .smoke = kSteamOverThePot,
-                        .start = Play::loopFrames(30, 75),
-                        .end = Play::once("Complete"),
-                        .teaches = true};
-const Cues kSecondSimmer{.sound = Sound::Boil,
-                         .smoke = kSteamOverThePot,
-                         .start = Play::loopFrames(30, 75),
-                         .end = Play::once("Complete"),
-                         .teaches = true,
-                         .holds = true};
+// Either simmer: the lid rattles, steam rises, and the second one holds its portions until they are ladled out.
+Cues simmer(bool holds) {
+    return {.sound = Sound::Boil,
+            .smoke = kSteamOverThePot,
+            .start = Play::loopFrames(30, 75),
+            .end = Play::once("Complete"),
+            .teaches = true,
+            .holds = holds};
+}
 
 class Mark_22_layer : public KitchenFrame {
 public:
@@ -188,7 +186,7 @@ private:
 
     void firstSimmer() {
         GoodsInfoStruct& pot = item(LiddedPot);
-        if (!runBatch(pot, kFirstSimmer, [this, &pot] {
+        if (!runBatch(pot, simmer(false), [this, &pot] {
                 pot.MainState = MachineState::Waiting;
                 repaint(potContent_, "Kitchens/Yx_Main.png");
             }))
@@ -201,7 +199,7 @@ private:
         GoodsInfoStruct& pot = item(LiddedPot);
         if (!pot.built() || pot.MainState != MachineState::Waiting) return;
         pot.MainState = MachineState::Idle;
-        runBatch(pot, kSecondSimmer, [this, &pot] {
+        runBatch(pot, simmer(true), [this, &pot] {
             repaint(potContent_, "Kitchens/Yx_Complete.png");
             fillStock(pot);
         });
