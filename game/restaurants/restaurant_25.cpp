@@ -120,10 +120,7 @@ protected:
             ZpAudio::playEffect(Sound::TakeFood);
             addWantedTopping(Trays, pile, kFilling);
         }
-        if (pile == Cups) {
-            ZpAudio::playEffect(Sound::TakeFood);
-            setOutBowl(CupPlaces);
-        }
+        if (pile == Cups && !setOutBowl(CupPlaces)) ZpAudio::playEffect(Sound::TakeFood);  // answers all the same
         if (pile == Berries) {
             ZpAudio::playEffect(Sound::TakeFood);
             addTopping(CupPlaces, pile, Sound::None);
