@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/records.h"
+#include "play/guests/people_need_food.h"
 #include "restaurants/restaurant_26.h"
 #include "tests/restaurants/kitchen_setups.h"
 
@@ -178,6 +179,19 @@ TEST_F(DuneInn, PilesOfVesselsThatAreNotBuiltDoNothing) {
     EXPECT_FALSE(item(CakeSlots).built());
     EXPECT_EQ(item(Steamer).StockSum, 3) << "no cake was taken";
     EXPECT_EQ(game.count("Lock_Logo_Red_Light.png"), 3);
+}
+
+// The first lesson leaves its guest waiting for the plate; once it is over, that guest's patience runs out as anyone's.
+TEST(DuneInnFirstLesson, ItsGuestLosesPatienceOnceTheLessonIsOver) {
+    auto game = Driver::inLevel({.restaurant = 26, .level = 0});
+    const SceneGame& host = *game.find<SceneGame>();
+    Autoplayer cook(game);
+    cook.playUntil([&] { return !host.BoolTeach; });
+    const auto open =
+        std::ranges::find_if(host.PeopleNeedNode, [](const auto& need) { return need && need->BoolNeedOpen; });
+    ASSERT_NE(open, host.PeopleNeedNode.end()) << "the lesson ends before its dish is served";
+    const Handle<PeopleNeedFood> guest = *open;
+    game.waitUntil([&] { return !guest; }, 200);
 }
 
 }  // namespace
