@@ -30,6 +30,7 @@ constexpr float kBreadOnThePlateScale = 0.75;
 constexpr Point kInTheSteamer{61, 50.5};
 constexpr Piece kSteamerAnimation{"GuoGaiNode.csb", 2, Point{61, 51}};
 constexpr Point kSteamOverTheSteamer{0, 20};
+constexpr double kBadgeFadeSeconds = 0.5;
 
 const KitchenPlan kPlan{
     .stations =
@@ -148,9 +149,7 @@ protected:
         if (station == SheetMachine)
             drawFromStock(
                 SheetMachine, [this] { return setOutASheet(); }, kMakingSheets);
-        if (station == TeaPot)
-            drawFromStock(
-                TeaPot, [this] { return pourTea(); }, kBrewing);
+        if (station == TeaPot) tendThePot();
         if (station == Steamer) serveTheCake();
     }
 
@@ -262,6 +261,17 @@ private:
         plate->SlotFoodId = PlainSheet;
         redrawSheet(*plate, "Kitchens/Lp_Main.png");
         return plate;
+    }
+
+    // An empty pot brews, and its badge comes up empty until the tea is ready.
+    void tendThePot() {
+        GoodsInfoStruct& pot = item(TeaPot);
+        const bool wasIdle = pot.idle();
+        drawFromStock(
+            TeaPot, [this] { return pourTea(); }, kBrewing);
+        if (!wasIdle || pot.MainState != MachineState::Busy || !pot.stockPicture) return;
+        repaint(pot.stockPicture, "Kitchens/GuoYc_Init.png");
+        ZpAnimation::ActFadeInTimeShow(pot.stockPicture, kBadgeFadeSeconds);
     }
 
     Slot* pourTea() {

@@ -120,6 +120,8 @@ TEST_F(DuneInn, TeaGoesIntoTheLowestBowlThatTakesIt) {
         {{TwistsAlone, kNone}, {TeaOnTwists, kNone}},
         {{PlainTea, TwistsAlone}, {PlainTea, TeaOnTwists}},
     };
+    game.tap(slot(TeaPot));
+    EXPECT_TRUE(game.shows("GuoYc_Init.png")) << "the badge comes up empty while the tea brews";
     for (const auto& [before, after] : cases) {
         withSlots(Bowls, 2);
         GoodsInfoStruct& bowls = item(Bowls);
