@@ -61,7 +61,8 @@ Recipes recipes() {
             }
         }
     }
-    town.keepReady = {portion(Board), portion(ChilliCounter), portion(SesameCounter)};
+    // Fried pork, noodles on it and dumplings with their skins set all wait without spoiling.
+    town.keepReady = {portion(Board), noodlesOn(PlainNoodles), skinSet, portion(ChilliCounter), portion(SesameCounter)};
     return town;
 }
 
