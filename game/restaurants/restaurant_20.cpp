@@ -1,6 +1,6 @@
 // Restaurant 20, the jade dealers' town. Pork is cut on the board and fried in the noodle pot; glass noodles go on it,
-// and scallions or wood ear if the guest likes, and a last short boil makes the bowl. Dumplings steam twice, started by
-// the switch: once to set the skin, once for the filling. Two sauces cook in the sauce pot and fill their counters;
+// and scallions or mushrooms if the guest likes, and a last short boil makes the bowl. Dumplings steam twice, started
+// by the switch: once to set the skin, once for the filling. Two sauces cook in the sauce pot and fill their counters;
 // a plate takes one sauce, then any of three toppings.
 #include "restaurants/restaurant_20.h"
 
@@ -133,7 +133,7 @@ public:
 protected:
     void TableFoodsClickFunc(int pile) override {
         if (pile == Noodles) addNoodles();
-        if (pile == Scallions || pile == WoodEar) addExtra(pile);
+        if (pile == Scallions || pile == Mushrooms) addExtra(pile);
         if (pile == Dumplings) fillTheSteamer();
         if (pile == Chillies || pile == Sesame) startSauce(pile);
         if (pile >= Peanuts) addIngredient(kPlates, kToppings[pile - Peanuts]);
@@ -219,7 +219,7 @@ private:
             item(Pot).first([](const Slot& s) { return s.is(SlotState::Waiting) && s.SlotFoodId == PlainNoodles; });
         if (!pot) return;
         ZpAudio::playEffect(Sound::TakeFood);
-        pot->SlotFoodId = pile == Scallions ? WithScallions : WithWoodEar;
+        pot->SlotFoodId = pile == Scallions ? WithScallions : WithMushrooms;
         put(pot->SlotFoodSprite, kExtraOn, pile);
         ZpAnimation::PutInVesselAct(pot->SlotFoodSprite, kOnThePot, 1);
     }

@@ -7,12 +7,12 @@
 namespace restaurant20 {
 
 // Pork only stands on the counter to be seen; the board is where it is cut.
-enum Food { Pork, Noodles, Scallions, WoodEar, Dumplings, Chillies, Sesame, Peanuts, Cucumber, Tofu };
+enum Food { Pork, Noodles, Scallions, Mushrooms, Dumplings, Chillies, Sesame, Peanuts, Cucumber, Tofu };
 enum Appliance { Pot, Board, NoodleBowls, Steamer, DumplingBowls, Switch, SaucePot, ChilliCounter, SesameCounter };
 enum OtherItem { Plates };
-// Noodles with their base alone, or with scallions or wood ear; dumplings; and the plates: on chilli oil from 4, on
+// Noodles with their base alone, or with scallions or mushrooms; dumplings; and the plates: on chilli oil from 4, on
 // sesame paste from 11, each with peanuts, cucumber and tofu in the order of the plate table.
-enum Dish { PlainNoodles = 0, WithScallions, WithWoodEar, SteamedDumplings, FirstChilliPlate, FirstSesamePlate = 11 };
+enum Dish { PlainNoodles = 0, WithScallions, WithMushrooms, SteamedDumplings, FirstChilliPlate, FirstSesamePlate = 11 };
 
 constexpr Spot kPlates = other(Plates);
 constexpr int kLastDish = 17;

@@ -79,8 +79,8 @@ TEST_F(JadeKitchen, NoodlesGoOnlyOnFriedPorkAndTakeOneExtraBeforeTheirLastBoil) 
     EXPECT_EQ(pot(0).SlotFoodId, PlainNoodles);
     EXPECT_TRUE(pot(2).vacant()) << "noodles go on pork alone";
 
-    tapEach({pile(WoodEar), pile(Scallions), pile(Scallions)});
-    EXPECT_EQ(pot(0).SlotFoodId, WithWoodEar) << "the lowest pot takes the first extra, and keeps it";
+    tapEach({pile(Mushrooms), pile(Scallions), pile(Scallions)});
+    EXPECT_EQ(pot(0).SlotFoodId, WithMushrooms) << "the lowest pot takes the first extra, and keeps it";
     EXPECT_EQ(pot(1).SlotFoodId, WithScallions);
 
     // The last boil is as short for every pot, and the bowl then goes on the rack.

@@ -32,7 +32,7 @@ Recipes recipes() {
                      {pork, {portion(Board)}, slot(Board)},
                      {noodlesOn(PlainNoodles), {pork}, pile(Noodles)},
                      {noodlesOn(WithScallions), {noodlesOn(PlainNoodles)}, pile(Scallions)},
-                     {noodlesOn(WithWoodEar), {noodlesOn(PlainNoodles)}, pile(WoodEar)},
+                     {noodlesOn(WithMushrooms), {noodlesOn(PlainNoodles)}, pile(Mushrooms)},
                      {filled, {}, pile(Dumplings)},
                      {skinSet, {filled}, slot(Switch)},
                      {food(Steamer, SteamedDumplings), {skinSet}, slot(Switch)},
@@ -44,7 +44,7 @@ Recipes recipes() {
                      {mix(kPlates, {Chillies}), {portion(ChilliCounter)}, slot(ChilliCounter)},
                      {mix(kPlates, {Sesame}), {portion(SesameCounter)}, slot(SesameCounter)},
                  }};
-    for (const int dish : {PlainNoodles, WithScallions, WithWoodEar}) {
+    for (const int dish : {PlainNoodles, WithScallions, WithMushrooms}) {
         town.steps.push_back({boiled(dish), {noodlesOn(dish)}});
         town.steps.push_back({food(NoodleBowls, dish), {boiled(dish)}});
     }
