@@ -32,6 +32,13 @@ protected:
         game.waitUntil([this] { return std::ranges::none_of(kitchen.item(Steamer).slots, cooking); }, 15);
     }
     static bool cooking(const Slot& s) { return s.is(SlotState::Cooking); }
+    // The kitchen again, with the station not yet built.
+    KitchenFrame& without(Appliance station) {
+        GoodsData.StationRecords[station].SlotCount = 0;
+        KitchenFrame& town = rebuildKitchen(game, 20);
+        EXPECT_EQ(town.find(slot(station)), nullptr);
+        return town;
+    }
     // The sauce cooked and poured on its counter.
     void makeSauce(Food sauce) {
         tapEach({pile(sauce)});
@@ -138,9 +145,7 @@ TEST_F(JadeKitchen, DumplingsSteamTwiceAndTheSwitchStartsWhicheverStepEachPlaceW
 }
 
 TEST_F(JadeKitchen, WithNoRackForThemDoneDumplingsStayAndNothingShakes) {
-    GoodsData.StationRecords[DumplingBowls].SlotCount = 0;
-    KitchenFrame& town = rebuildKitchen(game, 20);
-    ASSERT_EQ(town.find(slot(DumplingBowls)), nullptr);
+    KitchenFrame& town = without(DumplingBowls);
     tapEach({pile(Dumplings), slot(Switch)});
     game.wait(8);
     tapEach({slot(Switch)});
@@ -184,9 +189,7 @@ TEST_F(JadeKitchen, APlateIsASauceAndItsToppingsAndASauceAloneIsNoDish) {
 }
 
 TEST_F(JadeKitchen, SaucesWaitForASaucePotThatIsBuilt) {
-    GoodsData.StationRecords[SaucePot].SlotCount = 0;
-    KitchenFrame& town = rebuildKitchen(game, 20);
-    ASSERT_EQ(town.find(slot(SaucePot)), nullptr);
+    KitchenFrame& town = without(SaucePot);
     tapEach({pile(Chillies), pile(Sesame)});
     game.wait(10);
     EXPECT_EQ(town.item(ChilliCounter).StockSum, 0);
