@@ -316,6 +316,7 @@ private:
     }
 };
 
+// The usual order of a touch: the taps, then serving, then the trash.
 class Level_20_main : public Mark_20_layer {};
 
 const KitchenEntry<Level_20_main> kEntry(20);

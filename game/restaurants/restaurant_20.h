@@ -10,11 +10,10 @@ namespace restaurant20 {
 enum Food { Pork, Noodles, Scallions, Mushrooms, Dumplings, Chillies, Sesame, Peanuts, Cucumber, Tofu };
 enum Appliance { Pot, Board, NoodleBowls, Steamer, DumplingBowls, Switch, SaucePot, ChilliCounter, SesameCounter };
 enum OtherItem { Plates };
-// Noodles with their base alone, or with scallions or mushrooms; dumplings; and the plates: on chilli oil from 4, on
-// sesame paste from 11, each with peanuts, cucumber and tofu in the order of the plate table.
-enum Dish { PlainNoodles = 0, WithScallions, WithMushrooms, SteamedDumplings, FirstChilliPlate, FirstSesamePlate = 11 };
+// Noodles with their base alone, or with scallions or mushrooms; dumplings; and the plates, seven on chilli oil and
+// then seven on sesame paste, each set of peanuts, cucumber and tofu in turn.
+enum Dish { PlainNoodles = 0, WithScallions, WithMushrooms, SteamedDumplings, FirstChilliPlate };
 
 constexpr Spot kPlates = other(Plates);
-constexpr int kLastDish = 17;
 
 }  // namespace restaurant20
