@@ -57,7 +57,11 @@ const KitchenPlan kPlan{
             board(WatermelonBoard, Watermelon, "Fruits_Xg.csb", {73, 57}),
             board(GrapeBoard, Grapes, "Fruits_Pt.csb", {87, 59}),
             board(MelonBoard, HamiMelon, "Fruits_Hm.csb", {73, 57}),
-            {.row = Platters, .needs = Watermelon, .serves = Serves::AnyDish, .trash = Trash::Anything},
+            {.row = Platters,
+             .needs = Watermelon,
+             .serves = Serves::AnyDish,
+             .trash = Trash::Anything,
+             .badge = Badge::UpgradesAtTouch},
             {.row = Steamer,
              .needs = DriedFruit,
              .shape = Shape::Single,
@@ -75,7 +79,7 @@ const KitchenPlan kPlan{
              .toppings = {{Raisins, YoghurtDrink, YoghurtWithRaisins, kRaisins}, {Ice, JuiceDrink, IcedJuice, kIce}},
              .serves = Serves::WhenRipe,
              .trash = Trash::Dish,
-             .badge = Badge::EverySlot,
+             .badge = Badge::UpgradesAtTouch,
              .bases = {{"Other/Drink_Base.png", 1, Point{435, 165}},
                        {"Other/Drink_Base.png", 1, Point{451, 263}, 0.98},
                        {"Other/Drink_Base.png", 1, Point{467, 359}, 0.96}}},
@@ -94,6 +98,7 @@ const KitchenPlan kPlan{
              .trash = Trash::Anything,
              .bases = {{"Other/Gao_Base.png", 1, Point{586, 333}}, {"Other/Gao_Base.png", 1, Point{720, 333}}}},
         },
+    .scorchRescueCooksAgain = false,  // what is cut or steamed is thrown away with what burnt
 };
 
 const Cues kTurningOut{.start = Play::once("Start"), .end = Play::once("Complete")};
