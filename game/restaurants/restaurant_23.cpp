@@ -99,7 +99,7 @@ public:
 protected:
     void TableFoodsClickFunc(int pile) override {
         if (pile == Ham) cookInFirstFreeSlot(Ovens, Ham, Sound::Sizzle);
-        if (pile == Potato || pile == Coriander) addTopping(Plates, pile);
+        if ((pile == Potato || pile == Coriander) && !addTopping(Plates, pile)) ZpAudio::playEffect(Sound::TakeFood);
         if (pile == TeaLeaves && !runBatch(item(TeaWok), kRoasting, [this] { fillStock(item(TeaStock)); }))
             ZpAudio::playEffect(Sound::TakeFood);
         if (pile == CuredPork) steam();

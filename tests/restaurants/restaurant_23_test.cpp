@@ -153,4 +153,27 @@ TEST_F(SummitInn, ACutLaysASliceInEveryEmptyBowlAndIsLostWithNone) {
     EXPECT_EQ(bowl(1).SlotFoodId, BoardPork);
 }
 
+TEST(SummitInnLocks, TheCupsAndBowlsNotYetBoughtShowTheirLocks) {
+    constexpr engine::Point kCupPlaces[] = {{1130, 121}, {1111, 239}, {1094, 357}};
+    constexpr engine::Point kBowlPlaces[] = {{547, 121}, {560, 238}, {573, 356}};
+    struct Case {
+        int level;                    // from 0
+        int cupsLocked, bowlsLocked;  // the last so many places
+    };
+    const Case cases[] = {{0, 3, 3}, {9, 2, 3}, {15, 2, 2}};
+    const auto lockedAt = [](engine::Point place) {
+        return std::ranges::count_if(padlocks(), [place](const engine::Sprite* lock) {
+            return lock->picture() == "PublicRes/Lock_Logo_Red_Light.png" && lock->position() == place;
+        });
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.level + 1);
+        const Driver game = Driver::inLevel({.restaurant = 23, .level = each.level});
+        for (int place = 0; place < 3; ++place) {
+            EXPECT_EQ(lockedAt(kCupPlaces[place]), place >= 3 - each.cupsLocked ? 1 : 0) << "cup place " << place;
+            EXPECT_EQ(lockedAt(kBowlPlaces[place]), place >= 3 - each.bowlsLocked ? 1 : 0) << "bowl place " << place;
+        }
+    }
+}
+
 }  // namespace
