@@ -88,7 +88,6 @@ constexpr ApplianceAnimation kAnimations[] = {
     {17, 1, {Play::loopFrames(25, 60), kCommon.complete, kCommon.bad, kCommon.againStart, kCommon.againComplete}},
     {18, 0, kCommon},
     {19, 4, kCommon},
-    {22, 1, kCommon},
     {20, 0, simmer(30, 55, "Complete", "")},
     {20, 6, simmer(30, 60, "Complete", "")},
     {22, 1, kCommon},
