@@ -1,5 +1,7 @@
 #include "meta/ad_track.h"
 
+#include <algorithm>
+
 #include "bridge/live_screens.h"
 #include "bridge/rewarded_videos.h"
 #include "data/currency.h"
@@ -55,7 +57,7 @@ int agateCoins(bool petOwned, int percentDraw) {
     return percentDraw < kDoublingPercent ? 2 * coins : coins;
 }
 
-float barPercent(int agates) { return agates < std::ssize(kBarPercents) ? kBarPercents[agates] : 100; }
+float barPercent(int agates) { return kBarPercents[std::clamp<int>(agates, 0, kBarPercents.size() - 1)]; }
 
 }  // namespace AdTrack
 
@@ -75,7 +77,7 @@ UI_Layer_Agate::UI_Layer_Agate(SceneHome* home) : home_(home) {
 }
 
 void UI_Layer_Agate::InitCreatePro(Node* panel) {
-    agates_ = GetIntDataInfoValue(SaveKey::kAdTrackVideos);
+    agates_ = std::max(0, GetIntDataInfoValue(SaveKey::kAdTrackVideos));
     Sprite* base = CreateSprite(picture("Pro_Base"), panel, kContentZ, {434, 202});
     bar_ = base->add(CreateProgressTimer(picture("Pro_Bar"), TimerType::Bar, {306, 17}), 1);
     Sprite* marker = CreateSprite(picture("Map_Logo"), base, 3, {10, 15});

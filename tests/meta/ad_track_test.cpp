@@ -127,6 +127,15 @@ TEST(AdTrack, ClaimedBoxesStayClaimedWhenTheTrackOpensAgain) {
     EXPECT_EQ(game.savedInt(boxKey(1)), 1);
 }
 
+TEST(AdTrack, ASaveWithANegativeCountOpensAnEmptyTrack) {
+    auto game = atTrack({{kAgates, -3}, {boxKey(0), 7}});
+    EXPECT_TRUE(game.hasButton("Name_Free"));
+    EXPECT_FLOAT_EQ(barPercent(game), 0);
+    EXPECT_EQ(readyBoxes(game) + game.count("Baby_Clear.png"), 0);
+    game.press("Name_Free").step();
+    EXPECT_EQ(game.savedInt(kAgates), 1);
+}
+
 TEST(AdTrack, NoVideoIsAskedForPastFiftyAgatesOrSixtyVideosADay) {
     const struct {
         int agates, videos;
