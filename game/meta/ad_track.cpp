@@ -69,8 +69,7 @@ UI_Layer_Agate::UI_Layer_Agate(SceneHome* home) : home_(home) {
     playLoop(ReturnStudioNode("GameAction/CommonAct/AgateNode.csb", panel, 1, {420, 345}));
     addNamePlate(panel, "SceneHome/UI/Name_Base_C.png", {28, 420}, mainText("Btn_Right_Id_1"),
                  BoolLangueChineseFon() ? 38 : 40);
-    addCloseButton({831, 467}, [] { Scene_Home_Agate_This.set(nullptr, {}); },
-                   {.press = Press::Tint, .sound = Sound::Button, .once = true});
+    addCloseButton({831, 467}, [] { Scene_Home_Agate_This.set(nullptr, {}); }, {.sound = Sound::Button, .once = true});
     InitCreatePro(panel);
     ZpAudio::playEffect(Sound::Button);
     Scene_Home_Agate_This.set(this, [this] { AdsPlaySucceed(); });
