@@ -181,6 +181,11 @@ const Screen kScreens[] = {
      press("Btn_Clear.png"), homeAnswers},  // the night market's, which its hub will open
     {"UI_Layer_Hero", [] { return homeAnd("Btn_Map_Id_2"); }, press("Btn_Clear.png"), homeAnswers},
     {"UI_Layer_Story", [] { return homeAnd("Btn_Map_Id_3"); }, press("Btn_Clear.png"), homeAnswers},
+    {"UI_Layer_Agate",
+     [] {
+         return homeAnd("Btn_Right_Id_1", {{"Bool_Clear_Home_Func_0", true}});
+     },
+     press("Btn_Clear.png"), homeAnswers},
     {"UI_Layer_NoVit",
      [] {
          auto game = home();
