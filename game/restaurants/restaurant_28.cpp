@@ -129,9 +129,10 @@ constexpr Fill kRollsOnPlates{.dish = PlainRoll, .piece = kPlainRoll, .onto = Em
 const WantedTopping kChiliByDemand{.rule = {.demand = Demand::FurthestFirst, .otherwise = {ChiliRoll, FullRoll}}};
 const WantedTopping kChivesByDemand{.rule = {.demand = Demand::FurthestFirst, .otherwise = {ChivesRoll, FullRoll}}};
 
-class Mark_28_layer : public KitchenFrame {
+// The kitchen and the level are one class here, numbered one above the restaurant, as are those that follow.
+class Level_29_main : public KitchenFrame {
 public:
-    Mark_28_layer() : KitchenFrame(kPlan) {}
+    Level_29_main() : KitchenFrame(kPlan) {}
 
     // A roll plate that is only set out, or only steamed, is not thrown away.
     bool trashable(const Slot& slot) const override {
@@ -141,6 +142,9 @@ public:
     }
 
 protected:
+    // What is ready is served before the combination plate is moved on.
+    KitchenRules rules() const override { return KitchenRules::servingFirst(); }
+
     void CreateTableGoodsInit() override {
         if (Slot* batter = find(pile(Batter))) put(batter->SlotNode, {"Foods/Table_ID_9_Add.png", 2, Point{61, 44}});
         if (Node* stirring = item(JellyPot).MainActNode) stirring->hide();
@@ -265,10 +269,6 @@ private:
     Handle<> mixture_;
 };
 
-class Level_28_main : public Mark_28_layer {
-    KitchenRules rules() const override { return KitchenRules::servingFirst(); }
-};
-
-const KitchenEntry<Level_28_main> kEntry(28);
+const KitchenEntry<Level_29_main> kEntry(28);
 
 }  // namespace
