@@ -129,7 +129,7 @@ constexpr Fill kRollsOnPlates{.dish = PlainRoll, .piece = kPlainRoll, .onto = Em
 const WantedTopping kChiliByDemand{.rule = {.demand = Demand::FurthestFirst, .otherwise = {ChiliRoll, FullRoll}}};
 const WantedTopping kChivesByDemand{.rule = {.demand = Demand::FurthestFirst, .otherwise = {ChivesRoll, FullRoll}}};
 
-// The kitchen and the level are one class here, numbered one above the restaurant, as are those that follow.
+// The kitchen and the level are one class here, numbered one above the restaurant.
 class Level_29_main : public KitchenFrame {
 public:
     Level_29_main() : KitchenFrame(kPlan) {}
@@ -175,11 +175,8 @@ protected:
         if (station == ServingPlates || station == Cups || station == RollPlates) return;
         ZpAudio::playEffect(Sound::TakeFood);
         if (station == JellyPot) drawFromStock(JellyPot, [this] { return pourCup(); });
-        const int kind = station == PorkStack     ? Pork
-                         : station == DuckStack   ? Duck
-                         : station == PicklesBowl ? Pickles
-                                                  : Tofu;
-        if (station != JellyPot) drawFromStock(station, [this, kind] { return addToPlate(kind); });
+        for (const auto [kind, source] : kSources)
+            if (station == source) drawFromStock(station, [this, kind] { return addToPlate(kind); });
     }
 
     // A full plate goes to the first serving plate that is free, dish or no dish.

@@ -48,6 +48,13 @@ constexpr Three kThrees[] = {
     {11, {Pork, Duck, Egg}},
 };
 
+// The kinds that are taken from a station, one by one, rather than from their own piles.
+struct Source {
+    int kind;
+    Appliance station;
+};
+constexpr Source kSources[] = {{Pork, PorkStack}, {Duck, DuckStack}, {Pickles, PicklesBowl}, {Tofu, TofuBowl}};
+
 constexpr Spot kPlate = other(Plate);
 
 }  // namespace restaurant28

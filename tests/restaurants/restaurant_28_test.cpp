@@ -20,18 +20,16 @@ protected:
 
     // Every source of a kind stocked, so that one tap on it lays the kind on the plate.
     void stockEverything() {
-        for (const int stock : {PorkStack, DuckStack, PicklesBowl, TofuBowl}) {
-            GoodsInfoStruct& source = kitchen.item(stock);
+        for (const auto [kind, station] : kSources) {
+            GoodsInfoStruct& source = kitchen.item(station);
             source.StockSum = source.capacity;
         }
     }
     void lay(std::initializer_list<int> kinds) {
         for (const int kind : kinds) {
-            const Spot from = kind == Pork      ? slot(PorkStack)
-                              : kind == Duck    ? slot(DuckStack)
-                              : kind == Pickles ? slot(PicklesBowl)
-                              : kind == Tofu    ? slot(TofuBowl)
-                                                : pile(kind);
+            Spot from = pile(kind);
+            for (const auto [each, station] : kSources)
+                if (each == kind) from = slot(station);
             tapEach({from});
         }
     }

@@ -9,18 +9,16 @@ using namespace restaurant28;
 
 namespace {
 
-// Where a kind is taken from.
+// Where a kind is taken from, and what must stand ready there.
 Spot source(int kind) {
-    if (kind == Pork) return slot(PorkStack);
-    if (kind == Duck) return slot(DuckStack);
-    if (kind == Pickles) return slot(PicklesBowl);
-    if (kind == Tofu) return slot(TofuBowl);
+    for (const auto [each, station] : kSources)
+        if (each == kind) return slot(station);
     return pile(kind);
 }
 
-// What must stand ready before a tap lays the kind on the plate.
 std::vector<Thing> readyFor(int kind) {
-    if (kind == Pork || kind == Duck || kind == Pickles || kind == Tofu) return {portion(source(kind))};
+    const Spot from = source(kind);
+    if (from.kind == EnumKindType::Appliance) return {portion(from)};
     return {};
 }
 
