@@ -128,8 +128,7 @@ protected:
     // Whether a tap on the pile or the appliance would do something; a lesson counts only those.
     bool acts(const Slot& tapped) const {
         const auto vacant = [this](int station) {
-            const auto& slots = applianceAt(station).slots;
-            return !slots.empty() && slots[0].vacant();
+            return std::ranges::any_of(applianceAt(station).slots, &Slot::vacant);
         };
         if (tapped.spot.kind == EnumKindType::Pile) {
             switch (tapped.spot.index) {
