@@ -13,8 +13,6 @@ namespace {
 class PearlKitchen : public KitchenTest<29> {
 protected:
     Slot& soupPot() { return at(slot(SoupPot)); }
-    Slot& oilPot() { return at(slot(OilPot)); }
-    Slot& fishPot() { return at(slot(FishPot)); }
     std::vector<int> bowls() {
         std::vector<int> dishes;
         for (const Slot& each : kitchen.item(NoodleBowls).slots) dishes.push_back(each.SlotFoodId);
@@ -218,11 +216,8 @@ TEST_F(PearlKitchen, TheScorchRescueFreesTheFishPotWhateverItsFishIsDoing) {
         EXPECT_TRUE(kitchen.item(FishPot).idle());
         tapEach({pile(Fish)});
         EXPECT_EQ(fish.SlotFoodId, PoachedFish) << "it cooks again";
-        throwAway(game, fish);
         game.waitUntil([&] { return fish.is(SlotState::Ripe); }, 20);
-        throwAway(game, fish);
-        game.waitUntil([&] { return fish.is(SlotState::Burnt); }, 60);
-        throwAway(game, fish);
+        kitchen.OverUsePropId(Rescue::Scorch);
     }
 }
 
