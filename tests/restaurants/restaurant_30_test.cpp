@@ -176,4 +176,20 @@ TEST_F(TowerKitchen, TheSteamerFillsEveryEmptyBowlAndWaitsWhileNoneIsEmpty) {
     EXPECT_TRUE(steamer.idle());
 }
 
+// The first lesson ends at the dish list's button: a finger put down on it is its first event and leaves the lesson
+// showing the button, and only lifting it opens the list.
+TEST(TowerLessons, TheDishListOpensAtTheButtonsSecondEvent) {
+    auto game = Driver::inLevel({.restaurant = 30, .level = 0});
+    const SceneGame& host = *game.find<SceneGame>();
+    Autoplayer cook(game);
+    ASSERT_TRUE(cook.playUntil([&] { return host.BoolTeachMenu; }));
+    const engine::Point button{414, 678};
+    game.down(1, button).wait(0.5);
+    EXPECT_TRUE(host.BoolTeach);
+    EXPECT_FALSE(game.hasLayer("UI_Layer_Menu"));
+    game.up(1, button).wait(0.5);
+    EXPECT_FALSE(host.BoolTeach);
+    EXPECT_TRUE(game.hasLayer("UI_Layer_Menu"));
+}
+
 }  // namespace
