@@ -44,8 +44,9 @@ std::vector<Topping> plateToppings() {
 }
 
 constexpr Piece kFruitOn{"Kitchens/Complete_Guo_%d.png", 4};
+// The sprig lies aside where there are two fruits.
 Piece mintOn(int dessert) {
-    return {dessert % kIces > HawIce + 1 ? "Kitchens/Complete_Bohe_1.png" : "Kitchens/Complete_Bohe_0.png", 5};
+    return {dessert % kIces >= MelonHawIce ? "Kitchens/Complete_Bohe_1.png" : "Kitchens/Complete_Bohe_0.png", 5};
 }
 
 void drawDessert(Node* on, int dessert) {
