@@ -189,7 +189,7 @@ const DishFamily kFamilies[] = {
     {29, {9}, "Kitchens/Other_Plate.png", 0.85f, {}, {
         {"Kitchens/Other_Foods.png", 2, kAll}}},
 
-    // Six drinks by the remainder of 6, plain, with fruit, with mint, or with both.
+    // Six ice desserts by the remainder of 6, plain, with fruit, with mint, or with both.
     {30, numbers(0, 23), "Kitchens/Kitchens_ID_0.png", 0.75f, {0, 3}, {
         {"Kitchens/Complete_%d.png", 2, {0, 6, 12, 18}, {}, 1, 0},
         {"Kitchens/Complete_%d.png", 2, {1, 7, 13, 19}, {}, 1, 1},
