@@ -10,10 +10,9 @@ LiveScreen Scene_Home_Task_Gs_This;
 LiveScreen Scene_Home_Agate_This;
 LiveScreen Scene_Gs_This;
 
-void LiveScreen::set(engine::Node* screen, engine::Callback onAnswer, engine::Callback onBatch) {
+void LiveScreen::set(engine::Node* screen, engine::Callback onAnswer) {
     screen_ = screen;
     onAnswer_ = std::move(onAnswer);
-    onBatch_ = std::move(onBatch);
 }
 
 // The handler is a copy, as it may build the screen that takes this one's place.

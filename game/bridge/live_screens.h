@@ -9,18 +9,16 @@
 
 class LiveScreen {
 public:
-    // `onBatch` is for a screen that also asks for a batch of videos.
-    void set(engine::Node* screen, engine::Callback onAnswer, engine::Callback onBatch = {});
+    void set(engine::Node* screen, engine::Callback onAnswer);
     engine::Node* screen() const { return screen_; }  // null once it is gone
 
     void answer() const { deliver(onAnswer_); }
-    void answerBatch() const { deliver(onBatch_); }
 
 private:
     void deliver(engine::Callback handler) const;
 
     engine::Handle<> screen_;
-    engine::Callback onAnswer_, onBatch_;
+    engine::Callback onAnswer_;
 };
 
 // Continues start-up after the login.

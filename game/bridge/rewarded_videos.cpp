@@ -53,7 +53,6 @@ void pay(ADSVIDEO_TYPE_ENUM kind) {
         case Rescue: return Scene_Game_This.answer();
         case DailyTask: return Scene_Home_Task_This.answer();
         case AdTrack: return Scene_Home_Agate_This.answer();
-        case AdTrackBatch: return Scene_Home_Agate_This.answerBatch();
         case NightDailyTask: return Scene_Home_Task_Gs_This.answer();
         case NightVitality: return Scene_Gs_This.answer();
         case Unused: return;

@@ -13,7 +13,6 @@ enum class ADSVIDEO_TYPE_ENUM {
     DailyTask = 4,
     Unused = 5,
     AdTrack = 6,
-    AdTrackBatch = 7,
     NightDailyTask = 8,
     NightVitality = 9,
 };

@@ -38,16 +38,14 @@ TEST_F(RewardedVideos, EachKindIsCountedAndPaidByItsOwnScreen) {
         {&Scene_Home_Task_This, 4}, {&Scene_Home_Agate_This, 6}, {&Scene_Home_Task_Gs_This, 8}, {&Scene_Gs_This, 9},
     };
     std::vector<int> paid;
-    for (const auto& [screen, kind] : screens)
-        screen->set(
-            game.add(make()), [&paid, kind] { paid.push_back(kind); }, [&paid] { paid.push_back(7); });
+    for (const auto& [screen, kind] : screens) screen->set(game.add(make()), [&paid, kind] { paid.push_back(kind); });
 
-    for (int kind = 0; kind <= 9; ++kind) {
+    for (const int kind : {0, 1, 2, 3, 4, 5, 6, 8, 9}) {
         EXPECT_TRUE(plays(ADSVIDEO_TYPE_ENUM{kind})) << kind;
         game.wait(6);
     }
-    EXPECT_THAT(paid, ElementsAre(0, 1, 2, 3, 4, 6, 7, 8, 9));
-    EXPECT_EQ(game.savedInt("Int_Ads_Video_Day_Play_Num"), 8);
+    EXPECT_THAT(paid, ElementsAre(0, 1, 2, 3, 4, 6, 8, 9));
+    EXPECT_EQ(game.savedInt("Int_Ads_Video_Day_Play_Num"), 7);
     EXPECT_EQ(game.savedInt("Int_Ads_Id_1_Sum_Limit"), 1);
     EXPECT_EQ(game.savedInt("Int_Ads_Id_3_Sum_Limit"), 1);
 }
