@@ -100,8 +100,9 @@ TEST(CloudSaveScreen, LoggedOutItOffersTheLoginWhoseSecondTapShowsTheIdTheHostGa
 TEST(CloudSaveScreen, SavesAndShowsTheOutcome) {
     CloudScreen cloud(kNoCopy);
     Driver& game = cloud.game;
-    game.press("Name_Save").wait(1);
+    game.press("Name_Save").set("String_Use_Id", "kim").wait(1);  // the host has changed the id meanwhile
     EXPECT_TRUE(game.showsText("SaveEnd_Succse"));
+    EXPECT_TRUE(game.showsWords("ID:kim"));
     ASSERT_EQ(cloud.server.requests().size(), 2u);
     EXPECT_THAT(cloud.bodies()[1], testing::HasSubstr(intLine(kCoins, "100")));
     EXPECT_THAT(cloud.bodies()[1], testing::EndsWith("<SaveNameId>mei</SaveNameId>"));
