@@ -201,7 +201,7 @@ void SceneHome::BtnMapFunc(int index) {
             add(Screens::storyList(false), kPopupZ);
             break;
         case MapButton::Settings: add(make<UI_Layer_Setting>(), kPopupZ); break;
-        default: break;  // the cloud save has no screen yet
+        case MapButton::CloudSave: add(Screens::cloudSave(this), kHomeOverlayZ); break;
     }
 }
 

@@ -25,7 +25,10 @@ Layer* Screens::startUpCloudSave() {
     return dialog;
 }
 
-Layer_Shield_SaveData::Layer_Shield_SaveData(Opener opener) : opener_(opener) { TouchDispatcher(true); }
+Layer_Shield_SaveData::Layer_Shield_SaveData(Opener opener, Callback afterResult)
+    : opener_(opener), afterResult_(std::move(afterResult)) {
+    TouchDispatcher(true);
+}
 
 void Layer_Shield_SaveData::beginWaiting(std::string_view textKey) {
     CreateShadowLayer(this);
@@ -89,6 +92,7 @@ void Layer_Shield_SaveData::SetShowDeleteEnd(bool deleted) {
 void Layer_Shield_SaveData::showResult(CloudNotice notice, bool endsApplication) {
     panel_ = addNoticePanel(this, notice, [this, endsApplication] { BtnSaveEndFunc(endsApplication); });
     ZpAnimation::CreateOpenShowLayerMain(panel_);
+    if (afterResult_) afterResult_();
 }
 
 void Layer_Shield_SaveData::BtnSaveEndFunc(bool endsApplication) {

@@ -11,7 +11,8 @@ public:
     // Who opened it. Only the cloud-save screen shows a save's outcome; the other two go on whatever it is.
     enum class Opener { SaveScreen, StartUp, LogOut };
 
-    explicit Layer_Shield_SaveData(Opener opener = Opener::SaveScreen);
+    // `afterResult` runs once the outcome is shown, for the opener to look at the stored id again.
+    explicit Layer_Shield_SaveData(Opener opener = Opener::SaveScreen, Callback afterResult = {});
 
     void SetSaveShowShield(bool save);  // or load
     void SetDeleteShowShield();
@@ -29,5 +30,6 @@ private:
     void BtnSaveEndFunc(bool endsApplication);
 
     Opener opener_;
+    Callback afterResult_;
     Handle<Node> waitText_, panel_;
 };

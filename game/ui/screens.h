@@ -33,6 +33,7 @@ engine::Layer* heroGallery();
 engine::Layer* storyList(bool delayed);
 engine::Layer* homeLesson(SceneHome* home, int lesson);  // null if there is no such lesson
 engine::Layer* adTrack(SceneHome* home);
+engine::Layer* cloudSave(SceneHome* home);
 // Over the level entry: it points at the card of the dish or the station, and calls `buy` at the tap.
 engine::Layer* upgradeLesson(bool station, std::function<void()> buy);
 

@@ -35,6 +35,14 @@ bool pressAny(Driver& game, std::span<const std::string_view> names, const Node*
     return false;
 }
 
+// A popup may hold a modal layer of its own, such as a dialog in which the cloud save waits for the server.
+const Node* topmostModal(const Driver& game, const Popup* popup) {
+    const Node* modal = popup;
+    for (const Layer* layer : game.findAll<Layer>())
+        if (layer->listens() && layer->swallows() && layer->showing() && sight::isWithin(layer, popup)) modal = layer;
+    return modal;
+}
+
 // Of the upgrades that can be bought, the one that has been on offer longest.
 const UpgradeCard* bestBuy(const UI_Layer_Main& entry) {
     const UpgradeCard* best = nullptr;
@@ -104,7 +112,7 @@ void stepOnwards(Driver& game, Shopping shopping) {
     } else if (const auto* entry = dynamic_cast<const UI_Layer_Main*>(popup)) {
         if (!entry->closing()) useLevelEntry(game, *entry, shopping);
     } else if (popup) {
-        if (!pressAny(game, kWaysOutOfPopups, popup)) game.tap(kBesideThePopup);
+        if (!pressAny(game, kWaysOutOfPopups, topmostModal(game, popup))) game.tap(kBesideThePopup);
     } else if (game.scene() == "SceneHome") {
         game.press("Btn_main.png");
     } else if (game.scene() == "SceneDecoration") {

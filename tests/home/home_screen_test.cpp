@@ -72,8 +72,9 @@ TEST(Home, TheDaysActivityAddsItsButtonsAboveTheGifts) {
 }
 
 TEST(Home, NoRedDotAsksForAPlaceWithoutAScreen) {
-    auto game = atHome(
-        {.save = {{"Bool_Clear_Home_Func_0", true}, {"Bool_Clear_Home_Func_5", true}}, .date = "2026-03-04T20:00:00"});
+    auto game =
+        atHome({.save = {{"Bool_Clear_Home_Func_0", true}, {"Bool_Clear_Home_Func_5", true}, {"String_Use_Id", "mei"}},
+                .date = "2026-03-04T20:00:00"});
     DataServerData.TaskState[0] = TaskStatus::Reached;
     game.find<SceneHome>()->RedHidePushTask();
     EXPECT_EQ(game.count("Hint_Red.png"), 0);
@@ -200,7 +201,8 @@ TEST(HomeRoom, OnAFestivalDayTheCatsRedMarkLeadsToItsOwnQuestionsFirst) {
         auto game = atHome({.save = {{"Int_Fix_Cat_Id", 10},
                                      {"Bool_Cat_Day_Question", true},
                                      {"Int_Cat_Xn_Question_Sum", answered},
-                                     {"Bool_Clear_Home_Func_0", moneyMode}},
+                                     {"Bool_Clear_Home_Func_0", moneyMode},
+                                     {"String_Use_Id", "mei"}},
                             .date = "2026-02-20T12:00:00"});  // the sixth day, whose questions are 15 to 17
         if (festival) DataServerData.ActivityId = 2;
         game.find<HomeRoom>()->PetInitPostKind();

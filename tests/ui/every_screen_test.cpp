@@ -51,6 +51,10 @@ bool levelAnswers(Driver& game) {
     game.press("Btn_Pause.png").wait(1);
     return game.hasLayer("UI_Layer_Pause");
 }
+bool cloudAnswers(Driver& game) {
+    game.press("Name_LogIn_Delete").wait(1);
+    return game.hasLayer("Layer_Delete_GameData");
+}
 bool storyAnswers(Driver& game) {
     return game.scene() == "SceneStory" && game.press("Btn_Break_Skip.png").wait(1.5).scene() != "SceneStory";
 }
@@ -257,6 +261,24 @@ const Screen kScreens[] = {
          return game;
      },
      press("Name_True"), homeAnswers},
+    {"UI_Layer_SaveData", [] { return homeAnd("Btn_Map_Id_5"); }, press("Btn_Clear.png"), homeAnswers},
+    {"Layer_Delete_GameData",
+     [] {
+         auto game = homeAnd("Btn_Map_Id_5");
+         game.press("Name_LogIn_Delete").wait(1);
+         return game;
+     },
+     press("Name_Cancel"), cloudAnswers},
+    {"Layer_Delete_Hint",
+     [] {
+         auto game = atHome({.save = {{"String_Use_Id", "mei"}, {"Bool_Privacy_Value", true}},
+                             .addresses = {.game = "http://cloud.test"}});
+         game.http().answerWith([](const HttpRequest&) { return HttpResponse{200, "DeadFail"}; });
+         game.press("Btn_Map_Id_5").wait(1.5).press("Name_LogIn_Delete").wait(61).press("Name_Delete").wait(4);
+         return game;
+     },
+     [](Driver& game) { game.press("Name_True").waitUntil([&] { return game.scene() == "SceneBrightfen"; }).wait(3); },
+     startAnswers},
     {"UI_Layer_Actvity_Buy",
      [] {
          return homeWith<UI_Layer_Actvity_Buy>([] {
