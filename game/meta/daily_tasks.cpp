@@ -145,12 +145,8 @@ void UI_Layer_DayTask_Gs::addReward(Node* row, int) {
 bool UI_Layer_DayTask_Gs::GoToTaskFunc(int) {
     if (GetIntDataInfoValue(SaveKey::kNightRestaurant, kFirstNightRestaurant) < kSecondStall) {
         ZpAudio::playEffect(Sound::Click);
-        const Text hint =
-            mainText("Hint_ClearMain_Info_Gs").with(mainText("Scene_Name_Id_%d", kFirstNightRestaurant).words);
-        LabelMoveHintTextVanish(
-            addLabel(this, hint, screenCentre(),
-                     {.size = 42, .color = {255, 244, 222}, .outline = {{148, 73, 0}}, .z = kPopupZ}),
-            2);
+        const Text stall = mainText("Scene_Name_Id_%d", kFirstNightRestaurant);
+        riseFilledHint(this, mainText("Hint_ClearMain_Info_Gs").with(stall.words), 42, 2);
         return false;
     }
     if (links_.openSecondRun) links_.openSecondRun();

@@ -41,6 +41,8 @@ constexpr Dress kDresses[] = {
 
 TaskList::TaskList(const TaskListLook& look, std::vector<Task> tasks)
     : look_(look), tasks_(std::move(tasks)), rows_(tasks_.size()) {
+    // A save may hold anything; a state beyond the last counts as the last.
+    for (Task& task : tasks_) task.state = std::clamp(task.state, TaskStatus::Running, TaskStatus::Doubled);
     look_.live->set(this, [this] { AdsGetAwaySucceed(); });
 }
 
@@ -67,7 +69,7 @@ void TaskList::addRow(Node* list, int task) {
     const float x = look_.textX;
     addLabel(row, mainText(look_.nameKey, task), {x, 61},
              {.size = task == look_.smallNameTask ? 18 : 22, .color = {157, 86, 20}, .fit = {240, 0}});
-    const int done = std::min(shown.progress, shown.target);
+    const int done = std::clamp(shown.progress, 0, shown.target);
     addLabel(row, fill("%d/%d", done, shown.target), {x + 2, 26},
              {.size = 18, .color = {255, 239, 224}, .font = kFontKl, .z = 4});
     CreateSprite(picture("Pro_Base"), row, kContentZ, {x, 26});

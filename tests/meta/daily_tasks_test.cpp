@@ -118,6 +118,14 @@ TEST(DailyTasks, AClaimedTaskShowsItsRewardDoubledAndProgressStopsAtTheTarget) {
     EXPECT_EQ(bars, (std::vector<float>{0, 100, 0, 100, 52.5f}));
 }
 
+TEST(DailyTasks, AStateOutsideTheFourInTheSaveShowsAsTheNearestOne) {
+    auto game = homeWithTasks({stateOf(0, -1), stateOf(1, 9)});
+    openHomeList(game);
+    EXPECT_EQ(taskButton(game, 0)->picture(), "SceneHome/UI_DayTask/Btn_Yellow.png");
+    EXPECT_FALSE(taskButton(game, 1)->visible());
+    EXPECT_EQ(game.count("PublicRes/TaskEnd.png"), 1);
+}
+
 // A video answer used to pay the list's first task twice over, whatever its state, and finish it.
 TEST(DailyTasks, AVideoPaysOnlyTheTaskWhoseVideoThisListAskedFor) {
     auto game = homeWithTasks({stateOf(1, 1), progressOf(1, 1), stateOf(2, 2), progressOf(2, 1)});
