@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view kPictures = "SceneHome/UI_DayTask/";
 constexpr float kPopupScale = 0.94f;
-constexpr Size kListContent{0, 530};  // the width is the view's
+constexpr float kListHeight = 530;  // of what scrolls, as wide as the view
 constexpr float kRowStep = 104;
 constexpr float kStampScale = 0.9f;
 
@@ -56,8 +56,8 @@ void TaskList::InitCreateUI() {
 }
 
 void TaskList::CreateScrollViewInit() {
-    ScrollView* view = CreateScrollView(panel(), ScrollAxis::Vertical, look_.view,
-                                        {look_.view.width, kListContent.height}, look_.viewAt);
+    ScrollView* view =
+        CreateScrollView(panel(), ScrollAxis::Vertical, look_.view, {look_.view.width, kListHeight}, look_.viewAt);
     for (int task = 0; task < std::ssize(tasks_); ++task) addRow(view->content(), task);
 }
 
