@@ -54,8 +54,8 @@ enum class SpecialOrders { None = 0, Hidden = 1, Blinking = 2, Both = 5 };
 
 enum class OutfitState { Locked = 0, Owned = 1, Worn = 2 };
 
-// Daily and night-market tasks. A task whose reward was taken has a higher number.
-enum class TaskStatus { Running = 0, Reached = 1 };
+// Daily and night-market tasks: under way, done, its reward claimed, and that reward paid again for a video.
+enum class TaskStatus { Running = 0, Reached = 1, Claimed = 2, Doubled = 3 };
 
 // Indices of `HomeFuncOpen`.
 namespace HomeFunc {

@@ -44,7 +44,6 @@ struct DataServerStruct {
 
     std::array<int, kDailyTasks> TaskProgress{};
     std::array<TaskStatus, kDailyTasks> TaskState{};
-    int TaskAdIndex = 0;  // the task whose reward a video is doubling
 
     std::array<bool, kPets> PetOwned{};
     int HomePet = 0;  // a series, with the skin below

@@ -127,16 +127,16 @@ void SceneHome::InitHomeUI() {
     BoolShowSaveRed();
 }
 
-// The daily tasks above the activity's buttons, and the track of video rewards below. The tasks have no screen yet.
+// The daily tasks above the activity's buttons, and the track of video rewards below.
 void SceneHome::InitHomeUIRight() {
     if (!DataSceneInfo.HomeFuncOpen[HomeFunc::MoneyMode]) return;
-    const auto addButton = [this](int index, int row, Callback action) {
+    const auto addButton = [this](int index, int row, Callback open) {
         Button* button =
             addEdgeButton(buttons_, Edge::Right, rightEdgePlace(row), fill("SceneHome/UI/Btn_Right_%d.png", index),
                           mainText("Btn_Right_Id_%d", index));
-        return onTap(button, std::move(action), {.sound = Sound::None});
+        return onTap(button, std::move(open), {.sound = Sound::None});
     };
-    Button* tasks = addButton(0, 0, [] {});
+    Button* tasks = addButton(0, 0, [this] { add(Screens::dailyTasks(this), kPopupZ); });
     if (hasScreen(Place::DailyTasks)) taskDot_ = addRedDot(tasks);
     addButton(1, 1 + (activities_ ? activities_->buttonCount() : 0), [this] { add(Screens::adTrack(this), kPopupZ); });
     RedHidePushTask();

@@ -30,8 +30,8 @@ void underBand(Node* holder, const Node* words) {
                     (box.size.height + 2 * kBandReach.height) / picture.height});
 }
 
-void addHint(Node* parent, const Text& text, Point position, int size, bool vanish, int outlineWidth = 2) {
-    if (!parent) return;
+Node* addHint(Node* parent, const Text& text, Point position, int size, bool vanish, int outlineWidth = 2) {
+    if (!parent) return nullptr;
     Node* holder = parent->add(make(), kOverlayZ);
     underBand(
         holder,
@@ -39,6 +39,7 @@ void addHint(Node* parent, const Text& text, Point position, int size, bool vani
             holder, text, position,
             {.size = size, .color = {255, 244, 222}, .outline = {{148, 73, 0}, outlineWidth}, .fit = roomOnScreen()}));
     if (vanish) GameControl::LabelMoveHintTextVanish(holder);
+    return holder;
 }
 
 void riseAndGo(Node* node, float seconds, float rise, Action fade) {
@@ -60,6 +61,10 @@ namespace GameControl {
 
 void NeedMoreValueBold(Node* parent, std::string_view key, Point position, int size, bool vanish) {
     addHint(parent, mainText(key), position, size, vanish);
+}
+
+void riseFilledHint(Node* parent, const Text& text, int size, float seconds) {
+    if (Node* holder = addHint(parent, text, screenCentre(), size, false)) LabelMoveHintTextVanish(holder, seconds);
 }
 
 void CustomNeedMoreHint(std::string_view key, int size, bool vanish) {

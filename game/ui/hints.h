@@ -4,10 +4,13 @@
 
 #include "data/save_store.h"
 #include "ui/stagecraft.h"
+#include "ui/texts.h"
 
 namespace GameControl {
 
 void NeedMoreValueBold(Node* parent, std::string_view key, Point position, int size = 36, bool vanish = true);
+// In the middle of the screen, a hint whose words are filled in already, for so many seconds.
+void riseFilledHint(Node* parent, const Text& text, int size, float seconds);
 // These three stand in the middle of the running scene.
 void CustomNeedMoreHint(std::string_view key, int size, bool vanish = true);
 void NeedScreenTextShow(std::string_view key, int size, int a, int b = kNoIndex);  // its text is filled with a and b

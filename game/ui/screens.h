@@ -6,6 +6,7 @@
 
 namespace engine {
 class Layer;
+class Node;
 class Scene;
 }  // namespace engine
 class SceneHome;
@@ -34,6 +35,14 @@ engine::Layer* storyList(bool delayed);
 engine::Layer* homeLesson(SceneHome* home, int lesson);  // null if there is no such lesson
 engine::Layer* adTrack(SceneHome* home);
 engine::Layer* cloudSave(SceneHome* home);
+engine::Layer* dailyTasks(SceneHome* home);
+
+// The night market's daily tasks, which its hub adds to itself at `kPopupZ`; their rewards are shown on the hub.
+struct NightTaskLinks {
+    std::function<void()> refreshBalances, refreshTaskDot;
+    std::function<void()> openSecondRun;  // the entry of the second stall, for a task's go button
+};
+engine::Layer* nightTasks(engine::Node* hub, NightTaskLinks links);
 // Over the level entry: it points at the card of the dish or the station, and calls `buy` at the tap.
 engine::Layer* upgradeLesson(bool station, std::function<void()> buy);
 

@@ -75,8 +75,6 @@ TEST(Home, NoRedDotAsksForAPlaceWithoutAScreen) {
     auto game =
         atHome({.save = {{"Bool_Clear_Home_Func_0", true}, {"Bool_Clear_Home_Func_5", true}, {"String_Use_Id", "mei"}},
                 .date = "2026-03-04T20:00:00"});
-    DataServerData.TaskState[0] = TaskStatus::Reached;
-    game.find<SceneHome>()->RedHidePushTask();
     EXPECT_EQ(game.count("Hint_Red.png"), 0);
     EXPECT_EQ(game.press("Btn_Info_Id_0").wait(1).count("Hint_Red.png"), 2) << "the setup and the goods, not the pet";
 }

@@ -9,6 +9,7 @@
 #include "home/lists/dish_catalogue.h"
 #include "home/scene_home.h"
 #include "meta/cloud_wait_dialog.h"
+#include "meta/daily_tasks.h"
 #include "play/rescue/layer_prop_show.h"
 #include "play/rescue/over_teach_com.h"
 #include "play/result/scene_game_over.h"
@@ -184,6 +185,13 @@ const Screen kScreens[] = {
     {"UI_Layer_GuiShi_Cate", [] { return homeWith<UI_Layer_GuiShi_Cate>([] { return make<UI_Layer_GuiShi_Cate>(); }); },
      press("Btn_Clear.png"), homeAnswers},  // the night market's, which its hub will open
     {"UI_Layer_Hero", [] { return homeAnd("Btn_Map_Id_2"); }, press("Btn_Clear.png"), homeAnswers},
+    {"UI_Layer_DayTask",
+     [] {
+         return homeAnd("Btn_Right_Id_0", {{"Bool_Clear_Home_Func_0", true}});
+     },
+     press("Btn_Clear.png"), homeAnswers},
+    {"UI_Layer_DayTask_Gs", [] { return homeWith<Layer>([] { return Screens::nightTasks(stage().scene(), {}); }); },
+     press("Btn_Clear.png"), homeAnswers},  // the night market's, which its hub will open
     {"UI_Layer_Story", [] { return homeAnd("Btn_Map_Id_3"); }, press("Btn_Clear.png"), homeAnswers},
     {"UI_Layer_Agate",
      [] {
