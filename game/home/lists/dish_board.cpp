@@ -27,7 +27,7 @@ constexpr Caption kCaptions[] = {
     {7, kTitle, {310, 458}},  {7, kAny, {414, 79}},     {7, kAny, {510, 79}},     {9, kTitle, {310, 458}},
     {9, kSame, {291, 100}},   {9, kSame, {430, 100}},   {10, kTitle, {310, 455}}, {12, kTitle, {310, 455}},
     {14, kTitle, {310, 440}}, {15, kTitle, {310, 456}}, {16, kTitle, {310, 456}}, {24, kTitle, {310, 460}},
-    {30, kTitle, {310, 455}}, {11, kTitle, {310, 455}}, {17, kTitle, {310, 456}},
+    {30, kTitle, {310, 455}}, {11, kTitle, {310, 455}}, {17, kTitle, {310, 456}}, {31, kTitle, {310, 462}},
 };
 
 }  // namespace
