@@ -148,7 +148,8 @@ protected:
         if (pile == Dough) setOutDough();
         if (pile >= Scallion && pile <= RedBean) fill(pile);
         if (pile == Sauce) addTopping(Breads, Sauce, Sound::None);
-        if (pile >= Dough && pile <= Sauce) ZpAudio::playEffect(Sound::AddFood);
+        // These sound even when nothing takes them, the dough only while there is some.
+        if (pile >= Scallion && pile <= Sauce) ZpAudio::playEffect(Sound::AddFood);
         if (pile == Rice) cookRice();
         if (pile == Yeast) ferment();
     }
@@ -243,6 +244,7 @@ private:
     }
 
     void setOutDough() {
+        if (item(pile(Dough)).StockSum > 0) ZpAudio::playEffect(Sound::AddFood);
         drawFromStock(pile(Dough), [this] {
             Slot* place = item(Breads).firstVacant();
             if (!place) return place;

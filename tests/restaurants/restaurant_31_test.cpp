@@ -66,6 +66,9 @@ TEST_F(PalaceKitchen, AnIngredientGoesOnlyIntoBrothThatIsReadyAndTheBrothWaitsFo
 TEST_F(PalaceKitchen, CollectingDoughSetsTheStockToTheCookersCountAndShowsOnePicture) {
     const int full = kitchen.item(DoughCooker).capacity;
     ASSERT_GT(full, 2);
+    game.host().takeEvents();
+    tapEach({pile(Dough)});
+    EXPECT_FALSE(game.host().played(toInt(Sound::AddFood))) << "an empty pile is silent";
     collectDough();
     EXPECT_EQ(dough(), full);
     tapEach({pile(Dough), pile(Dough)});
@@ -76,8 +79,11 @@ TEST_F(PalaceKitchen, CollectingDoughSetsTheStockToTheCookersCountAndShowsOnePic
     EXPECT_EQ(game.count(fmt::format("Bing_Sum_{}.png", full)), 1);
     for (int left = 1; left < full; ++left) EXPECT_FALSE(game.shows(fmt::format("Bing_Sum_{}.png", left)));
 
-    tapEach({pile(Dough), pile(Dough), pile(Dough), pile(Dough)});
+    tapEach({pile(Dough), pile(Dough), pile(Dough)});
+    game.host().takeEvents();
+    tapEach({pile(Dough)});
     EXPECT_EQ(dough(), full - 2) << "two bread places were taken, and two more leave the stock alone";
+    EXPECT_TRUE(game.host().played(toInt(Sound::AddFood))) << "a pile with dough sounds, taken or not";
 }
 
 TEST_F(PalaceKitchen, ABreadTakesDoughThenAFillingThenTheSauceAndOnlyThenIsADish) {
