@@ -59,13 +59,18 @@ protected:
 
     KitchenFrame& rebuild(Driver& game) const { return rebuildKitchen(game, restaurant); }
 
-    // Often enough to fill every slot, and in several rounds, so that food moves on from station to station.
-    static void tapEverything(Driver& game, KitchenFrame& kitchen, int rounds) {
+    // Often enough to fill every slot, and in several rounds, so that food moves on from station to station. Other
+    // items that need no food, such as a lamp or a line that works by itself, may be left alone.
+    static void tapEverything(Driver& game, KitchenFrame& kitchen, int rounds, bool freeStanding = true) {
+        const auto tapped = [freeStanding](const Slot& slot) {
+            return slot.SlotTouchNode &&
+                   (freeStanding || slot.spot.kind != EnumKindType::Other || slot.item->plan->needs != kNone);
+        };
         for (int round = 0; round < rounds; ++round) {
             for (const auto kind : {EnumKindType::Pile, EnumKindType::Appliance, EnumKindType::Other})
                 for (const GoodsInfoStruct& item : kitchen.items(kind))
                     for (const Slot& slot : item.slots)
-                        for (int i = 0; slot.SlotTouchNode && i <= kStationSlots; ++i)
+                        for (int i = 0; tapped(slot) && i <= kStationSlots; ++i)
                             game.tap(slot.SlotTouchNode->worldBox().centre());
             game.wait(4.5);
         }
@@ -226,7 +231,7 @@ TEST_P(EveryKitchen, PilesStartNothingWhereNoApplianceIsBuilt) {
     auto game = quietKitchen(restaurant);
     for (StationRecord& station : GoodsData.StationRecords) station.SlotCount = 0;
     KitchenFrame& kitchen = rebuild(game);
-    tapEverything(game, kitchen, 2);
+    tapEverything(game, kitchen, 2, false);
     for (const Sound sound : {Sound::Sizzle, Sound::Boil, Sound::Chop, Sound::Burnt, Sound::Ripe, Sound::Ready})
         EXPECT_FALSE(game.host().played(toInt(sound))) << "sound " << toInt(sound);
     for (const GoodsInfoStruct& item : kitchen.items(EnumKindType::Appliance))

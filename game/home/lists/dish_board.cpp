@@ -28,7 +28,7 @@ constexpr Caption kCaptions[] = {
     {9, kSame, {291, 100}},   {9, kSame, {430, 100}},   {10, kTitle, {310, 455}}, {12, kTitle, {310, 455}},
     {14, kTitle, {310, 440}}, {15, kTitle, {310, 456}}, {16, kTitle, {310, 456}}, {24, kTitle, {310, 460}},
     {30, kTitle, {310, 455}}, {11, kTitle, {310, 455}}, {17, kTitle, {310, 456}}, {22, kTitle, {310, 456}},
-    {29, kTitle, {310, 458}},
+    {29, kTitle, {310, 458}}, {31, kTitle, {310, 462}},
 };
 
 }  // namespace
