@@ -9,7 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
 
-levels=690 # restaurants 0 to 19
+levels=1170 # restaurants 0 to 31
 seeds=${1:-1}
 pace=${*:2}
 flawless='{"ok":true}

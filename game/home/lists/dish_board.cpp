@@ -28,7 +28,9 @@ constexpr Caption kCaptions[] = {
     {9, kSame, {291, 100}},   {9, kSame, {430, 100}},   {10, kTitle, {310, 455}}, {12, kTitle, {310, 455}},
     {14, kTitle, {310, 440}}, {15, kTitle, {310, 456}}, {16, kTitle, {310, 456}}, {24, kTitle, {310, 460}},
     {30, kTitle, {310, 455}}, {11, kTitle, {310, 455}}, {17, kTitle, {310, 456}}, {22, kTitle, {310, 456}},
-    {29, kTitle, {310, 458}}, {31, kTitle, {310, 462}},
+    {29, kTitle, {310, 458}}, {31, kTitle, {310, 462}}, {13, kTitle, {310, 458}}, {19, kTitle, {310, 458}},
+    {20, kTitle, {310, 458}}, {21, kTitle, {310, 458}}, {23, kTitle, {310, 458}}, {25, kTitle, {310, 458}},
+    {27, kTitle, {310, 458}}, {28, kTitle, {310, 458}},
 };
 
 }  // namespace
