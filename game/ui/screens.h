@@ -32,6 +32,8 @@ engine::Layer* dishCatalogue();
 engine::Layer* heroGallery();
 engine::Layer* storyList(bool delayed);
 engine::Layer* homeLesson(SceneHome* home, int lesson);  // null if there is no such lesson
+// The pets, to keep at home or, once the level entry has made way, to carry into the level of the current play mode.
+engine::Layer* pets(SceneHome* home, bool atHome);
 // Over the level entry: it points at the card of the dish or the station, and calls `buy` at the tap.
 engine::Layer* upgradeLesson(bool station, std::function<void()> buy);
 

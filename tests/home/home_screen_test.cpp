@@ -77,7 +77,7 @@ TEST(Home, NoRedDotAsksForAPlaceWithoutAScreen) {
     DataServerData.TaskState[0] = TaskStatus::Reached;
     game.find<SceneHome>()->RedHidePushTask();
     EXPECT_EQ(game.count("Hint_Red.png"), 0);
-    EXPECT_EQ(game.press("Btn_Info_Id_0").wait(1).count("Hint_Red.png"), 2) << "the setup and the goods, not the pet";
+    EXPECT_EQ(game.press("Btn_Info_Id_0").wait(1).count("Hint_Red.png"), 3) << "the setup, the goods and the pet";
 }
 
 // The second panel would change the play mode under the first, whose start button takes no vitality.
