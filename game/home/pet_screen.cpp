@@ -184,7 +184,8 @@ void UI_Layer_Pet::PushPetLook(int id) {
 void UI_Layer_Pet::PushPetNameInfo() {
     const int textPet = series_ == 0 ? selected() : PetInfoData::petId(series_, 0);
     addLabel(info_, petText("Pet_Name_%d", textPet), {896, 420}, {.size = 26, .color = kPageInk});
-    addProse(info_, petText("Pet_Info_%d", textPet), {.window = {{788, 72}, {220, 320}}, .wrap = 218, .size = 17});
+    const int size = BoolLangueChineseFon() ? 17 : 24;  // the English face is narrow for its size
+    addProse(info_, petText("Pet_Info_%d", textPet), {.window = {{788, 72}, {220, 320}}, .wrap = 218, .size = size});
 }
 
 void UI_Layer_Pet::PushSkillLines(int id) {
