@@ -184,7 +184,8 @@ void SceneHome::BtnInfoFunc(int func, Button* button) {
         case HomeFunc::Decoration:
             BtnEndedSetParameter(button, true, false);
             return stage().replaceScene(Screens::decoration(), 1);
-        default: break;  // outfits, pets and the rooftop have no screens yet
+        case HomeFunc::Pets: add(Screens::pets(this, true), kPopupZ); return;
+        default: break;  // outfits and the rooftop have no screens yet
     }
 }
 

@@ -43,6 +43,8 @@ struct NightTaskLinks {
     std::function<void()> openSecondRun;  // the entry of the second stall, for a task's go button
 };
 engine::Layer* nightTasks(engine::Node* hub, NightTaskLinks links);
+// The pets, to keep at home or, once the level entry has made way, to carry into the level of the current play mode.
+engine::Layer* pets(SceneHome* home, bool atHome);
 // Over the level entry: it points at the card of the dish or the station, and calls `buy` at the tap.
 engine::Layer* upgradeLesson(bool station, std::function<void()> buy);
 

@@ -76,7 +76,7 @@ TEST(Home, NoRedDotAsksForAPlaceWithoutAScreen) {
         atHome({.save = {{"Bool_Clear_Home_Func_0", true}, {"Bool_Clear_Home_Func_5", true}, {"String_Use_Id", "mei"}},
                 .date = "2026-03-04T20:00:00"});
     EXPECT_EQ(game.count("Hint_Red.png"), 0);
-    EXPECT_EQ(game.press("Btn_Info_Id_0").wait(1).count("Hint_Red.png"), 2) << "the setup and the goods, not the pet";
+    EXPECT_EQ(game.press("Btn_Info_Id_0").wait(1).count("Hint_Red.png"), 3) << "the setup, the goods and the pet";
 }
 
 // The second panel would change the play mode under the first, whose start button takes no vitality.

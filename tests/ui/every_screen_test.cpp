@@ -206,6 +206,11 @@ const Screen kScreens[] = {
      },
      press("Name_Rest"), homeAnswers},
     {"UI_Layer_Main", [] { return atLevelEntry({}); }, press("Btn_Clear.png"), homeAnswers},
+    {"UI_Layer_Pet",
+     [] {
+         return homeAnd("Btn_Info_Id_4", {{"Int_Game_Scene_Id", 4}});
+     },
+     press("Btn_Clear.png"), homeAnswers},
     {"UI_Layer_UpGoods", [] { return entryAnd({.mode = Mode::Money, .restaurant = 1}, press("State_Up.png")); },
      press("Btn_Clear.png"), entryAnswers},
     {"UI_Level_Setting",

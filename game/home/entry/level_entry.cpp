@@ -78,8 +78,8 @@ void UI_Layer_Main::InitOptionInfo() {
 
 void UI_Layer_Main::InitOptionYsTz() {
     addTab(0, mainText("Btn_Info_Id_%d", freePlayState(mode()).index));
-    onTap(addTab(1, mainText("Setting_Model_ZiXuan")), [this] { handOverTo(make<UI_Level_Setting>(home_)); },
-          {.sound = Sound::None, .once = true});
+    onTap(addTab(1, mainText("Setting_Model_ZiXuan")),
+          [this] { handOverTo(make<UI_Level_Setting>(home_), kHomeOverlayZ); }, {.sound = Sound::None, .once = true});
     if (isNew(setupOf(mode()))) addTabDot(tabs_[1].picture);
 }
 
@@ -168,8 +168,8 @@ void UI_Layer_Main::TeachGoodsUpFunc() {
     if (const auto kind = std::exchange(lessonUpgrade_, std::nullopt)) buyFromCard(*kind);
 }
 
-void UI_Layer_Main::handOverTo(Layer* popup) {
-    home_->add(popup, kHomeOverlayZ);
+void UI_Layer_Main::handOverTo(Layer* popup, int z) {
+    home_->add(popup, z);
     ZpAudio::playEffect(Sound::Button);
     close();
 }

@@ -45,12 +45,13 @@ private:
     void InitMainInfo();
     void buyFromCard(UpgradeKind kind);
     void chooseLessonUpgrade();
-    void handOverTo(Layer* popup);
+    void handOverTo(Layer* popup, int z);
 
     // level_entry_buttons.cpp: the row of buttons, and the start.
     void addButtons(EntryState state);
     void addStartButton();
     void addPetButton();
+    void BtnPetYsFunc();
     void addGoodsButton();
     void BtnClearScane();
     void BtnBeginMainFunc();

@@ -94,15 +94,22 @@ void UI_Layer_Main::addPetButton() {
         onTap(addSquareButton(info_, kX, "Pet", "_Gray"), [] { CustomNeedMoreHint("Hint_Main_NoPet", 48); });
         return;
     }
-    Button* button = onTap(addSquareButton(info_, kX, "Pet"), [] {
-        if (DataSceneInfo.StorySceneId < kPetRestaurant) NeedScreenTextShow("Clear_Chapter", 72, kPetRestaurant + 1);
-    });
+    Button* button = onTap(addSquareButton(info_, kX, "Pet"), [this] { BtnPetYsFunc(); }, {.sound = Sound::None});
     if (hasScreen(Place::Pets) && isNew(petOf(mode()))) addRedDot(button, {14, 80}, 1, 1.5f);
 }
 
+void UI_Layer_Main::BtnPetYsFunc() {
+    if (DataSceneInfo.StorySceneId < kPetRestaurant) {
+        ZpAudio::playEffect(Sound::Click);
+        return NeedScreenTextShow("Clear_Chapter", 72, kPetRestaurant + 1);
+    }
+    handOverTo(Screens::pets(home_, false), kPopupZ);
+}
+
 void UI_Layer_Main::addGoodsButton() {
-    Button* button = onTap(addSquareButton(info_, 601, "Up"), [this] { handOverTo(make<UI_Layer_UpGoods>(home_)); },
-                           {.sound = Sound::None, .once = true});
+    Button* button =
+        onTap(addSquareButton(info_, 601, "Up"), [this] { handOverTo(make<UI_Layer_UpGoods>(home_), kHomeOverlayZ); },
+              {.sound = Sound::None, .once = true});
     if (LevelUpGoodsData::allAtTopLevel(DataSceneInfo.CurSceneId)) CreateSprite(kTopLevelSeal, button, 5, {62, 14});
     if (isNew(Feature::Goods)) addRedDot(button, {70, 80}, 1, 1.5f);
 }

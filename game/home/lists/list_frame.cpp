@@ -78,7 +78,7 @@ void addNotYetColumn(Node* parent, Point position, int size, int lineHeight) {
 
 void addProse(Node* parent, const Text& text, const ProseLook& look) {
     // The English face is narrow and small for its size, and a page has room to spare.
-    const int size = hasLatinLetters(text.words) ? 26 : 20;
+    const int size = look.size ? look.size : hasLatinLetters(text.words) ? 26 : 20;
     Label* prose = makeLabel(
         text, {.size = size, .color = kPageInk, .wrap = look.wrap, .lineHeight = look.lineHeight, .anchor = {0, 1}});
     const Size view = look.window.size;

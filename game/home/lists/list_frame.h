@@ -46,5 +46,6 @@ struct ProseLook {
     int wrap = 0;
     int lineHeight = 0;
     float topMargin = 0;
+    int size = 0;  // of the letters, if not the page's own
 };
 void addProse(Node* parent, const Text& text, const ProseLook& look);
