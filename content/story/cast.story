@@ -27,6 +27,6 @@ person 36 Ling | Ling | 菱姑
 person 37 Ou | Ou | 阿藕
 person 38 Feng | Feng | 風箏客
 person 50 Xue | Xue | 雪兒
-person 51 Luo | Luo | 螺叔
+person 75 Luo | Luo | 螺叔
 person 52 Shi | Shi | 石老爹
-person 53 Chen | Chen | 陳伯
+person 76 Chen | Chen | 陳伯

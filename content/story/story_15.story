@@ -1,5 +1,5 @@
 # Maple: the autumn fair, a noodle fine enough to thread a needle, and a millstone for Dou.
-person 39 Qiu | Qiu | 秋大娘
+person 74 Qiu | Qiu | 秋大娘
 
 story 15
 

@@ -1,5 +1,5 @@
 # Jade: the jade dealers' town, dumplings thin enough to read through, and a notice on the wall.
-person 61 Cui | Cui | 翠姨
+person 77 Cui | Cui | 翠姨
 
 story 20
 

@@ -1,5 +1,5 @@
 # Crane: the mountain gate, a grill cook who stands on one leg, and the holy cranes.
-person 62 Bai | Bai | 白叔
+person 78 Bai | Bai | 白叔
 
 story 21
 

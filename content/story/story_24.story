@@ -1,5 +1,5 @@
 # Oasis: Dun's old road, the caravan master who still calls him little, and the wages he left behind.
-person 65 Tuo | Tuo | 駝姐
+person 80 Tuo | Tuo | 駝姐
 
 story 24
 

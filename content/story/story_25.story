@@ -1,5 +1,5 @@
 # Steppe: the bride whose plates Dun broke, a stove of nine thousand pieces, and the last run paid.
-person 64 Ying | Ying | 英子
+person 79 Ying | Ying | 英子
 
 story 25
 

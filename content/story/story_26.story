@@ -1,5 +1,5 @@
 # Dune: the end of the caravan road, a wall of bells, and a guard who never finished.
-person 66 Sha | Sha | 沙大娘
+person 81 Sha | Sha | 沙大娘
 
 story 26
 

@@ -1,7 +1,7 @@
 # Pearl: the capital in winter, noodles for candidates, and a quiet old man in the corner.
-person 68 Zhu | Zhu | 珠娘
-person 69 Mo | Mo | 老墨
-person 70 Gu | Gu | 顧秀才
+person 82 Zhu | Zhu | 珠娘
+person 83 Mo | Mo | 老墨
+person 84 Gu | Gu | 顧秀才
 
 story 29
 

@@ -2,6 +2,7 @@
 
 #include "custom/cat_bubble.h"
 #include "data/calendar.h"
+#include "data/pet_tables.h"
 #include "data/records.h"
 #include "engine/base/fill.h"
 #include "tests/driver/driver.h"
@@ -13,8 +14,9 @@ namespace {
 
 constexpr engine::Point kAnywhere{100, 400};
 
-Driver atStep(int step) {
-    auto game = Driver::loaded({.save = {{"Int_Fix_Cat_Id", step}, {"Bool_Play_FixCat", step < 10}}});
+Driver atStep(int step, std::vector<SavedValue> save = {}) {
+    save.insert(save.end(), {{"Int_Fix_Cat_Id", step}, {"Bool_Play_FixCat", step < 10}});
+    auto game = Driver::loaded({.save = std::move(save)});
     game.dice().script({0});
     game.open(Screens::repair(step, false)).step();
     return game;
@@ -77,6 +79,17 @@ TEST(CatQuiz, TheReplyFollowsTheOptionAndTheRewardTheKey) {
         EXPECT_EQ(game.savedInt("Int_Task_0_Plan"), 1);
         hear(game, right ? "Cat_End_BB_0" : "Cat_End_AA_0");
         EXPECT_EQ(game.wait(1.5).scene(), "SceneHome");
+    }
+}
+
+// The quiz brings on the pet kept at home, drawn as that pet and never as a person of the stories.
+TEST(CatQuiz, ThePetAtHomeComesOnInItsOwnFigure) {
+    for (int id = 0; id < kPets; ++id) {
+        const PetInfoData::Pet& pet = PetInfoData::pet(id);
+        auto game = atStep(10, {{"Int_Pet_Home_Id", pet.series}, {"Int_Pet_Skin_Home_Id", pet.skin}});
+        game.wait(2);
+        EXPECT_TRUE(game.shows(fill("Pet_%d.png", pet.storyFigure))) << id;
+        EXPECT_FALSE(game.shows(fill("Hero_%d.png", pet.storyFigure))) << id;
     }
 }
 

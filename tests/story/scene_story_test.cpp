@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "data/pet_tables.h"
 #include "data/records.h"
 #include "tests/driver/driver.h"
 #include "ui/labels.h"
@@ -103,6 +106,21 @@ TEST(Story, AChapterThatIsNotToldEndsAtOnce) {
         auto game = inStory(story, chapter, {.save = {{"Bool_Play_Story", true}}});
         EXPECT_EQ(game.wait(1.2).scene(), "SceneHome");
         EXPECT_FALSE(game.savedBool("Bool_Play_Story", true));
+    }
+}
+
+// A figure number that a pet wears would put a stranger in the cat's quiz, or the pet in a story.
+TEST(Story, NoSpeakerWearsAPetsFigure) {
+    auto game = Driver::loaded();
+    std::set<int> petFigures;
+    for (int id = 0; id < kPets; ++id) petFigures.insert(PetInfoData::pet(id).storyFigure);
+    for (const int story : kToldStories) {
+        for (int chapter = 0; chapter < 10; ++chapter) {
+            const auto script = SceneStoryData::readChapter(story, chapter);
+            ASSERT_TRUE(script) << story << "-" << chapter;
+            for (const StoryStep& step : script->steps)
+                EXPECT_FALSE(petFigures.contains(step.speaker)) << story << "-" << chapter << ": " << step.speaker;
+        }
     }
 }
 
