@@ -193,6 +193,11 @@ const std::vector<Listed>& everyKey() {
         ints(kActivityShopSeen, kIdOrNone),
         ints(kPrayerVersion, kAmount),
         ints(kPrayerPet, kIdOrNone),
+        bools(kPrayerPrizeDrawn, below(6)),
+        ints(kPrayerPool, kIdOrNone),
+        ints(kPrayerGuarantee, {-1, 5}),
+        ints(kPrayerOddGuarantee, {-1, 5}),
+        ints(kPrayerEvenGuarantee, {-1, 5}),
         // What a level pays out, and what it may cost.
         ints(kJadeMisses, kAmount),
         ints(kLuxuryMisses, kAmount),

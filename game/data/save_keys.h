@@ -205,6 +205,11 @@ inline constexpr Int<> kGuestActivitySeen{"Int_Activity_Hint_Cloth_Id"};
 inline constexpr Int<> kActivityShopSeen{"Int_Activity_Hint_Coin_Id"};
 inline constexpr Int<> kPrayerVersion{"Int_Pray_Versions"};
 inline constexpr Int<> kPrayerPet{"Int_Game_Activity_Pet_Pray_ID"};
+inline constexpr Bool<1> kPrayerPrizeDrawn{"Bool_Game_Activity_Pray_Goods_%d"};  // prize
+inline constexpr Int<> kPrayerPool{"Int_Pray_IndexId"};
+inline constexpr Int<> kPrayerGuarantee{"Int_Game_Activity_Pray_Must_Id"};  // the wish that gives the pet
+inline constexpr Int<> kPrayerOddGuarantee{"Int_Pary_Odd_Pro"};             // prepared for the next odd pool
+inline constexpr Int<> kPrayerEvenGuarantee{"Int_Pary_Even_Pro"};           // and for the next even one
 
 // What a level pays out, and what it may cost.
 inline constexpr Int<> kJadeMisses{"Int_Game_BaoYu_Prob"};

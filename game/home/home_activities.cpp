@@ -5,6 +5,7 @@
 #include "data/records.h"
 #include "data/save_keys.h"
 #include "home/edge_button.h"
+#include "home/scene_home.h"
 #include "home/status_bar.h"
 #include "home/unbuilt.h"
 #include "ui/toolkit.h"
@@ -47,12 +48,16 @@ HomeActivities::HomeActivities(Node* buttons) {
         addButton(buttons, fill("SceneHome/UI/Activity_Coin_%d.png", activity), kEdgeIconCentre,
                   mainText("Btn_Activity_Coin"), DataLevelRead::BoolActRedEndCoin);
         addButton(buttons, fill("SceneHome/UI/Pray_%d.png", kPrayerPet), kTallIconCentre, mainText("Btn_Activity_Pray"),
-                  nullptr);
+                  nullptr, [this] { openOnHome(Screens::petPrayer); });
     } else if (DataServerData.ClothActivityId != kNoEvent) {
         addButton(buttons, fill("SceneHome/UI_Layer_Guest/Guest_Act_%d.png", DataServerData.ClothActivityId),
                   kTallIconCentre, mainText("Name_Limit"), DataLevelRead::BoolActGuestRed);
     }
     PushActRedHint();
+}
+
+void HomeActivities::openOnHome(engine::Layer* (*screen)(SceneHome*)) {
+    if (auto* home = dynamic_cast<SceneHome*>(parent())) home->add(screen(home), kPopupZ);
 }
 
 void HomeActivities::MoneyActStateUpData() { showText(money_, DataSceneInfo.ActivityMoney); }
@@ -62,10 +67,10 @@ void HomeActivities::PushActRedHint() {
         if (dot.node && !dot.holds()) dot.node->hide();
 }
 
-// The activities' own screens are not part of the game yet, so a tap only sounds.
+// A button whose screen is not part of the game yet only sounds.
 void HomeActivities::addButton(Node* buttons, std::string_view icon, Point iconPosition, const Text& caption,
-                               DotRule dot) {
+                               DotRule dot, Callback open) {
     Button* button = addEdgeButton(buttons, Edge::Right, rightEdgePlace(++buttonCount_), icon, caption, iconPosition);
-    onTap(button, [] {}, {.sound = Sound::Button});
+    onTap(button, open ? std::move(open) : [] {}, {.sound = Sound::Button});
     if (dot && hasScreen(Place::Activities)) dots_.push_back({addRedDot(button), dot});
 }

@@ -6,6 +6,8 @@
 #include "ui/stagecraft.h"
 #include "ui/texts.h"
 
+class SceneHome;
+
 class HomeActivities : public Node {
 public:
     // Looks up today's activity and night-market event, for the global records.
@@ -27,7 +29,10 @@ private:
         DotRule holds;
     };
 
-    void addButton(Node* buttons, std::string_view icon, Point iconPosition, const Text& caption, DotRule dot);
+    void addButton(Node* buttons, std::string_view icon, Point iconPosition, const Text& caption, DotRule dot,
+                   Callback open = {});
+    // Adds the screen on the home screen, whose child this is.
+    void openOnHome(engine::Layer* (*screen)(SceneHome*));
 
     Handle<Label> money_;
     std::vector<Dot> dots_;

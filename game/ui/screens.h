@@ -36,6 +36,7 @@ engine::Layer* homeLesson(SceneHome* home, int lesson);  // null if there is no 
 engine::Layer* adTrack(SceneHome* home);
 engine::Layer* cloudSave(SceneHome* home);
 engine::Layer* dailyTasks(SceneHome* home);
+engine::Layer* petPrayer(SceneHome* home);
 
 // The night market's daily tasks, which its hub adds to itself at `kPopupZ`; their rewards are shown on the hub.
 struct NightTaskLinks {

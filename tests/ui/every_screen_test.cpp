@@ -122,6 +122,18 @@ Driver homeWith(std::function<Popup*()> make, int z = 50) {
     return game;
 }
 
+// The wishing shrine of the festival's days.
+Driver shrineAnd(const Way& way) {
+    auto game = atHome({.save = {{"Bool_Clear_Home_Func_0", true}}, .date = "2026-03-04"});
+    game.press("Btn_Activity_Pray").wait(1.5);
+    if (way) way(game);
+    return game;
+}
+bool shrineAnswers(Driver& game) {
+    game.press("Touch_Pray.png").wait(1);
+    return game.hasLayer("UI_Layer_PrayHelp");
+}
+
 Way leaveLevel = [](Driver& game) {
     if (!game.hasLayer("UI_Layer_Pause")) game.press("Btn_Pause.png").wait(1);
     game.press("Pause_Name_0").waitFor<SceneHome>();
@@ -198,6 +210,8 @@ const Screen kScreens[] = {
          return homeAnd("Btn_Right_Id_1", {{"Bool_Clear_Home_Func_0", true}});
      },
      press("Btn_Clear.png"), homeAnswers},
+    {"UI_Layer_PetPray", [] { return shrineAnd({}); }, press("Btn_Clear.png"), homeAnswers},
+    {"UI_Layer_PrayHelp", [] { return shrineAnd(press("Touch_Pray.png")); }, press("Name_True"), shrineAnswers},
     {"UI_Layer_NoVit",
      [] {
          auto game = home();
