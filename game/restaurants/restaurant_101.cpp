@@ -122,7 +122,7 @@ class Mark_101_layer : public KitchenFrame {
 public:
     Mark_101_layer() : KitchenFrame(kPlan) {}
 
-    // The bun basket always offers a bun, and a candy jar with candies a candy.
+    // The bun basket always offers a bun; the candy jar offers no dish, only its candies.
     int ClickPeoplGoods(const Slot& slot) const override {
         if (slot.spot == kBunBasket) return Bun;
         if (slot.spot == kCandyJar) return kNone;
@@ -132,13 +132,9 @@ public:
 protected:
     void CreateTableGoodsInit() override {
         if (GoodsInfoStruct& candies = item(kCandyJar); candies.built()) {
-            const int count = static_cast<int>(GameControl::GetGoodsUpInfoGs(kCandiesGoods));
-            if (count < 1) {
-                candies.slots[0].SlotNode->hide();
-                setStock(candies, 0);
-            } else {
-                setStock(candies, count);
-            }
+            const int count = std::max(0, static_cast<int>(GameControl::GetGoodsUpInfoGs(kCandiesGoods)));
+            setStock(candies, count);
+            candies.slots[0].SlotNode->setVisible(count > 0);
         }
         if (Node* cutting = item(Cutter).MainActNode) cutting->hide();
         if (Node* cooking = item(PorridgePot).MainActNode) cooking->hide();
@@ -248,7 +244,6 @@ private:
         runBatch(cutter, kCutting, [this, &cutter] {
             cutter.slots[0].SlotNode->show();
             fillStock(item(PieceStock));
-            drawStockLocks();
         });
         TrashDeleteGoods(pan);
     }
@@ -268,10 +263,10 @@ private:
             return nullptr;
         }
         ZpAudio::playEffect(Sound::AddFood);
-        drawStockLocks();
         return plate;
     }
 
+    // The places of the pieces that a smaller stock lacks.
     void drawStockLocks() {
         Slot* stock = find(slot(PieceStock));
         if (!stock) return;
