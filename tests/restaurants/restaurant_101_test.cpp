@@ -1,0 +1,82 @@
+// The porridge stall's own rules: the bun handed out from the dough, the egg that fixes the cake, scallions where they
+// are wanted, the taro pieces and the porridge pot.
+#include <gtest/gtest.h>
+
+#include "data/records.h"
+#include "play/guests/people_need_food.h"
+#include "restaurants/restaurant_101.h"
+#include "tests/restaurants/kitchen_setups.h"
+
+using namespace restaurant101;
+
+namespace {
+
+class PorridgeStall : public KitchenTest<101> {
+protected:
+    Driver& cookCake(bool chilli) {
+        game.tap(pile(Dough)).wait(0.3);
+        if (chilli) game.tap(pile(Chilli)).wait(0.3);
+        return game.tap(pile(Egg)).wait(6).tap(slot(Griddle)).wait(0.3);
+    }
+};
+
+TEST_F(PorridgeStall, TheDoughHandsOutABunToWhoeverWantsOneAndOtherwiseGoesOnTheGriddle) {
+    const auto order = seatGuest(game, Bun);
+    game.tap(pile(Dough)).wait(0.5);
+    EXPECT_TRUE(order->openDishes().empty());
+    EXPECT_TRUE(at(slot(Griddle)).vacant()) << "the bun's tap lays no dough";
+    game.tap(pile(Dough)).wait(0.3);
+    EXPECT_TRUE(at(slot(Griddle)).has(Dough));
+}
+
+TEST_F(PorridgeStall, ChilliGoesOnlyOnDoughThatWaitsAndTheEggFixesTheCake) {
+    tapEach({pile(Chilli)});
+    EXPECT_TRUE(at(slot(Griddle)).vacant());
+    cookCake(true);
+    EXPECT_EQ(at(slot(CakePlates)).SlotFoodId, ChilliCake);
+    tapEach({pile(Dough), pile(Egg), pile(Chilli)});
+    EXPECT_FALSE(at(slot(Griddle)).has(Chilli)) << "no chilli on a cake that cooks";
+    game.wait(6).tap(slot(Griddle)).wait(0.3);
+    EXPECT_EQ(at(slot(CakePlates, 1)).SlotFoodId, Cake);
+}
+
+TEST_F(PorridgeStall, ScallionsGoWhereAGuestWantsThem) {
+    cookCake(false);
+    cookCake(true);
+    ASSERT_EQ(at(slot(CakePlates, 0)).SlotFoodId, Cake);
+    seatGuest(game, FullCake);
+    game.tap(pile(Scallions)).wait(0.3);
+    EXPECT_EQ(at(slot(CakePlates, 0)).SlotFoodId, Cake);
+    EXPECT_EQ(at(slot(CakePlates, 1)).SlotFoodId, FullCake);
+}
+
+TEST_F(PorridgeStall, TaroIsCutIntoAStockOfPiecesAndASecondPieceNeedsPeanuts) {
+    tapEach({pile(Taro), pile(Batter)}).wait(10).tap(slot(SidePan)).wait(8);
+    EXPECT_EQ(stockOf(PieceStock), kitchen.item(PieceStock).capacity);
+    tapEach({slot(PieceStock), slot(PieceStock)});
+    EXPECT_EQ(at(slot(SidePlate)).SlotFoodId, TwoPieces);
+
+    GoodsData.FoodAvailable[Peanuts] = false;
+    KitchenFrame& without = rebuildKitchen(game, 101);
+    tapEach({pile(Taro), pile(Batter)}).wait(10).tap(slot(SidePan)).wait(8);
+    tapEach({slot(PieceStock), slot(PieceStock)});
+    EXPECT_EQ(without.find(slot(SidePlate))->SlotFoodId, OnePiece);
+    EXPECT_EQ(without.item(PieceStock).StockSum, without.item(PieceStock).capacity - 1);
+}
+
+TEST_F(PorridgeStall, ThePotCooksOnlyWhenEmptyAndFillsTheBowlsWithOrWithoutPeanuts) {
+    tapEach({pile(Bowls), pile(Peanuts), pile(Bowls), pile(Rice)});
+    EXPECT_EQ(at(slot(BowlRow, 0)).SlotFoodId, ToppedBowl);
+    game.wait(12);
+    const int full = stockOf(PorridgePot);
+    EXPECT_EQ(full, kitchen.item(PorridgePot).capacity);
+    tapEach({slot(PorridgePot), slot(PorridgePot), pile(Rice)});
+    EXPECT_EQ(at(slot(BowlRow, 0)).SlotFoodId, ToppedPorridge);
+    EXPECT_EQ(at(slot(BowlRow, 1)).SlotFoodId, Porridge);
+    EXPECT_EQ(stockOf(PorridgePot), full - 2);
+    EXPECT_NE(kitchen.item(PorridgePot).MainState, MachineState::Busy) << "rice waits for an empty pot";
+    tapEach({pile(Peanuts), pile(Peanuts)});
+    EXPECT_EQ(at(slot(BowlRow, 1)).SlotFoodId, ToppedPorridge);
+}
+
+}  // namespace
