@@ -1,6 +1,7 @@
 // Cooking in one slot: the chain from raw to ripe to burnt, and its variants that never burn.
 #include "data/records.h"
 #include "play/kitchen/game_scene_common.h"
+#include "play/level_rules.h"
 #include "play/scene_game.h"
 #include "ui/toolkit.h"
 
@@ -16,7 +17,10 @@ float halfBurnSeconds(const Slot& slot) {
     return DataSceneInfo.BurnFactor * static_cast<float>(slot.item->burnTime) * 0.5F;
 }
 
-bool firstLevelOfTheGame() { return DataSceneInfo.StorySceneId == 0 && DataSceneInfo.StoryLevel == 0; }
+// The night market's stalls are not it, whatever the story has reached.
+bool firstLevelOfTheGame() {
+    return !LevelRules::inNightMarket() && DataSceneInfo.StorySceneId == 0 && DataSceneInfo.StoryLevel == 0;
+}
 
 Cooking cookingOf(const Slot& slot) { return slot.item->plan->cooks.value_or(Cooking{}); }
 
