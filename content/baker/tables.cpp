@@ -17,8 +17,8 @@ Restaurant restaurantOf(const Line& line) {
     const std::vector<std::string> word = words(line.text);
     if (word.size() != 2 || word[0] != "restaurant") line.fail("a table opens with 'restaurant N'");
     const int id = line.integer(word[1]);
-    if (id == kFirstNightMarket) return {line, id, 11, 11, 40, 40};
-    if (id == kFirstNightMarket + 1) return {line, id, 11, 10, 40, 40};
+    if (id == kFirstNightMarket) return {line, id, 11, 11, 30, 30};
+    if (id == kFirstNightMarket + 1) return {line, id, 11, 10, 30, 30};
     if (id < 0 || id >= kCampaignRestaurants) line.fail(fmt::format("there is no restaurant {}", id));
     return {line, id, kFoods[id], kStations[id], id == 0 ? 20 : id < 10 ? 30 : 40, 30};
 }

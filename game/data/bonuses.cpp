@@ -22,7 +22,7 @@ constexpr BonusPet kBonusPets[] = {{0, 11}, {0, 19}, {1, 13}, {1, 20}, {2, 14}, 
 
 constexpr float kPetBonusByKind[] = {0, 2, 2, 0, 4, 0, 0, 0, 0, 0.04f};
 constexpr float kGoodsEffectPerLevel[kGoodsKinds] = {2, 2, 0.01f, 3, 1};
-constexpr float kNightGoodsEffectPerLevel[] = {0.05f, 0.1f, 0.05f, 0.05f, 0.5f, 1};
+constexpr float kNightGoodsEffectPerLevel[kNightGoodsKinds] = {0.05f, 0.1f, 0.05f, 0.05f, 0.5f, 1};
 
 bool hasEntry(std::span<const float> table, int index) { return 0 <= index && index < std::ssize(table); }
 

@@ -111,7 +111,7 @@ const std::vector<Listed>& everyKey() {
         ints(kFoodLevel, kUpgradeLevel, kRestaurants, below(kMaxFoods)),
         ints(kStationLevel, kUpgradeLevel, kRestaurants, below(kMaxStations)),
         ints(kGoodsLevel, {0, kTopGoodsLevel}, kRestaurants, below(kGoodsKinds)),
-        ints(kNightGoodsLevel, {0, kTopGoodsLevel}, kRestaurants, below(kGoodsKinds)),
+        ints(kNightGoodsLevel, {0, kTopGoodsLevel}, kRestaurants, below(kNightGoodsKinds)),
         // Free play.
         ints(kDifficulty, kIdOrNone, kFreePlayModes),
         bools(kInPool, kFreePlayModes, kCampaign),

@@ -29,6 +29,7 @@ inline constexpr int kStationSlots = 4;
 inline constexpr int kMaxOtherItems = 10;
 inline constexpr int kUpgradeLevels = 3;  // of a food or a station: 0 to 2
 inline constexpr int kGoodsKinds = 5;
+inline constexpr int kNightGoodsKinds = 6;  // the night market's, with its candies
 inline constexpr int kTopGoodsLevel = 10;
 
 // One level.

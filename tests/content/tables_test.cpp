@@ -67,8 +67,8 @@ TEST_F(BakedTables, CurvesRiseListsRepeatAndLaterLinesOverride) {
 
 TEST_F(BakedTables, ANightMarketHasItsSecondRun) {
     load(plainTable(101, GlobalDataSave::GetSceneFoodsSumGs(101), GlobalDataSave::GetSceneKitsSumGs(101)) +
-             "normal 1-40 goal=coins guests=9 dishes=2 spawn=3 special=blinking\n"
-             "hard 1-40 goal=coins guests=9 dishes=2 spawn=2\n"
+             "normal 1-30 goal=coins guests=9 dishes=2 spawn=3 special=blinking\n"
+             "hard 1-30 goal=coins guests=9 dishes=2 spawn=2\n"
              "second pace=4 dishes=2 spawn=3\nsecond-hard pace=3/4/5 dishes=2.5 spawn=1.5\n",
          101);
     EXPECT_EQ(DataSceneInfo.PlayKind[39], 2);

@@ -177,8 +177,8 @@ TEST(LevelPreparation, TheNightMarketsRunsComeFromTheirOwnKeysAndTables) {
     const int foods = GlobalDataSave::GetSceneFoodsSumGs(100), stations = GlobalDataSave::GetSceneKitsSumGs(100);
     bakery.content.write("a.table",
                          plainTable(100, foods, stations) +
-                             "normal 1-40 goal=hearts guests=9 dishes=2 spawn=3\n"
-                             "hard 1-40 goal=dishes seconds=60 pace=4 dishes=2 spawn=2\n"
+                             "normal 1-30 goal=hearts guests=9 dishes=2 spawn=3\n"
+                             "hard 1-30 goal=dishes seconds=60 pace=4 dishes=2 spawn=2\n"
                              "second pace=3/4/5 dishes=2 spawn=3\nsecond-hard pace=3/4/5 dishes=2.5 spawn=1.5\n");
     bakery.bake();
     struct Case {

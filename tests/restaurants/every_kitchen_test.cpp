@@ -121,6 +121,7 @@ TEST_P(EveryKitchen, TheFirstAndTheLastLevelsAreWon) {
 }
 
 TEST_P(EveryKitchen, EachUpgradeGainsSomething) {
+    if (isNightRestaurant(restaurant)) GTEST_SKIP() << "a night-market stall buys no upgrades";
     const auto game = Driver::inLevel({.restaurant = restaurant});
     for (int grade = 1; grade < kUpgradeLevels; ++grade) {
         for (int food = 0; food < GoodsData.FoodCount; ++food) {

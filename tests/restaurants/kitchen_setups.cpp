@@ -16,16 +16,23 @@
 namespace {
 
 constexpr int kLongPatience = 60;
+constexpr int kNightLevels = 30;  // on each path of a night-market stall
 
 }  // namespace
 
 int levelCount(int restaurant) {
+    if (isNightRestaurant(restaurant)) return kNightLevels;
     const auto game = Driver::inLevel({.restaurant = restaurant});
     return 20 + 10 * GameControl::GetLevelState();
 }
 
 Driver upgradedLevel(int restaurant, int level, Mode mode) {
     LevelSetup setup{.restaurant = restaurant, .level = level, .mode = mode, .upgrades = kUpgradeLevels - 1};
+    // A night-market stall buys no upgrades, and its hard levels are a path of its main run.
+    if (isNightRestaurant(restaurant))
+        return Driver::inLevel({.restaurant = restaurant,
+                                .level = level,
+                                .run = mode == Mode::HardCampaign ? NightMode::MainHard : NightMode::Main});
     // The campaign stays at this restaurant's end, so that its tests need no other restaurant's content.
     if (mode != Mode::Campaign)
         setup.save = {{SaveKey::kRestaurant, restaurant}, {SaveKey::kLevel, levelCount(restaurant) - 1}};

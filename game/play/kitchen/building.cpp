@@ -147,7 +147,7 @@ void KitchenFrame::buildAppliance(int station) {
 void KitchenFrame::buildOtherItem(int index) {
     const Station& plan = plan_.others[index];
     others_[index].plan = &plan;
-    if (!available(plan.needs)) return;
+    if (!available(plan.needs) || (plan.builtIf && !plan.builtIf())) return;
 
     std::vector<Place> places = plan.places;
     if (const int station = plan.atVesselOf; station != kNone)

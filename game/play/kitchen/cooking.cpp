@@ -1,7 +1,7 @@
 // Cooking in one slot: the chain from raw to ripe to burnt, and its variants that never burn.
-#include "data/queries.h"
 #include "data/records.h"
 #include "play/kitchen/game_scene_common.h"
+#include "play/level_rules.h"
 #include "play/scene_game.h"
 #include "ui/toolkit.h"
 
@@ -17,9 +17,9 @@ float halfBurnSeconds(const Slot& slot) {
     return DataSceneInfo.BurnFactor * static_cast<float>(slot.item->burnTime) * 0.5F;
 }
 
-// Of the campaign: a night-market stall, which a save reaches only later, burns whatever the story says.
+// The night market's stalls are not it, whatever the story has reached.
 bool firstLevelOfTheGame() {
-    return !DataLevelRead::GetBoolMainGs() && DataSceneInfo.StorySceneId == 0 && DataSceneInfo.StoryLevel == 0;
+    return !LevelRules::inNightMarket() && DataSceneInfo.StorySceneId == 0 && DataSceneInfo.StoryLevel == 0;
 }
 
 Cooking cookingOf(const Slot& slot) { return slot.item->plan->cooks.value_or(Cooking{}); }

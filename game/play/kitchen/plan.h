@@ -154,6 +154,8 @@ struct Candy {
 struct Station {
     int row = kNone;    // which of the table's stations, or which other item, this is: its place in the plan
     int needs = kNone;  // the food without which it is not built; a station that is not built has no slots
+    // An other item also waits for this, where it has one.
+    bool (*builtIf)() = nullptr;
     Shape shape = Shape::Row;
     int mostSlots = kStationSlots;  // whatever the table says; `bases` and `locks` bound them too
     std::string_view picture = "Kitchens/Kitchens_ID_%d.png";  // of a holder, by the station's number
