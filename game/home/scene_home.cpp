@@ -181,10 +181,13 @@ void SceneHome::BtnInfoFunc(int func, Button* button) {
     switch (func) {
         case HomeFunc::MoneyMode: return openLevelEntry(Mode::Money);
         case HomeFunc::Challenge: return openLevelEntry(Mode::Challenge);
+        case HomeFunc::GuestOutfits:
+            BtnEndedSetParameter(button, true, false);
+            return stage().replaceScene(Screens::clothing(), 1);
         case HomeFunc::Decoration:
             BtnEndedSetParameter(button, true, false);
             return stage().replaceScene(Screens::decoration(), 1);
-        default: break;  // outfits, pets and the rooftop have no screens yet
+        default: break;  // pets and the rooftop have no screens yet
     }
 }
 
