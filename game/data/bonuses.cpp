@@ -28,7 +28,13 @@ bool hasEntry(std::span<const float> table, int index) { return 0 <= index && in
 
 int currentSection() { return DataSceneInfo.CurSceneId / kRestaurantsInASection; }
 
-int outfitBonusLevel() { return GameControl::GetIntDataInfoValue(SaveKey::kOutfitSectionBonus, 0, currentSection()); }
+// The night market's stalls lie beyond the eight sections of the outfit collection, and have no bonus.
+int outfitBonusLevel() {
+    constexpr int kOutfitSections = 8;
+    const int section = currentSection();
+    if (section < 0 || section >= kOutfitSections) return 0;
+    return GameControl::GetIntDataInfoValue(SaveKey::kOutfitSectionBonus, 0, section);
+}
 
 }  // namespace
 

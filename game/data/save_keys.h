@@ -162,6 +162,13 @@ inline constexpr Int<1> kOutfitSectionBonus{"Int_Cloth_Section_%d_Add_Info"};  /
 inline constexpr Bool<2> kHeroOutfitOwned{"Bool_Main_%d_Cloth_%d_Clear"};      // hero, outfit
 inline constexpr Int<1> kHeroOutfitWorn{"Int_Main_%d_Cloth_Euip_Id"};
 inline constexpr Int<1> kHeroOutfitShown{"Int_Main_%d_Cloth_Show_Id"};
+
+// The outfit shop: when its period was last brought up to date, and its nine slots.
+inline constexpr Int<> kOutfitShopStamp{"Int_Cloth_Shop_Time"};
+inline constexpr Int<> kOutfitShopSurplus{"Int_Cloth_Shop_Surplus"};    // seconds of the period gone by then
+inline constexpr Bool<1> kOutfitShopForSale{"Bool_Cloth_Shop_Buy_%d"};  // slot
+inline constexpr Bool<1> kOutfitShopLuxury{"Bool_Cloth_Shop_Silk_%d"};  // slot
+
 inline constexpr Int<1> kInteriorLevel{"Int_Level_Neishi_%d"};       // restaurant
 inline constexpr Bool<1> kInteriorEquipped{"Bool_Equip_Neishi_%d"};  // restaurant
 inline constexpr Bool<1> kPetOwned{"Bool_Pet_%d_Clear"};

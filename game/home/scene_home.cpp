@@ -181,11 +181,14 @@ void SceneHome::BtnInfoFunc(int func, Button* button) {
     switch (func) {
         case HomeFunc::MoneyMode: return openLevelEntry(Mode::Money);
         case HomeFunc::Challenge: return openLevelEntry(Mode::Challenge);
+        case HomeFunc::GuestOutfits:
+            BtnEndedSetParameter(button, true, false);
+            return stage().replaceScene(Screens::clothing(), 1);
         case HomeFunc::Decoration:
             BtnEndedSetParameter(button, true, false);
             return stage().replaceScene(Screens::decoration(), 1);
         case HomeFunc::Pets: add(Screens::pets(this, true), kPopupZ); return;
-        default: break;  // outfits and the rooftop have no screens yet
+        default: break;  // the rooftop has no screen yet
     }
 }
 

@@ -23,6 +23,7 @@ engine::Scene* story(int restaurant, int chapter);
 engine::Scene* storyLoading(int restaurant, int chapter);
 engine::Scene* repair(int step, bool quiz);
 engine::Scene* decoration();
+engine::Scene* clothing();
 
 // The wait dialog of the automatic cloud save, already at work. Whatever comes of it, it continues start-up.
 engine::Layer* startUpCloudSave();

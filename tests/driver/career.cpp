@@ -11,6 +11,7 @@
 #include "tests/driver/driver.h"
 #include "tutorial/teach_scene_com.h"
 #include "ui/full_screen.h"
+#include "ui/panels/condition_dialog.h"
 
 namespace {
 
@@ -111,11 +112,13 @@ void stepOnwards(Driver& game, Shopping shopping) {
         game.tap(*shown);
     } else if (const auto* entry = dynamic_cast<const UI_Layer_Main*>(popup)) {
         if (!entry->closing()) useLevelEntry(game, *entry, shopping);
+    } else if (dynamic_cast<const ConditionDialog*>(popup)) {
+        game.press("Name_Cancel");  // its OK stays open until the condition is met
     } else if (popup) {
         if (!pressAny(game, kWaysOutOfPopups, topmostModal(game, popup))) game.tap(kBesideThePopup);
     } else if (game.scene() == "SceneHome") {
         game.press("Btn_main.png");
-    } else if (game.scene() == "SceneDecoration") {
+    } else if (game.scene() == "SceneDecoration" || game.scene() == "SceneClothing") {
         game.press("Btn_Break_Red.png");
     } else if (!pressAny(game, kRepairButtons, stage().scene())) {
         game.tap(screenCentre());  // for the next line of whoever is talking

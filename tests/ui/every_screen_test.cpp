@@ -114,6 +114,20 @@ bool editorAnswers(Driver& game) {
     game.press("Btn_Break_Save.png").wait(1);
     return game.hasLayer("CloseDecoLayer");
 }
+Driver wardrobeAnd(std::vector<std::string_view> buttons) {
+    auto game = homeAnd("Btn_Info_Id_2", {{"Bool_Clear_Home_Func_2", true}});
+    game.wait(1);
+    for (const std::string_view button : buttons) game.press(button).wait(1.5);
+    return game;
+}
+bool wardrobeAnswers(Driver& game) {
+    game.press("Btn_Break_Add.png").wait(1);
+    return game.hasLayer("SceneClothingAddInfo");
+}
+bool bonusAnswers(Driver& game) {
+    game.press("Name_Activate").wait(1);
+    return game.hasLayer("ClothingAddInfoLayer");
+}
 template <class Popup>
 Driver homeWith(std::function<Popup*()> make, int z = 50) {
     auto game = home();
@@ -238,6 +252,14 @@ const Screen kScreens[] = {
          return homeAnd("Btn_Info_Id_3", {{"Bool_Clear_Home_Func_3", true}});
      },
      press("Btn_Break_Red.png"), homeAnswers},
+    {"SceneClothing", [] { return wardrobeAnd({}); }, press("Btn_Break_Red.png"), homeAnswers},
+    {"SceneClothingAddInfo", [] { return wardrobeAnd({"Btn_Break_Add.png"}); }, press("Btn_Clear.png"),
+     wardrobeAnswers},
+    {"ClothingAddInfoLayer",
+     [] {
+         return wardrobeAnd({"Btn_Break_Add.png", "Name_Activate"});
+     },
+     press("Name_Cancel"), bonusAnswers},
     {"CloseDecoLayer", [] { return editorAnd(press("Btn_Break_Save.png")); }, press("Name_Break"), editorAnswers},
     {"ExitDecoraLayer", [] { return editorAnd(press("Btn_Break_Red.png")); }, press("Name_Break"), editorAnswers},
     {"UI_Scene_Fix",

@@ -1,0 +1,101 @@
+#include "ui/panels/outfit_grid.h"
+
+#include "data/outfits.h"
+#include "data/scene_info.h"
+#include "ui/toolkit.h"
+
+using namespace GameControl;
+
+namespace {
+
+constexpr int kPictureTag = 7311, kLockTag = 7312, kWornTag = 7313;
+constexpr Color kLockedTint{100, 100, 100};
+constexpr Size kGridView{490, 440};
+constexpr double kPreviewPause = 4;
+
+Point cellPlace(int outfit) { return {90.0f + 155 * (outfit % 3), 365.0f - 145 * (outfit / 3)}; }
+
+// Two of the figures are wider, and one pair shows off with a happier clip.
+bool showsOff(int kind, int outfit) { return kind == 3 && outfit >= 6; }
+float previewX(int kind, int outfit) {
+    return (kind == 2 && (outfit == 4 || outfit == 5)) || showsOff(kind, outfit) ? 935 : 945;
+}
+
+}  // namespace
+
+Button* addOutfitCell(Node* parent, int kind, int outfit, Point position, Scale scale) {
+    Button* cell = AddGeneralButton("SceneHome/UI_Scene_Cloth/Goods_Node.png", parent, 2, position, scale);
+    const Point middle = cell->size().centre();
+    CreateSprite(fill("SceneHome/UI_Scene_Cloth/ClothHero/Hero_%d_Cloth_%d.png", kind, outfit), cell, 1, middle)
+        ->setTag(kPictureTag);
+    Sprite* worn = CreateSprite("PublicRes/Label_Node.png", cell, 4, {middle.x, 22});
+    worn->setTag(kWornTag);
+    addLabel(worn, mainText("Name_ComeOn"), worn->size().centre(), {.size = 20, .fit = {worn->size().width - 8, 0}});
+    worn->hide();
+    showOutfitLocked(cell, DataSceneInfo.GuestClothState[kind][outfit] == OutfitState::Locked);
+    showOutfitWorn(cell, DataSceneInfo.GuestClothState[kind][outfit] == OutfitState::Worn);
+    return cell;
+}
+
+void showOutfitLocked(Node* cell, bool locked) {
+    if (!cell) return;
+    if (Node* picture = cell->childWithTag(kPictureTag)) picture->setColor(locked ? kLockedTint : kWhite);
+    Node* lock = cell->childWithTag(kLockTag);
+    if (locked && !lock)
+        CreateSprite("PublicRes/Lock_Logo.png", cell, 3, {cell->size().width - 28, 34})->setTag(kLockTag);
+    if (!locked && lock) lock->removeFromParent();
+}
+
+void showOutfitWorn(Node* cell, bool worn) {
+    if (Node* tag = cell ? cell->childWithTag(kWornTag) : nullptr) tag->setVisible(worn);
+}
+
+void playOutfitPreview(Node* holder, int kind, int outfit) {
+    holder->removeChildren();
+    Node* stand = holder->add(make<Node>(), 0, {previewX(kind, outfit), 158});
+    NodeTree* figure =
+        ReturnStudioNode(fill("GameAction/PeopleAct/PeopleID_%d_Cloth_%d.csb", kind, outfit), stand, 0, {});
+    const std::string_view clip = showsOff(kind, outfit) ? "happy" : "normal";
+    const double seconds = timelineFrames(figure->file()) / 60.0;
+    Handle<NodeTree> kept(figure);
+    stand->run(forever(sequence(call([kept, clip] {
+                                    if (kept) playOnce(kept, clip);
+                                }),
+                                delay(seconds + kPreviewPause))));
+}
+
+OutfitGrid::OutfitGrid(Node* parent, Point position, Node* preview, std::function<void(int)> chosen)
+    : view_(CreateScrollViewZoder(parent, kContentZ, ScrollAxis::Vertical, kGridView, kGridView, position)),
+      preview_(preview),
+      chosen_callback_(std::move(chosen)) {}
+
+void OutfitGrid::showKind(int kind) {
+    Node* content = view_->content();
+    content->removeChildren();
+    cells_.clear();
+    kind_ = kind;
+    chosen_ = kNoIndex;
+    const int count = DataGuestCloth::GuestClothSum[kind];
+    for (int outfit = 0; outfit < count; ++outfit) {
+        Button* cell = addOutfitCell(content, kind, outfit, cellPlace(outfit));
+        onTap(cell, [this, outfit] { choose(outfit); }, {.press = Press::Shrink, .sound = Sound::TakeFood});
+        cells_.emplace_back(cell);
+    }
+    frame_ = CreateSprite("SceneHome/UI_Scene_Cloth/Goods_Node_Top.png", content, 5, cellPlace(0));
+    frame_->hide();
+}
+
+void OutfitGrid::choose(int outfit) {
+    if (outfit == chosen_ || outfit < 0 || outfit >= std::ssize(cells_)) return;
+    chosen_ = outfit;
+    frame_->setPosition(cellPlace(outfit));
+    frame_->show();
+    playOutfitPreview(preview_, kind_, outfit);
+    if (chosen_callback_) chosen_callback_(outfit);
+}
+
+Button* OutfitGrid::cell(int outfit) const {
+    return 0 <= outfit && outfit < std::ssize(cells_) ? cells_[outfit].get() : nullptr;
+}
+
+void OutfitGrid::setVisible(bool visible) { view_->setVisible(visible); }

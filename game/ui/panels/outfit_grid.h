@@ -1,0 +1,42 @@
+// The outfits of one kind of guest, three to a row: each on its cell, greyed and padlocked until it is owned,
+// tagged while it is worn, and a frame round the one chosen, whose figure loops in a preview beside the grid.
+// The wardrobe, the guest-outfit event and the rooftop wardrobe show their outfits with it.
+#pragma once
+
+#include <functional>
+
+#include "ui/buttons.h"
+
+namespace engine {
+class ScrollView;
+}
+
+// One outfit's cell alone, locked or not, with its worn tag hidden.
+Button* addOutfitCell(Node* parent, int kind, int outfit, Point position, Scale scale = 1);
+void showOutfitLocked(Node* cell, bool locked);
+void showOutfitWorn(Node* cell, bool worn);
+// Empties `holder` first, so that only this figure stands there. It plays once, and again every four seconds.
+void playOutfitPreview(Node* holder, int kind, int outfit);
+
+class OutfitGrid {
+public:
+    // The grid's view stands at `position` in `parent`; the figure of the chosen outfit goes into `preview`.
+    OutfitGrid(Node* parent, Point position, Node* preview, std::function<void(int outfit)> chosen);
+
+    // Cells for every outfit of the kind, as the save has them; nothing is chosen yet.
+    void showKind(int kind);
+    // The frame moves there and its figure loops. Nothing when it is chosen already.
+    void choose(int outfit);
+    int kind() const { return kind_; }
+    int chosen() const { return chosen_; }
+    Button* cell(int outfit) const;
+    void setVisible(bool visible);
+
+private:
+    Handle<ScrollView> view_;
+    Handle<Node> preview_;
+    Handle<Sprite> frame_;
+    std::function<void(int)> chosen_callback_;
+    std::vector<Handle<Button>> cells_;
+    int kind_ = kNoIndex, chosen_ = kNoIndex;
+};
