@@ -1,5 +1,5 @@
 # Dawn: the breakfast street, and a lunch.
-person 73 Zao | Zao | 早伯
+person 85 Zao | Zao | 早伯
 person 32 Wan | Wan | 晚姨
 
 story 13
