@@ -59,26 +59,6 @@ TEST(LevelEntry, EachSituationHasItsWordsAndItsButtonInBothLanguages) {
     }
 }
 
-TEST(LevelEntry, ARestaurantWithoutAKitchenStartsNothingAndFreePlayPassesItOver) {
-    int closed = 0;
-    while (hasKitchen(closed)) ++closed;
-    if (!isCampaignRestaurant(closed)) GTEST_SKIP() << "every restaurant has its kitchen";
-    {
-        auto game = atLevelEntry({.restaurant = closed});
-        EXPECT_TRUE(game.showsText("Level_Name_Closed"));
-        EXPECT_FALSE(reachesLevel(game.press("Level_Begin")));
-    }
-    for (const Mode mode : {Mode::Money, Mode::Challenge}) {
-        auto game = atLevelEntry({.mode = mode,
-                                  .restaurant = closed + 1,
-                                  .save = {{"Int_Game_Scene_Id_Ys", closed}, {"Int_Game_Scene_Id_Tz", closed}}});
-        EXPECT_FALSE(game.showsText("Level_Name_Closed"));
-        EXPECT_LT(DataSceneInfo.CurSceneId, closed);
-        EXPECT_EQ(game.savedInt(mode == Mode::Money ? "Int_Game_Scene_Id_Ys" : "Int_Game_Scene_Id_Tz"),
-                  DataSceneInfo.CurSceneId);
-    }
-}
-
 // The baked pack, but for one table that is missing or that holds no JSON.
 class DamagedPack {
 public:

@@ -6,7 +6,6 @@
 #include "data/progress.h"
 #include "data/records.h"
 #include "home/entry/entry_look.h"
-#include "play/kitchen.h"
 #include "play/level_preparation.h"
 #include "ui/pictures.h"
 
@@ -110,7 +109,6 @@ EntryState entryState() {
     if (!isCampaignRestaurant(info.CurSceneId)) return EntryState::CampaignOver;
     if (mode() == Mode::Campaign && !info.StoryLevelOpen) return EntryState::RestaurantDone;
     if (mode() == Mode::HardCampaign && info.CurSceneId >= info.StorySceneId) return EntryState::HardLocked;
-    if (!hasKitchen(info.CurSceneId)) return EntryState::NoKitchen;
     return LevelPreparation::unreadableTables().empty() ? EntryState::Playable : EntryState::Unreadable;
 }
 
@@ -123,7 +121,6 @@ void addLevelDescription(Node* panel, EntryState state) {
         case EntryState::RestaurantDone: return addMessage(panel, mainText("Level_Name_Clear"), "Level_Clear_Section");
         case EntryState::CampaignOver: return addMessage(panel, mainText("Name_Unfinished"), "Name_Unfinished_Info");
         case EntryState::HardLocked: return addMessage(panel, restaurantName(), "Level_Clear_Kn_Section");
-        case EntryState::NoKitchen: return addMessage(panel, mainText("Level_Name_Closed"), "Level_Closed_Info");
         case EntryState::Unreadable: return addMessage(panel, mainText("Level_Name_Shut"), "Level_Unreadable_Info");
     }
 }

@@ -54,7 +54,6 @@ void UI_Layer_Main::addButtons(EntryState state) {
         case EntryState::CampaignOver: return addOnly(BtnColor::Green, "Name_True", [this] { close(); });
         case EntryState::HardLocked:
             return addOnly(BtnColor::Blue, "Name_Rest", [this] { SetMainPtKnTabLayer(Mode::Campaign); });
-        case EntryState::NoKitchen:
         case EntryState::Unreadable:
             addColourButton(info_, BtnColor::Grey, mainText("Level_Begin"), kMiddleButton, {.scale = 0.9f});
             return;
