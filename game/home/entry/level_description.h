@@ -8,7 +8,7 @@ enum class EntryState {
     RestaurantDone,  // its last level is won, and the player has yet to move on
     CampaignOver,    // the normal or the hard one
     HardLocked,      // the normal campaign has not left this restaurant yet
-    Unreadable,  // the kitchen's tables are missing or damaged
+    Unreadable,      // the kitchen's tables are missing or damaged
 };
 
 // Of the current mode and the prepared restaurant.
