@@ -113,14 +113,14 @@ Tao left: Lantern cakes! Hot lantern cakes! Eat one and see in the dark! | 燈�
 Wen right: We cannot promise that, Tao. | 這個我們不能保證，阿桃。
 Tao: Can you see me? Then it works. | 你看得見我嗎？那就有效。
 Yue right: Three for me, and a fourth for the carp's good luck. | 給我三個，第四個保佑鯉魚。
-narrator dim: Across the street Jin's dragon hung dark, with a sign: "Lit tomorrow." | 對街，金老闆的龍黑黝黝的，牌子寫著「明日點燈」。
+narrator dim: Across the street Jin's dragon hung dark, with a sign: "Lit tomorrow." | 對街金老闆的龍黑黝黝的，牌子寫「明日點燈」。
 Jin right: Four lantern cakes. For my workers. I don't eat a rival's food. | 四個燈籠糕，給我的工人。對手的東西我不吃。
 narrator dim: He ate two of them on the way back, and the third at his door. | 他在路上吃了兩個，到門口又吃了第三個。
 Tao left: He'll be back for the fourth. | 他會回來買第四個的。
 
 chapter 6
 backdrop 2
-narrator hide: The carp had its tail and its lamp, but when it was hung up, it sulked sideways. | 鯉魚有了尾巴、有了燈，可一掛起來就歪著身子生悶氣。
+narrator hide: The carp had its tail and its lamp, but when it was hung up, it sulked sideways. | 鯉魚有了尾巴和燈，可一掛起來就歪身生悶氣。
 Yue right: It leans to the left. Fish don't lean. | 牠往左歪。魚是不會歪的。
 Wen left: This one is a scholar's fish. It leans toward the books. | 這是條書生魚，往書架那邊歪。
 narrator dim: The door opened. Granny Yun came in from her walk, and looked just once. | 門開了。雲婆婆散步回來，只看了一眼。
@@ -153,11 +153,11 @@ Jin right: Why? We're rivals. I bought all your candles. | 為什麼？我們是
 Dun left: It's a fair. Fairs need dragons. | 這是燈會。燈會要有龍。
 Jin: ...I have three hundred candles spare. I may have overbought. | ……我多出三百根蠟燭。可能買太多了。
 backdrop 47
-narrator hide: So the carp's lamp was lit with Jin's candle, and the dragon with Tao's oven. | 於是鯉魚用金老闆的蠟燭點燈，金龍用阿桃的灶火點燈。
+narrator hide: So the carp's lamp was lit with Jin's candle, and the dragon with Tao's oven. | 於是鯉魚借金老闆的燭，金龍借阿桃的灶火。
 Yue right: Every lantern is lit. The clouds have gone off to sulk somewhere else. | 每盞燈都亮了。雲跑到別處生悶氣去了。
 Tao left: Then let the fair begin! | 那燈會開始啦！
 Wen right: Wait. Who is the judge? Nobody has said who the judge is. | 等等，評審是誰？從沒人說過評審是誰。
-narrator dim: Over the roofs, something small and fast was coming, twelve years late. | 屋頂上方，有個又小又快的東西正飛奔而來，遲了十二年。
+narrator dim: Over the roofs, something small and fast was coming, twelve years late. | 屋頂上，有個又小又快的東西飛來，遲了十二年。
 
 chapter 8
 backdrop 47
@@ -171,7 +171,7 @@ Tao left: Twelve years without a fair, because of one hat? | 就為一頂帽子�
 Wen: He is a man of principle. And of a very cold head. | 他是個很有原則的人。頭也很冷。
 Lark right: The mayor will judge at once, and he would like a lantern cake. | 鎮長說馬上開評，還想要一個燈籠糕。
 Tao left: Coming right up! | 馬上來！
-narrator dim: The mayor ate one lantern cake, then another, and tied his hat on tight. | 鎮長吃了一個燈籠糕，又一個，然後把帽子綁得緊緊的。
+narrator dim: The mayor ate one lantern cake, then another, and tied his hat on tight. | 鎮長吃了一個燈籠糕，又一個，再把帽子綁緊。
 Jin right: Mayor, my dragon is ready. It's the tallest lantern in the street. | 鎮長，我的龍準備好了，是整條街最高的燈。
 Yue right: And the carp is the one that swims. | 而鯉魚是會游的那一盞。
 Dun left: Both. Judge both. | 兩盞都評。
@@ -184,7 +184,7 @@ narrator hide: The carp rose over the river, its pancake tail glowing like a sun
 Tao left: It's swimming, Granny! It's really swimming! | 牠在游，婆婆！真的在游！
 Yun right: Of course it is. I made it. | 當然了。是我做的。
 backdrop goods 46
-narrator hide: Then the dragon rose behind it, gold in the candlelight and far too big for the sky. | 接著金龍在後頭升起，燭光下金光閃閃，大得天都裝不下。
+narrator hide: Then the dragon rose behind it, gold in the candlelight and far too big for the sky. | 接著金龍在後頭升起，金光閃閃，大得天都裝不下。
 Jin right: Look at it! Every scale is real gold! | 看啊！每片鱗都是真金！
 backdrop goods 47
 narrator hide: A breeze came down the river. The carp turned, light as a leaf. | 河上吹來一陣風。鯉魚一轉身，輕得像片葉子。

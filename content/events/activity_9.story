@@ -3,18 +3,18 @@ activity 9
 
 chapter 0
 backdrop 2
-narrator hide: One spring morning a carriage stopped at the inn, and out climbed a trunk with legs. | 一個春日早晨，馬車停在客棧前，下來一口長了腿的箱子。
+narrator hide: One spring morning a carriage stopped at the inn, and out climbed a trunk with legs. | 春日早晨，馬車停在店前，下來一口長腿的箱子。
 Tao left: Dun, the luggage is walking by itself! | 大墩，行李自己在走路！
 Fu right: Not by itself, madam. By me. Fu, steward to Miss Lan. | 不是自己走，姑娘，是我扛著。我是蘭小姐的管家。
 Lan right: Tao! I've come to invite you all. And to dress you. | 阿桃！我來請你們大家，順便幫你們打扮。
 Tao left: Lan! You've grown. Have you been eating? | 蘭小姐！你長高了。有好好吃飯嗎？
 Lan: Every day, with everybody. It's much nicer than alone. | 天天吃，跟大家一起吃。比一個人吃好多了。
-narrator dim: Lan had once eaten alone in a garden of forty rooms. Not any more. | 蘭小姐從前一個人在四十間房的園子裡吃飯。現在不了。
+narrator dim: Lan had once eaten alone in a garden of forty rooms. Not any more. | 蘭小姐從前獨自在四十間房的園子吃飯。現在不了。
 Lan: My birthday feast is at the end of the month. The rule: everyone wears something new. | 月底是我的生日宴。規矩是：人人穿新衣裳。
 Wen right: Something new? Miss Lan, my newest robe is older than you. | 新衣裳？蘭小姐，在下最新的長衫都比你老。
 Lan right: That's why I brought the trunk. Fu, open it! | 所以我帶了箱子來。福管家，打開！
 backdrop goods 48
-narrator hide: Inside lay silk in every colour of a spring garden, folded like sleeping birds. | 箱裡是春日花園般五顏六色的絲綢，疊得像睡著的鳥。
+narrator hide: Inside lay silk in every colour of a spring garden, folded like sleeping birds. | 箱裡是春天花園般的彩綢，疊得像睡著的鳥。
 Tao left: It's beautiful. Can you eat silk? | 好漂亮。絲綢能吃嗎？
 Fu right: No, madam. Please, let nobody try. | 不能，姑娘。請誰都別試。
 Cat right: The purple is mine. It matches my opinion of myself. | 紫的歸本貓。跟本貓對自己的評價很配。
@@ -56,11 +56,11 @@ narrator hide: On the second day a letter came for Wen, sealed with his mother's
 Wen right: "Dear son. I hear you are to be dressed. An official's robe, please. Mother." | 「吾兒：聞你要做新衣，請做官袍。母字。」
 Tao left: But you're not an official, Wen. | 可你又不是官，文硯。
 Wen: That has never stopped Mother. | 這從來沒攔住過我娘。
-narrator dim: The door opened, and in came Madam Shu, who had posted the letter and herself. | 門一開，舒夫人進來了。她寄了信，也把自己寄來了。
+narrator dim: The door opened, and in came Madam Shu, who had posted the letter and herself. | 門開了，舒夫人進來。她寄了信，也寄了自己。
 Shu right: I wished to be sure it arrived. Now, the robe: purple, with cranes. | 我想確定信寄到了。官袍嘛：紫色，繡仙鶴。
 Wen left: Mother, purple with cranes is for ministers. They would arrest me. | 娘，紫袍繡鶴是大臣穿的。我會被抓去的。
 Shu: Then they would notice you. That would be a start. | 那他們就注意到你了。也算是個開始。
-Lan right: Madam Shu, might I suggest something? Ink blue, with pockets for brushes. | 舒夫人，我能出個主意嗎？墨藍色，縫上放筆的口袋。
+Lan right: Madam Shu, might I suggest something? Ink blue, with pockets for brushes. | 舒夫人，我出個主意？墨藍色，縫上放筆的口袋。
 Shu right: A scholar's robe. Hm. How many pockets? | 書生袍。嗯。幾個口袋？
 Wen left: Four. One for each time I have sat the examination. | 四個。考一次一個。
 Shu: Five. One for the time you pass. | 五個。再留一個給你考中那次。
@@ -84,14 +84,14 @@ Tao left: Pockets. Big ones. For buns. | 口袋。大的。裝包子用。
 Lan: A silk gown with bun pockets. Fu? | 有包子口袋的絲綢裙。福管家？
 Fu right: Thirty-one years, and now I have heard everything. | 縫了三十一年，這下我什麼都聽過了。
 backdrop goods 49
-narrator hide: Fu cut a gown of peach silk, with an apron to match and two deep pockets. | 福管家裁了一件桃紅絲裙，配一條圍裙，兩個深口袋。
+narrator hide: Fu cut a gown of peach silk, with an apron to match and two deep pockets. | 福管家裁了桃紅絲裙，配上圍裙和兩個深口袋。
 Tao left: It's perfect! Let me try it on in the kitchen. | 太完美了！我到廚房去試穿。
 Fu right: Madam, not the kitchen... | 姑娘，別進廚房……
 backdrop 2
 narrator hide: There was a splash. Then a very quiet silence. | 嘩啦一聲。接著是很安靜的沉默。
 Tao left: The soy jar was on the shelf. Then it wasn't. | 醬油罐本來在架子上。然後就不在了。
 Fu right: The apron. The silk apron. | 圍裙。那條絲綢圍裙。
-Wen right: Nobody panic. I have read that soy comes out with... with... No. It does not. | 大家別慌。書上說醬油可以用……用……不，洗不掉。
+Wen right: Nobody panic. I have read that soy comes out with... with... No. It does not. | 別慌。書上說醬油可以用……用……不，洗不掉。
 narrator dim: Someone knocked. It was Wan, the umbrella painter of Dawn, come to sell a parasol. | 有人敲門，是早鎮畫傘的晚姨，來賣陽傘。
 Wan right: Oh, what a lovely stain. May I? | 哎，好漂亮的污漬。讓我試試？
 narrator dim: With three strokes of her brush, the soy became a branch of plum blossom. | 她的筆一刷、二刷、三刷，醬油漬成了一枝梅花。
@@ -101,12 +101,12 @@ Fu right: I shall hang that over my door. And keep the soy on a lower shelf. | �
 
 chapter 4
 backdrop 15
-narrator hide: On the last day of the month, the whole inn went to Lan's garden in new clothes. | 月底那天，客棧一夥人穿著新衣裳去了蘭小姐的園子。
+narrator hide: On the last day of the month, the whole inn went to Lan's garden in new clothes. | 月底那天，客棧一夥人穿著新衣去了蘭小姐家。
 Lan right: Come in, come in! Let me see you all! | 快進來，快進來！讓我看看大家！
 Tao left: Peach silk, plum blossom, and two pockets full of buns. | 桃紅絲綢、梅花圍裙，外加兩口袋包子。
 Wen right: Ink blue, five pockets. The fifth is empty, for now. | 墨藍色，五個口袋。第五個暫時空著。
 Dun left: Brown. Like bread. | 棕色。像麵包。
-narrator dim: Dun's new coat fitted so well that he stood a little taller, which is a lot. | 大墩的新袍子太合身，他站得更挺了些，那可不是一點點。
+narrator dim: Dun's new coat fitted so well that he stood a little taller, which is a lot. | 大墩的新袍太合身，他站挺了些，那可不是一點點。
 Cat right: And purple. Do not look straight at me. I am dazzling. | 還有紫色。別直視本貓，太耀眼了。
 narrator dim: The cat wore a purple hat with a feather. It had not asked. It had simply taken. | 貓戴著插羽毛的紫帽。牠沒問，直接拿了。
 backdrop 9

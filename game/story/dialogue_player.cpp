@@ -33,6 +33,12 @@ void DialoguePlayer::tell(StoryChapter chapter) {
     NextStepFunc(0);
 }
 
+void DialoguePlayer::tellSkippably(std::optional<StoryChapter> chapter) {
+    if (!chapter) return after(0, [this] { end(); });
+    tell(std::move(*chapter));
+    addSkipButton();
+}
+
 void DialoguePlayer::addSkipButton() {
     const Point corner{visibleSize().width - 100, screenCentre().y + 290};
     onTap(AddGeneralButton("PublicRes/Btn_Break_Skip.png", this, kSkipZ, corner, 0.8), [this] { end(); },

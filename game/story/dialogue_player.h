@@ -17,7 +17,8 @@ protected:
 
     void tell(StoryChapter chapter);
     void addSkipButton();
-    void end();  // once only; nothing is shown or heard after it
+    void tellSkippably(std::optional<StoryChapter> chapter);  // a chapter that the pack lacks ends at once
+    void end();                                               // once only; nothing is shown or heard after it
 
     virtual DialogueLine lineOf(int step) const = 0;
     virtual void StoryEndFunc() = 0;

@@ -11,12 +11,7 @@
 Scene* Screens::story(int restaurant, int chapter) { return make<Scene>(make<SceneStory>(restaurant, chapter)); }
 
 SceneStory::SceneStory(int story, int chapter) : storyId_(story), chapterId_(chapter) {
-    if (auto script = SceneStoryData::readChapter(story, chapter)) {
-        tell(std::move(*script));
-        addSkipButton();
-    } else {
-        after(0, [this] { end(); });
-    }
+    tellSkippably(SceneStoryData::readChapter(story, chapter));
 }
 
 DialogueLine SceneStory::lineOf(int step) const {

@@ -35,12 +35,7 @@ Scene* Scene_Story_Activity::scene(int activity, int chapter, bool award) {
 Scene_Story_Activity::Scene_Story_Activity(int activity, int chapter, bool award)
     : activityId_(activity), chapterId_(chapter), award_(award) {
     placeLinesAt(kLinePosition);
-    if (auto script = SceneStoryData::readActivityChapter(activity, chapter)) {
-        tell(std::move(*script));
-        addSkipButton();
-    } else {
-        after(0, [this] { end(); });
-    }
+    tellSkippably(SceneStoryData::readActivityChapter(activity, chapter));
 }
 
 DialogueLine Scene_Story_Activity::lineOf(int step) const {

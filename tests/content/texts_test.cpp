@@ -90,4 +90,42 @@ TEST(BakedStories, MistakesAreRefused) {
          {"chapter 9\nbackdrop goods 3\nnarrator: Later: rain. | 後來下雨了。", "", "4: chapter 9 is missing"}});
 }
 
+// A chapter of an event's story: a stranger's line before she is introduced, then a close-up of goods.
+std::string eventStory() {
+    std::string script = "person 34 Yue | Yue | 月娘\nactivity 6\nchapter 1\nbackdrop 11\n";
+    for (int step = 0; step < 8; ++step) script += "narrator: A lantern walks. | 燈籠在走。\n";
+    script += "Yue right untagged: Mind your toes! | 小心腳！\nYue: Yue, lantern maker. | 月娘，做燈的。\n";
+    script += "backdrop goods 47\n";
+    for (int step = 10; step < 16; ++step) script += "narrator: It swims. | 牠在游。\n";
+    return script;
+}
+
+TEST(BakedStories, AnEventsChapterKeepsItsPlaceInTheEventAndPlacesItsGoods) {
+    Bakery bakery;
+    std::string placed = "activity 0\nchapter 9\nbackdrop 7 goods 15 at 1222 629.5 scale 1\n";
+    for (int step = 0; step < 24; ++step) placed += "narrator: Later. | 後來。\n";
+    bakery.content.write("a.story", eventStory());
+    bakery.content.write("b.story", placed);
+    bakery.bake();
+
+    const std::string steps = bakery.asset("DataCsv/Story/Activity_6.json");
+    EXPECT_THAT(steps, testing::StartsWith(
+                           "{\"chapters\":[\nnull,\n{\"backdrops\":[[0,11,0,780,380,1.2],[10,0,47,780,380,1.2]]"));
+    EXPECT_THAT(steps, HasSubstr("[0,0,-1,0],[34,1,1,0],[34,1,1,0],[0,0,-1,0]"));
+    EXPECT_THAT(bakery.asset("DataCsv/Story/Activity_0.json"), HasSubstr("[[0,7,15,1222,629.5,1]]"));
+    EXPECT_EQ(chinese("StoryMain/Activity_ID_6", "Story_1_Step_8"), "小心腳！");
+}
+
+TEST(BakedStories, AnEventsChapterIsRefusedUnlessItHasItsFixedShape) {
+    expectRefused("a.story", eventStory(),
+                  {{"chapter 1", "chapter 2", "3: the chapter has 16 steps, not 15"},
+                   {"chapter 1", "chapter 5\nchapter 1", "3: the chapter has 0"},
+                   {"Yue right untagged", "Yue right", "3: step 8 must be untagged"},
+                   {"Yue: Yue", "Yue untagged: Yue", "3: step 9 must not be untagged"},
+                   {"activity 6", "activity 10", "2: activities are numbered 0 to 9"},
+                   {"chapter 1", "chapter 10", "3: this story has no such chapter"},
+                   {"backdrop goods 47", "backdrop goods 47 at 1 2 scale 1", "15: only the first two activities"},
+                   {"backdrop goods 47", "backdrop 4 goods 47", "15: goods stand in 5, 7 or 9"}});
+}
+
 }  // namespace
