@@ -19,8 +19,8 @@ constexpr double kPauseAfterCompleting = 0.5;
 
 }  // namespace
 
-DialoguePlayer::DialoguePlayer() : content_(addContentLayer(this, kStoryZ)), figures_(content_) {
-    overlay_ = add(make<ColorLayer>(kBlack), kBlackoutZ);
+DialoguePlayer::DialoguePlayer(bool changesBackdrops) : content_(addContentLayer(this, kStoryZ)), figures_(content_) {
+    if (changesBackdrops) overlay_ = add(make<ColorLayer>(kBlack), kBlackoutZ);
     box_ = content_->add(make<DialogueBox>(), kBoxZ);
     CreateSprite("PublicRes/ShadowZ.png", content_, kVignetteZ, kContentSize.centre(),
                  {visibleSize().width / 780 + 0.04f, 2.05f});
@@ -50,11 +50,15 @@ bool DialoguePlayer::touchBegan(const Touch&) {
         box_->completeLine();
         state_ = State::Waiting;
         readyAfter(kPauseAfterCompleting);
-    } else if (state_ == State::Ready && step_ + 1 < std::ssize(chapter_.steps)) {
-        NextStepFunc(step_ + 1);
-        stepShownByTouch(step_);
     } else if (state_ == State::Ready) {
-        end();
+        if (GetSceneStoryBoolEnd(step_)) {
+            end();
+        } else if (pausesAfter(step_)) {
+            state_ = State::Waiting;
+        } else {
+            NextStepFunc(step_ + 1);
+            stepShownByTouch(step_);
+        }
     }
     return true;
 }
@@ -100,8 +104,9 @@ void DialoguePlayer::ChatNextSceneInit(const StoryBackdrop& backdrop) {
 
 void DialoguePlayer::ChatNextPeopleInit() {
     const StoryStep& step = chapter_.steps[step_];
+    stepShown(step_);
     state_ = State::Typing;
-    readyAfter(box_->ChatTextInfo(step, lineOf(step_)));
+    readyAfter(box_->ChatTextInfo(step, lineOf(step_)) + pauseAfterTyping_);
     if (step.speaker == kNarrator) return figures_.showOnlookers(step.onlookers);
     PlayStorySound(step_);
     figures_.showSpeaker(step, figureOf(step.speaker));

@@ -46,16 +46,6 @@ Kind kindOr(int number, Kind last, Kind fallback) {
     return number >= 0 && number <= static_cast<int>(last) ? static_cast<Kind>(number) : fallback;
 }
 
-// A placement is twice the entrance plus the side.
-StoryStep stepOf(const std::array<int, 4>& row) {
-    const auto [speaker, box, placement, onlookers] = row;
-    if (speaker == kNarrator) return {.onlookers = kindOr(onlookers, Onlookers::RightOnly, Onlookers::Unchanged)};
-    return {.speaker = speaker,
-            .box = kindOr(box, ChatBox::Aside, ChatBox::Narration),
-            .side = placement % 2 == 1 ? StageSide::Right : StageSide::Left,
-            .entrance = placement < 0 ? Entrance::None : kindOr(placement / 2, Entrance::Joins, Entrance::None)};
-}
-
 StoryBackdrop backdropOf(const std::array<int, 3>& row) {
     const auto [step, scene, goods] = row;
     if (scene == kCellarScene) return {step, scene, goods, kCellarShelf, 1};
@@ -65,6 +55,16 @@ StoryBackdrop backdropOf(const std::array<int, 3>& row) {
 }  // namespace
 
 namespace SceneStoryData {
+
+// A placement is twice the entrance plus the side.
+StoryStep stepOf(const std::array<int, 4>& row) {
+    const auto [speaker, box, placement, onlookers] = row;
+    if (speaker == kNarrator) return {.onlookers = kindOr(onlookers, Onlookers::RightOnly, Onlookers::Unchanged)};
+    return {.speaker = speaker,
+            .box = kindOr(box, ChatBox::Aside, ChatBox::Narration),
+            .side = placement % 2 == 1 ? StageSide::Right : StageSide::Left,
+            .entrance = placement < 0 ? Entrance::None : kindOr(placement / 2, Entrance::Joins, Entrance::None)};
+}
 
 std::optional<StoryChapter> readChapter(int story, int chapter) {
     const auto document = documentOf(engine::fill("DataCsv/Story/Story_%d.json", story));

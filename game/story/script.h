@@ -1,6 +1,7 @@
 // A chapter of a story as the pack holds it: who speaks at each step and where, and when the backdrop changes.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -47,6 +48,9 @@ struct StoryChapter {
 };
 
 namespace SceneStoryData {
+
+// A step as the pack holds it: speaker, box, placement, and what the narrator does to the figures.
+StoryStep stepOf(const std::array<int, 4>& row);
 
 // A chapter of a restaurant's story; nothing if the pack does not tell it.
 std::optional<StoryChapter> readChapter(int story, int chapter);
