@@ -131,7 +131,7 @@ day 10 question 5 reply 7 end 9 award 5 3
 A: Wave them off | 揮手送牠們
 B: Hide till they're gone | 躲到牠們走
 narrator: A line of wild geese went over the roof, flying north. | 一行大雁飛過屋頂，往北去了。
-Dun left: Geese. | 鵝。
+Dun left: Geese. Above us. | 鵝。在頭上。
 Wen right: Wild geese, Dun. They are a mile up, and leaving. | 是大雁，大墩。牠們在一里高的天上，而且正要走。
 Dun left: They could come down. | 牠們可能會下來。
 Wen right: Shall we wave them off, or go in until they are gone? | 要揮手送牠們，還是先進屋躲一躲？
@@ -139,7 +139,7 @@ narrator dim: Dun waved, very bravely, with his other hand over his eyes. | 大�
 Dun left: Bye. Don't come back. Or do, in autumn, far off. | 再見。別回來。要回就秋天，飛遠一點。
 narrator dim: Dun hid behind the chimney, which hid about a third of him. | 大墩躲到煙囪後面。煙囪大約遮住他三分之一。
 Cat right: The goose at Bridge sends its regards, I hear. | 聽說橋上那隻鵝向你問好。
-Dun left: No. | 不要。
+Dun left: Tell it I'm out. | 跟牠說我不在。
 
 day 11 question 5 reply 7 end 8 award 3 5
 A: Say it's the moon | 說是月亮
@@ -236,7 +236,7 @@ A: Keep it on the roof | 留在屋頂上
 B: Wash it off | 洗掉它
 narrator: Dun had asked to learn one character. Wen chose "spring". | 大墩說想學一個字。文硯挑了「春」字。
 Wen left: Three strokes across, and the sun underneath. Like a field with the day coming up. | 三橫，底下一個日。像田上日出。
-Dun right: Done. | 寫好了。
+Dun right: Like this? | 這樣？
 Wen left: That is... a very large spring. It is on the roof tiles. | 這……是很大的一個春。寫在瓦片上了。
 Dun right: Keep it? | 留著？
 narrator dim: Nobody washed it off. Birds flying over saw "spring", and came down early. | 沒人洗掉它。飛過的鳥看見「春」，提早落了腳。

@@ -339,7 +339,7 @@ B: The right leg | 右腿
 narrator: Bai had come down from the mountain gate. He grilled skewers on the roof, on one leg. | 白叔從山門下來，在屋頂上烤串，單腳站著。
 Dun left: Why one leg? | 為什麼單腳？
 Bai right: Less to get tired. One leg rests, then I swap. | 省力。一條腿歇著，再換。
-Dun left: I'll try. | 我試試。
+Dun left: I'll try it. | 我也站站看。
 Bai right: Which leg will you stand on, big man? | 大個子，你站哪條腿？
 narrator dim: Dun stood on his left leg. The roof creaked, thought it over, and held. | 大墩用左腿站。屋頂嘎吱一聲，想了想，撐住了。
 Bai right: A natural. Now hold a skewer. Don't eat it. | 天生好手。現在拿一串。別吃。
