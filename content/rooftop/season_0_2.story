@@ -19,7 +19,7 @@ A: Cut it back | 剪掉
 B: Give it the chimney | 讓出煙囪
 narrator: The pumpkin had climbed the drainpipe, crossed the tiles and reached the chimney. | 南瓜爬上水管，越過屋瓦，摸到了煙囪。
 Cat left: It is coming for my spot. I can see it thinking. | 它要來搶我的位子。我看得見它在打算。
-Tao right: Granny said to stand well back. I should have listened. | 婆婆說要退遠點。我早該聽的。
+Tao right: It grows a foot a night. I should have planted it further off. | 它一晚長一尺。早知道種遠一點。
 Cat left: Cut it back, or let it have the chimney? | 剪掉它，還是把煙囪讓給它？
 narrator dim: Tao trimmed the vine. It sulked for a day, then came round the other way. | 阿桃剪了藤。它賭氣一天，然後從另一邊繞過來。
 Cat left: Persistent. I respect that. I shall still fight it. | 有毅力，我尊重。不過還是要跟它拚。
@@ -121,7 +121,7 @@ Ying right: My wedding plates. All of them, at once. I've never seen anything so
 Tao left: Who carries the crate downstairs, Dun or me? | 誰搬箱子下樓：大墩，還是我？
 narrator dim: Tao carried it down. Dun walked behind with his hands in his pockets, to be safe. | 阿桃搬下樓。大墩跟在後面，雙手插著口袋，保險。
 narrator dim: Dun carried it down as if it held twelve sleeping babies. Not one plate chipped. | 大墩像抱著十二個睡著的娃娃，一個都沒磕。
-Ying right: Now I've seen something slower. Well done, Little Dun. | 這下我見過更慢的了。做得好，小墩。
+Ying right: Now I've seen something slower. Well done, Dun. | 這下我見過更慢的了。做得好，大墩。
 
 day 10 question 5 reply 7 end 8 award 3 5
 A: Read Dun | 看大墩
@@ -207,7 +207,7 @@ Yun left: Frost doesn't care what month it is. Neither does my knee. | 霜才不
 Tao right: Then do we cover the pots, or carry them all inside? | 那要把盆子蓋起來，還是全搬進屋？
 narrator dim: Wen lent every robe he owned. In the morning the peas were warm, and Wen was not. | 文硯借出所有袍子。早上豌豆暖暖的，文硯沒有。
 Yun left: Scholars make good blankets. They complain, mind. | 書生是好被子。只是愛抱怨。
-narrator dim: The pots spent the night in the kitchen. So did the frog, the cat and Dun. | 盆子在廚房過了一夜。青蛙、貓和大墩也是。
+narrator dim: The pots spent the night in the kitchen. So did the cat, and so did Dun. | 盆子在廚房過了一夜。貓和大墩也是。
 Dun right: Cosy. | 暖和。
 
 day 17 question 5 reply 6 end 7 award 5 3
