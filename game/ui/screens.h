@@ -38,6 +38,8 @@ engine::Layer* adTrack(SceneHome* home);
 engine::Layer* cloudSave(SceneHome* home);
 engine::Layer* dailyTasks(SceneHome* home);
 engine::Layer* petPrayer(SceneHome* home);
+engine::Layer* activityShop(SceneHome* home);
+engine::Layer* guestOutfitEvent(SceneHome* home);  // hides the home's activity money while it is open
 
 // The night market's daily tasks, which its hub adds to itself at `kPopupZ`; their rewards are shown on the hub.
 struct NightTaskLinks {
