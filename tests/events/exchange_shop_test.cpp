@@ -88,6 +88,7 @@ TEST(ExchangeShop, EightyBundlesOfActivityMoneyCostTheirCoins) {
 
 TEST(ExchangeShop, GoodsAreSoldOnceAndWhatIsOwnedAlreadyIsStamped) {
     auto game = atShop({{kMoney, 2000}, {"Bool_Deco_Kind_8_Index_8", true}, {kCounter, 0}});
+    EXPECT_EQ(game.savedInt("Int_Activity_Hint_Coin_Id"), 6) << "the shop has been seen";
     EXPECT_EQ(game.count(kSoldOutPicture), 1) << "the decoration had already";
     game.tap(cellNode(game, 0)).wait(1);
     EXPECT_FALSE(game.has<UI_Layer_Actvity_Buy>()) << "an owned decoration opens nothing";
@@ -100,7 +101,7 @@ TEST(ExchangeShop, GoodsAreSoldOnceAndWhatIsOwnedAlreadyIsStamped) {
     EXPECT_TRUE(game.savedBool("Bool_Pet_9_Clear"));
     EXPECT_EQ(game.savedInt(kMoney), 2000 - 150 - 580 - 880);
     EXPECT_EQ(game.count(kSoldOutPicture), 4);
-    EXPECT_GE(game.savedInt(kCounter), 2) << "a decoration and an outfit";
+    EXPECT_EQ(game.savedInt(kCounter), 3) << "one for each";
     game.tap(cellNode(game, kPetCell)).wait(1);
     EXPECT_FALSE(game.has<UI_Layer_Actvity_Buy>());
 }
