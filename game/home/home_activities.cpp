@@ -46,12 +46,16 @@ HomeActivities::HomeActivities(Node* buttons) {
               story ? DataLevelRead::BoolActRedEnd : DataLevelRead::BoolActClothRed);
     if (story) {
         addButton(buttons, fill("SceneHome/UI/Activity_Coin_%d.png", activity), kEdgeIconCentre,
-                  mainText("Btn_Activity_Coin"), DataLevelRead::BoolActRedEndCoin);
+                  mainText("Btn_Activity_Coin"), DataLevelRead::BoolActRedEndCoin,
+                  [this] { openOnHome(Screens::activityShop); });
         addButton(buttons, fill("SceneHome/UI/Pray_%d.png", kPrayerPet), kTallIconCentre, mainText("Btn_Activity_Pray"),
                   nullptr, [this] { openOnHome(Screens::petPrayer); });
     } else if (DataServerData.ClothActivityId != kNoEvent) {
         addButton(buttons, fill("SceneHome/UI_Layer_Guest/Guest_Act_%d.png", DataServerData.ClothActivityId),
-                  kTallIconCentre, mainText("Name_Limit"), DataLevelRead::BoolActGuestRed);
+                  kTallIconCentre, mainText("Name_Limit"), DataLevelRead::BoolActGuestRed, [this] {
+                      SetActStatusBar(false);
+                      openOnHome(Screens::guestOutfitEvent);
+                  });
     }
     PushActRedHint();
 }

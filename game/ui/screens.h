@@ -41,6 +41,8 @@ engine::Layer* dailyTasks(SceneHome* home);
 engine::Layer* petPrayer(SceneHome* home);
 // The running event's own screen, which the home opens again after the event's story; null while it has none.
 engine::Layer* activityScreen(SceneHome* home);
+engine::Layer* activityShop(SceneHome* home);
+engine::Layer* guestOutfitEvent(SceneHome* home);  // hides the home's activity money while it is open
 
 // The night market's daily tasks, which its hub adds to itself at `kPopupZ`; their rewards are shown on the hub.
 struct NightTaskLinks {

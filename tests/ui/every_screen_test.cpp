@@ -225,6 +225,18 @@ const Screen kScreens[] = {
      },
      press("Btn_Clear.png"), homeAnswers},
     {"UI_Layer_PetPray", [] { return shrineAnd({}); }, press("Btn_Clear.png"), homeAnswers},
+    {"UI_Layer_ActCoin",
+     [] {
+         return homeAnd("Btn_Activity_Coin", {{"Bool_Clear_Home_Func_0", true}});
+     },
+     press("Btn_Clear.png"), homeAnswers},
+    {"UI_Layer_GuestAct",
+     [] {
+         auto game = atHome({.save = {{"Bool_Clear_Home_Func_0", true}}, .date = "2026-05-20"});
+         game.press("Name_Limit").wait(1.5);
+         return game;
+     },
+     press("Btn_Clear.png"), homeAnswers},
     {"UI_Layer_PrayHelp", [] { return shrineAnd(press("Touch_Pray.png")); }, press("Name_True"), shrineAnswers},
     {"UI_Layer_NoVit",
      [] {

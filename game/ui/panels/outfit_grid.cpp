@@ -51,17 +51,23 @@ void showOutfitWorn(Node* cell, bool worn) {
 }
 
 void playOutfitPreview(Node* holder, int kind, int outfit) {
+    playOutfitPreview(holder, kind, outfit,
+                      {.at = {previewX(kind, outfit), 158},
+                       .clip = showsOff(kind, outfit) ? "happy" : "normal",
+                       .pause = kPreviewPause});
+}
+
+void playOutfitPreview(Node* holder, int kind, int outfit, const PreviewLook& look) {
     holder->removeChildren();
-    Node* stand = holder->add(make<Node>(), 0, {previewX(kind, outfit), 158});
+    Node* stand = holder->add(make<Node>(), 0, look.at);
     NodeTree* figure =
         ReturnStudioNode(fill("GameAction/PeopleAct/PeopleID_%d_Cloth_%d.csb", kind, outfit), stand, 0, {});
-    const std::string_view clip = showsOff(kind, outfit) ? "happy" : "normal";
     const double seconds = timelineFrames(figure->file()) / 60.0;
     Handle<NodeTree> kept(figure);
-    stand->run(forever(sequence(call([kept, clip] {
+    stand->run(forever(sequence(call([kept, clip = look.clip] {
                                     if (kept) playOnce(kept, clip);
                                 }),
-                                delay(seconds + kPreviewPause))));
+                                delay(seconds + look.pause))));
 }
 
 OutfitGrid::OutfitGrid(Node* parent, Point position, Node* preview, std::function<void(int)> chosen)

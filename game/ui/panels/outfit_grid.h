@@ -15,8 +15,16 @@ class ScrollView;
 Button* addOutfitCell(Node* parent, int kind, int outfit, Point position, Scale scale = 1);
 void showOutfitLocked(Node* cell, bool locked);
 void showOutfitWorn(Node* cell, bool worn);
-// Empties `holder` first, so that only this figure stands there. It plays once, and again every four seconds.
+// How a preview plays: where the figure stands in its holder, its clip, and the pause before it plays again.
+struct PreviewLook {
+    Point at;
+    std::string_view clip;
+    double pause = 4;
+};
+// Empties `holder` first, so that only this figure stands there. It plays once, and again after every pause; without
+// a look, as the wardrobe shows it.
 void playOutfitPreview(Node* holder, int kind, int outfit);
+void playOutfitPreview(Node* holder, int kind, int outfit, const PreviewLook& look);
 
 class OutfitGrid {
 public:

@@ -1,0 +1,132 @@
+// The story activity's exchange shop, bought from through its purchase dialog as a player does.
+#include "events/exchange_shop.h"
+
+#include <gtest/gtest.h>
+
+#include "data/player_records.h"
+#include "home/scene_home.h"
+#include "tests/home/at_home.h"
+#include "ui/panels/goods_cell.h"
+#include "ui/panels/quantity_dialog.h"
+
+namespace {
+
+using namespace ExchangeShop;
+
+constexpr std::string_view kMoney = "Int_Game_Activity_6_Value";
+constexpr std::string_view kCoins = "Int_Game_Money_Value";
+constexpr std::string_view kAllowance = "Int_Game_Activity_6_Astrict_Sum";
+constexpr std::string_view kCounter = "Int_Game_Data_Save_Inter";
+
+// On the home screen on a day of the festival, with the shop open.
+Driver atShop(std::vector<SavedValue> save = {}) {
+    save.emplace_back("Bool_Clear_Home_Func_0", true);
+    auto game = atHome({.save = std::move(save), .date = "2026-03-04"});
+    game.press("Btn_Activity_Coin").wait(1.5);
+    return game;
+}
+
+Point cellAt(int cell) { return {183.0f + 159 * (cell % 5), 426.0f - 153 * (cell / 5)}; }
+const engine::Node* cellNode(const Driver& game, int cell) {
+    for (const Button* button : game.findAll<Button>())
+        if (button->position() == cellAt(cell)) return button;
+    return nullptr;
+}
+
+// Opens the cell's dialog, sets the quantity with its plus button, and buys.
+Driver& buy(Driver& game, int cell, int more = 0) {
+    game.tap(cellNode(game, cell)).wait(1);
+    for (int i = 0; i < more; ++i) game.tap(game.picture("Btn_Add.png")).step();
+    return game.tap(game.button("Name_Buy")).wait(1.5);
+}
+
+}  // namespace
+
+TEST(ExchangeShop, TheCoinBundleCountsDownItsAllowanceAndThenGivesThePlainRate) {
+    auto game = atShop({{kMoney, 2000}, {kCoins, 0}, {kCounter, 0}});
+    EXPECT_TRUE(game.showsWords("20 left")) << "the allowance starts at twenty";
+    buy(game, kCoinCell, 9);
+    EXPECT_EQ(game.savedInt(kCoins), 50000);
+    EXPECT_EQ(game.savedInt(kMoney), 2000 - 500);
+    EXPECT_EQ(game.savedInt(kAllowance), 10);
+    EXPECT_TRUE(game.showsWords("10 left"));
+    EXPECT_EQ(game.savedInt(kCounter), 11);
+
+    buy(game, kCoinCell, 9);
+    EXPECT_EQ(game.savedInt(kAllowance), 0);
+    EXPECT_EQ(game.savedInt(kCounter), 22);
+    EXPECT_FALSE(game.showsWords("0 left")) << "the ribbon goes with the allowance";
+    EXPECT_TRUE(game.showsWords("1000"));
+    EXPECT_TRUE(game.showsWords("100"));
+
+    buy(game, kCoinCell, 1);
+    EXPECT_EQ(game.savedInt(kCoins), 100000 + 2000);
+    EXPECT_EQ(game.savedInt(kMoney), 2000 - 1000 - 200);
+    EXPECT_EQ(game.savedInt(kAllowance), 0) << "nothing more is counted";
+    EXPECT_EQ(game.savedInt(kCounter), 22 + 1);
+}
+
+TEST(ExchangeShop, ASpentAllowanceShowsThePlainRateAtOnceAndAShortOneLimitsTheDialog) {
+    {
+        auto game = atShop({{kMoney, 500}, {kAllowance, 0}});
+        EXPECT_TRUE(game.showsWords("1000"));
+        EXPECT_FALSE(game.showsWords("0 left"));
+        EXPECT_FALSE(game.showsWords("5000"));
+    }
+    auto game = atShop({{kMoney, 2000}, {kAllowance, 3}, {kCoins, 0}});
+    buy(game, kCoinCell, 9);
+    EXPECT_EQ(game.savedInt(kCoins), 15000) << "three bundles at most";
+    EXPECT_EQ(game.savedInt(kAllowance), 0);
+}
+
+TEST(ExchangeShop, EightyBundlesOfActivityMoneyCostTheirCoins) {
+    auto game = atShop({{kMoney, 0}, {kCoins, 500000}});
+    buy(game, kMoneyCell, 79);
+    EXPECT_EQ(game.savedInt(kCoins), 20000);
+    EXPECT_EQ(game.savedInt(kMoney), 3200);
+}
+
+TEST(ExchangeShop, GoodsAreSoldOnceAndWhatIsOwnedAlreadyIsStamped) {
+    auto game = atShop({{kMoney, 2000}, {"Bool_Deco_Kind_8_Index_8", true}, {kCounter, 0}});
+    EXPECT_EQ(game.savedInt("Int_Activity_Hint_Coin_Id"), 6) << "the shop has been seen";
+    EXPECT_EQ(game.count(kSoldOutPicture), 1) << "the decoration had already";
+    game.tap(cellNode(game, 0)).wait(1);
+    EXPECT_FALSE(game.has<UI_Layer_Actvity_Buy>()) << "an owned decoration opens nothing";
+
+    buy(game, 1);
+    EXPECT_TRUE(game.savedBool("Bool_Deco_Kind_4_Index_8"));
+    buy(game, kFirstOutfitCell);
+    EXPECT_EQ(game.savedInt("Cloth_Hero_2_Kind_6"), 2);
+    buy(game, kPetCell);
+    EXPECT_TRUE(game.savedBool("Bool_Pet_9_Clear"));
+    EXPECT_EQ(game.savedInt(kMoney), 2000 - 150 - 580 - 880);
+    EXPECT_EQ(game.count(kSoldOutPicture), 4);
+    EXPECT_EQ(game.savedInt(kCounter), 3) << "one for each";
+    game.tap(cellNode(game, kPetCell)).wait(1);
+    EXPECT_FALSE(game.has<UI_Layer_Actvity_Buy>());
+}
+
+TEST(ExchangeShop, TooLittleMoneyBuysNothing) {
+    auto game = atShop({{kMoney, 100}});
+    buy(game, 0);
+    EXPECT_EQ(game.savedInt(kMoney), 100);
+    EXPECT_FALSE(game.savedBool("Bool_Deco_Kind_8_Index_8"));
+}
+
+// A story activity reached by a forced id has goods of its own; one without a table only exchanges.
+TEST(ExchangeShop, EachStoryActivityHasItsOwnGoods) {
+    ASSERT_NE(goodsOf(0), nullptr);
+    EXPECT_EQ(goodsOf(0)->pet, 5);
+    EXPECT_EQ(goodsOf(3)->outfits[1], (std::array<int, 2>{2, 5}));
+    EXPECT_EQ(goodsOf(6)->decorations[6], (std::array<int, 2>{2, 9}));
+    for (int activity : {4, 5, 7, 8, 9, 10}) EXPECT_EQ(goodsOf(activity), nullptr) << activity;
+
+    auto game = atHome({.save = {{"Bool_Clear_Home_Func_0", true}}, .date = "2026-03-04"});
+    for (int activity : {0, 1, 2, 3}) {
+        DataServerData.ActivityId = activity;
+        game.add(static_cast<Popup*>(Screens::activityShop(game.find<SceneHome>())), 50);
+        game.wait(1.5);
+        EXPECT_TRUE(game.missing().files.empty()) << activity << ": " << *game.missing().files.begin();
+        game.press("Btn_Clear.png").wait(1.5);
+    }
+}
