@@ -42,7 +42,7 @@ Yun: It has stood forty years, and it'll outlast the three of you. Back to work.
 
 chapter 2
 backdrop 2
-narrator hide: That night, when Granny slept, Tao crept down to the kitchen to pull one long noodle. | 夜裡婆婆睡了，阿桃溜進廚房，要拉一根長麵。
+narrator hide: That night, once Granny slept, Tao crept down to pull one long noodle. | 夜裡婆婆睡了，阿桃溜進廚房，要拉一根長麵。
 Tao left: Flour, water, salt, and one long life. Here goes. | 麵粉、水、鹽，再加一條長命。來了。
 narrator dim: She pulled. The noodle grew, and grew, and broke. | 她一拉。麵條長了又長，斷了。
 Wen right: That is a long life in two parts. | 這是分兩段的長命。
@@ -64,7 +64,7 @@ backdrop 4
 narrator hide: Wen wrote the invitations in his best hand and the inn's worst ink. | 文硯用最好的字、店裡最差的墨寫了請帖。
 Wen left: Twenty-two letters. Maple, Willow, Ferry, Bridge... They must go today. | 二十二封信，楓鎮、柳鎮、渡口……今天就得寄。
 Tao right: Lark's in town! She only comes by every three years. | 雲雀在鎮上！她三年才來一回。
-narrator dim: A courier came up the street at a run, and stopped so sharply that her hat went on alone. | 一個信差飛奔而來，急停時帽子自己往前衝。
+narrator dim: A courier ran up the street and stopped so sharply that her hat went on alone. | 一個信差飛奔而來，急停時帽子自己往前衝。
 Lark right: Post for the Hearth! Very urgent! | 老灶房的信！十萬火急！
 Wen left: Who is it from? | 誰寄的？
 Lark: Qiu, at Maple. She says she will come to the birthday, and bring her own flour. | 楓鎮的秋大娘。她說會來壽宴，麵粉自己帶。
@@ -76,13 +76,13 @@ Wen right: So she meant to come anyway. Three years ago, she meant to. | 所以�
 Dun left: Still counts. | 還算數。
 Tao right: Lark, can you take these twenty-two letters fast? Really fast? | 雲雀，這二十二封信能快點送嗎？真的快？
 Lark: I'm the fastest courier there is. I'm just not very punctual. | 我是天下最快的信差，只是不太準時。
-narrator dim: She was gone before the ink was dry. Two letters blew back, and Dun took them himself. | 墨還沒乾她就走了。兩封被風吹回來，大墩親自送。
+narrator dim: She was gone before the ink was dry. Two letters blew back; Dun took those. | 墨還沒乾她就走了。兩封被風吹回來，大墩親自送。
 Wen left: If she is as late as usual, our guests will come for the hundredth birthday. | 照她平常的遲法，客人會趕上百歲壽宴。
 Tao: Then we'll save them some noodles. | 那就給他們留點麵。
 
 chapter 4
 backdrop 4
-narrator hide: Three days later a cart stopped at the back door with flour and one small, fierce woman. | 三天後，後門來了輛車，載著麵粉和一位兇大娘。
+narrator hide: Three days later a cart came to the back door: flour, and one small fierce woman. | 三天後，後門來了輛車，載著麵粉和一位兇大娘。
 Qiu right: Show me your hands. | 手伸出來。
 Tao left: Hello! Welcome! Lunch? | 您好！歡迎！吃午飯嗎？
 Qiu: Hands first. Lunch after. | 先看手，再吃飯。
@@ -95,7 +95,7 @@ Qiu: Then she'll learn in seven days what took Yun ten years. Good. That'll anno
 narrator dim: Upstairs a door opened. Granny's step came down the stairs. | 樓上開了門。婆婆的腳步聲下樓來了。
 Wen: She mustn't see you! Quick, the cellar! | 不能讓她看見！快，地窖！
 backdrop 5
-narrator hide: Qiu spent the afternoon in the cellar among the wine jars, and did not complain once. | 秋大娘在地窖的酒罈堆裡坐了一下午，一聲不吭。
+narrator hide: Qiu spent the afternoon among the wine jars in the cellar, without a word. | 秋大娘在地窖的酒罈堆裡坐了一下午，一聲不吭。
 Qiu right: Your wine is young and your pickles are old. Tell her so from me. | 你們的酒太嫩，醃菜太老。替我告訴她。
 Dun left: Can't. Secret. | 不行。秘密。
 Qiu: Ha. You're the big one who's afraid of geese. Hands. | 哈，你就是怕鵝的那個大個子。手伸出來。
@@ -112,13 +112,13 @@ Hong left: Red broth, for a long life. Strong, warm, never dull. | 紅湯，祝�
 Tao right: We've only got one noodle. It can't swim in both. | 我們只有一根麵，游不了兩鍋。
 Qing right: It'll swim in mine. | 游我這鍋。
 Hong: Over my ladle. | 先過我這把勺。
-narrator dim: Wen took a stick of chalk from his sleeve. He had once carried it all the way to Willow. | 文硯從袖裡摸出一支粉筆。他上回去柳鎮也帶著它。
+narrator dim: Dun took a stick of chalk out of his pocket. It had been there since Willow. | 大墩從口袋摸出一支粉筆。從柳鎮起就一直在那兒。
 Wen right: Ahem. Perhaps the bowl could have a line down the middle. | 咳。或許碗中間可以畫一條線。
-Qing: Absolutely not. We scrubbed that line off our floor a year ago. | 絕對不行。那條線我們去年才從地上刷掉。
-Hong left: Took three buckets and a lot of shouting. | 花了三桶水，吵了好一陣。
+Qing: So that's where our chalk went! Absolutely not. | 原來粉筆在你那兒！絕對不行。
+Hong left: We had a week of shouting over that chalk. | 為了那支粉筆，我們吵了一個禮拜。
 Qing: Mostly yours. | 大多是你吵的。
 Dun left: Granny can't taste much. | 婆婆嘗不太出味道。
-narrator dim: Everyone stopped. Dun so seldom spoke that when he did, the whole kitchen listened. | 大家都停了。大墩難得開口，一開口廚房都在聽。
+narrator dim: Everyone stopped. Dun spoke so seldom that when he did, the kitchen listened. | 大家都停了。大墩難得開口，一開口廚房都在聽。
 Dun: She can smell, though. Both smell good. | 不過她聞得到。兩鍋都香。
 Qing right: Then she'll have both. One noodle, two bowls, and she chooses. | 那就兩鍋都給。一根麵，兩個碗，讓她挑。
 Hong left: She'll choose mine. | 她會挑我的。
@@ -164,7 +164,7 @@ Tao: All her words together said "don't follow me". Ours should go the other way
 Jin right: "Do follow me"? | 「跟著我」？
 Wen: "Stay"? | 「留下」？
 Dun: "Home". | 「家」。
-narrator hide: That settled it. Jin paid for the bowl, and was only a little hurt that it cost so little. | 就這麼定了。碗錢金老闆出，只嫌便宜得有點傷心。
+narrator hide: That settled it. Jin paid, and was only a little hurt that it cost so little. | 就這麼定了。碗錢金老闆出，只嫌便宜得有點傷心。
 
 chapter 8
 backdrop 2
@@ -177,7 +177,7 @@ Tao: Follow it? Granny's whole note said don't follow. | 跟著？婆婆的字�
 Qiu: Unless you've a good warm coat. Have you? | 除非有件好的暖外套。你有嗎？
 Tao: Three. Everybody keeps giving me coats. | 三件。大家一直送我外套。
 Qiu: Then follow. | 那就跟。
-narrator dim: Tao shut her eyes. Her hands went slow, then slower, like a stove banked for the night. | 阿桃閉上眼。手慢下來，再慢，像夜裡封好的爐火。
+narrator dim: Tao shut her eyes. Her hands went slow, then slower, like a stove at night. | 阿桃閉上眼。手慢下來，再慢，像夜裡封好的爐火。
 narrator dim: The noodle went across the kitchen, round the stove, and out under the door. | 麵過了廚房，繞過爐子，從門底下鑽了出去。
 Wen right: It's in the yard. Tao, it's in the yard and still going. | 到院子裡了。阿桃，它到了院子還沒停。
 Dun left: Geese. | 鵝。
@@ -188,23 +188,23 @@ Qiu: She'll believe that. She always said geese were cleverer than me. | 她會�
 
 chapter 9
 backdrop 7 goods 15 at 1222 629.5 scale 1.0
-narrator hide: At Willow the noodle house had both broths on, and a single noodle hung in its window. | 柳鎮的麵館，爐上兩鍋湯，窗口掛著一根麵。
+narrator hide: At Willow the noodle house had both broths on, and one noodle in the window. | 柳鎮的麵館，爐上兩鍋湯，窗口掛著一根麵。
 Yun right: Well? Where's this war I'm to judge? | 怎麼？要我評的仗在哪兒？
-narrator dim: The door opened, and the whole road from the Hearth to the capital shouted "Surprise!" | 門一開，從老灶房到京城的人齊聲大喊：「驚喜！」
+narrator dim: The door opened, and the whole road from here to the capital shouted "Surprise!" | 門一開，從老灶房到京城的人齊聲大喊：「驚喜！」
 Yun: ...Qiu. You were in my cellar. | ……秋丫頭。原來是你在我的地窖裡。
 Qiu left: Your pickles are old, Yun. | 雲姐，你的醃菜太老了。
 Yun: So are you. | 你也是。
 backdrop goods 11
-narrator: Tao brought one bowl of noodle, and peach buns, for a long life and a longer lunch. | 阿桃端上長壽麵和壽桃：壽要長，午飯更要長。
+narrator: Tao brought the noodle, and peach buns: a long life, and a longer lunch. | 阿桃端上長壽麵和壽桃：壽要長，午飯更要長。
 Tao left: One noodle, Granny, all the way from the Hearth. A goose helped. | 一根麵，婆婆，從老灶房一路來的。鵝幫了忙。
 Yun: Peach buns, from a girl called Peach. You always did think that was funny. | 壽桃，阿桃送的。你從小就愛這個笑話。
-narrator dim: Granny ate the noodle from end to end without biting it through, which is the whole trick. | 婆婆把麵從頭吃到尾，沒咬斷。訣竅就在這裡。
+narrator dim: Granny ate the noodle end to end without biting it through. That is the trick. | 婆婆把麵從頭吃到尾，沒咬斷。訣竅就在這裡。
 Qing right: Which broth, though? Which one? | 那是哪鍋湯？哪一鍋？
 Yun: Both, half each. And neither of you will ever know which half. | 兩鍋各一半。哪一半是誰的，你們永遠不會知道。
-narrator dim: Then Dun put the eleventh blue bowl in her hands. She turned it over, and said nothing. | 大墩遞上第十一只藍碗。婆婆翻過碗底，沒出聲。
+narrator dim: Then Dun gave her the eleventh blue bowl. She turned it over, and said nothing. | 大墩遞上第十一只藍碗。婆婆翻過碗底，沒出聲。
 Yun: "Home." Who wrote this? It's spelt right, so it wasn't Tao. | 「家」。誰寫的？字沒寫錯，不是阿桃。
 backdrop 5 goods 2 at 1008 535 scale 1.0
-narrator hide: Back at the inn, Granny carried the bowl down to the cellar, where one shelf stood empty. | 回到客棧，婆婆把碗捧下地窖。那兒有一格空架子。
+narrator hide: At home, Granny carried the bowl down to the cellar, where one shelf was empty. | 回到客棧，婆婆把碗捧下地窖。那兒有一格空架子。
 Yun right: Ten went out. One has come home. That'll do for a shelf. | 十只出了門，一只回了家。這格架子夠了。
 Tao left: Won't you use it? For lunch? | 你不拿來用嗎？盛午飯？
 Yun: Tao, some bowls are for lunch, and some are for knowing where home is. | 阿桃，有的碗盛午飯，有的碗讓人記得家在哪。
@@ -213,4 +213,4 @@ Dun left: Took four tries. | 寫了四次。
 Yun: It shows. It's the best word under any of them. | 看得出來。所有碗底下，就這個字最好。
 Cat right: And item four? The fish course? | 那第四項呢？魚呢？
 Yun: Hush, landlord. There's fish upstairs. At home there's always fish. | 噓，房東。樓上有魚。家裡總是有魚。
-narrator hide: Granny blew out the candle. The bowl sat on its shelf, and the inn, full and warm, slept. | 婆婆吹熄蠟燭。碗在架上，滿滿暖暖的客棧睡著了。
+narrator hide: Granny blew out the candle. The bowl kept its shelf, and the full, warm inn slept. | 婆婆吹熄蠟燭。碗在架上，滿滿暖暖的客棧睡著了。

@@ -3,7 +3,7 @@ activity 1
 
 chapter 0
 backdrop 1
-narrator hide: One spring morning Lark brought a letter that was, for the first time in her life, on time. | 春天一早，雲雀送來一封信，這輩子頭一回準時。
+narrator hide: One spring morning Lark brought a letter that was, for once in her life, on time. | 春天一早，雲雀送來一封信，這輩子頭一回準時。
 Lark right: From the Ferry. Posted yesterday. I'm as surprised as you are. | 渡口寄來的，昨天寄的。我自己也很驚訝。
 Tao left: Captain Yu and old Lu! They're getting married! | 余船長和老鷺！他們要成親了！
 Wen right: "We should like the Hearth to cook the feast. On the boat. In one month." | 「想請老灶房辦喜宴。在船上。一個月後。」
@@ -13,7 +13,7 @@ Wen left: Eight. Every dish at a wedding must mean something lucky. I have a lis
 Tao right: Lunch means you're happy. Put lunch. | 午飯的意思就是開心。寫上午飯。
 Wen: Lunch is not a dish, Tao. It's a time of day. | 阿桃，午飯不是菜，是時辰。
 Tao: Not here it isn't. | 在這裡不是。
-narrator dim: Granny read the letter again, and the corner of her mouth went up, which it seldom did. | 婆婆又讀了一遍，嘴角翹了起來，這很少見。
+narrator dim: Granny read it again, and the corner of her mouth went up, which it seldom did. | 婆婆又讀了一遍，嘴角翹了起來，這很少見。
 Yun left: Yu always said she'd marry when a fish jumped into the boat by itself. | 余船長說過，等魚自己跳上船，她才嫁。
 Lark right: One did! It's in the letter. A big carp, straight into Lu's lap. | 真跳了！信裡寫著：一條大鯉魚跳進老鷺懷裡。
 Yun: Then it's fate, and we cook the carp. | 那就是天意，我們煮那條鯉魚。
@@ -43,7 +43,7 @@ Dun: Read it at Bridge. On a sign about geese. | 在橋鎮看到的。一塊講�
 Tao right: But there isn't a wild goose for miles. Only Honk. | 可方圓幾里沒有雁，只有鵝將軍。
 Wen: Honk is not wild. Honk is furious, which is different. | 鵝將軍不是野的，是兇的。兩回事。
 Dun left: I'll ask him. | 我去問牠。
-narrator dim: There was a silence. The biggest man in the room had offered to do what he feared most. | 一片沉默。屋裡最大的人，自願去做他最怕的事。
+narrator dim: Silence. The biggest man in the room had offered to do what he feared most. | 一片沉默。屋裡最大的人，自願去做他最怕的事。
 Yun right: Wear a coat. Honk bites through anything else. | 穿件外套去。別的鵝將軍都咬得穿。
 Tao left: And take lunch. For both of you! | 再帶個午飯，你們倆一人一份！
 
@@ -59,7 +59,7 @@ Honk right: HONK. | 嘎！
 Dun: A wedding. Old friends. They need a goose. | 有喜事。老朋友。需要一隻鵝。
 Honk: Honk? | 嘎？
 Dun: Not to eat. To stand there. Looking faithful. | 不是吃的。是站著，看起來很專一。
-narrator dim: The goose considered this. It had stood on this bridge looking faithful for eleven years. | 鵝想了想。牠在這座橋上專一了十一年。
+narrator dim: The goose thought. It had stood on that bridge looking faithful for eleven years. | 鵝想了想。牠在這座橋上專一了十一年。
 Honk: Honk honk. HONK. | 嘎嘎。嘎嘎嘎！
 Dou right: It wants a ribbon. A red one. And the front of the boat. | 意思是牠要一條紅綢帶，還要站船頭。
 Tao left: Done! | 成交！
@@ -70,7 +70,7 @@ narrator hide: Dun walked home with a goose under one arm, and shook only a litt
 
 chapter 3
 backdrop 8
-narrator hide: At the Ferry old Lu sat on the jetty with a rod, a line and, for the first time, a hook. | 渡口碼頭上，老鷺有竿有線，這回頭一次有鉤。
+narrator hide: At the Ferry old Lu sat on the jetty with a rod, a line and, at last, a hook. | 渡口碼頭上，老鷺有竿有線，這回頭一次有鉤。
 Lu right: I can't. I've sat here thirty years being kind to fish. | 我不行。我在這裡對魚好了三十年。
 Tao left: Just one fish, for the wedding. A lucky one. | 就一條，喜宴用。討個吉利。
 Lu: There's no such thing as a lucky one. Not for the fish. | 沒有吉利的魚。對魚來說沒有。
@@ -88,7 +88,7 @@ Lu: Oh no. Oh no, no. | 糟了。糟了糟了。
 narrator dim: It was a fine fat carp. Lu looked at it, and it looked at Lu. | 是一條肥美的鯉魚。老鷺看著牠，牠看著老鷺。
 Lu: I can't. It has my wife's eyes. | 我下不了手。牠的眼睛像我老婆。
 Yu right: I am not your wife yet, and I do not have a carp's eyes. | 我還沒嫁你，眼睛也不像鯉魚。
-narrator hide: The carp went into the bucket with the first one. There were two now, and they got on. | 鯉魚也進了桶，跟先前那條作伴。兩條魚處得很好。
+narrator hide: The carp went into the bucket with the first. There were two now. They got on. | 鯉魚也進了桶，跟先前那條作伴。兩條魚處得很好。
 
 chapter 4
 backdrop 2
@@ -99,7 +99,7 @@ Wen: That is not cooking. That is philosophy. | 那不是烹飪，那是哲學�
 Yun right: It's both. I once made a tofu fish for a monk. He wept. | 兩樣都是。我給和尚做過一條豆腐魚，他哭了。
 Dun left: Sad? | 難過？
 Yun: Hungry. Monasteries are thin on fish. | 餓的。廟裡缺魚。
-narrator dim: Granny sent for Dou's firmest tofu, and showed Tao how to carve fish scales with a spoon. | 婆婆從橋鎮要來最硬的豆腐，教阿桃用湯匙刻魚鱗。
+narrator dim: Granny sent for Dou's firmest tofu, and taught Tao to carve scales with a spoon. | 婆婆從橋鎮要來最硬的豆腐，教阿桃用湯匙刻魚鱗。
 Tao: Scales! It's got scales! Look, Wen! | 有鱗！有魚鱗了！你看，文硯！
 Wen right: It has... a certain fishiness. Round the fins. | 它……有幾分魚樣。在鰭那一帶。
 narrator dim: Tao fried it gold, and poured sweet and sour sauce over it until it shone. | 阿桃把它煎得金黃，淋上糖醋汁，亮晶晶的。
@@ -130,7 +130,7 @@ Shu: Very well. The boat sails down to Canal, and the feast is held on the water
 Yun: And I cook. | 我掌勺。
 Shu: And I seat the guests. | 我排座位。
 Wen left: Oh, no. | 糟了。
-narrator hide: Wen had seen his mother seat guests before. It had ended one engagement and begun two. | 文硯見過娘排座位：拆散過一門親事，又湊成兩對。
+narrator hide: Wen had seen his mother seat guests. It once ended one match and began two. | 文硯見過娘排座位：拆散過一門親事，又湊成兩對。
 
 chapter 6
 backdrop 8
@@ -156,12 +156,12 @@ Yun: He's turned up, though. | 可他來了。
 
 chapter 7
 backdrop 2
-narrator hide: The night before the wedding, the kitchen was all steam, and everyone was in the way. | 喜宴前一夜，廚房蒸氣騰騰，人人互相礙手礙腳。
+narrator hide: On the night before the wedding the kitchen was all steam and elbows. | 喜宴前一夜，廚房蒸氣騰騰，人人互相礙手礙腳。
 Yun right: The last dish is a bird baked in clay. You crack it open at the table. | 最後一道是泥烤雞。上桌才敲開。
 Tao left: Why in clay? | 為什麼用泥？
 Yun: Because everything good at a wedding should be a surprise. Especially the chicken. | 因為喜宴上好東西都該是驚喜。雞尤其是。
 narrator dim: Lu came in at the back door, holding something very small in a very large hand. | 老鷺從後門進來，大手裡握著一樣很小的東西。
-Lu right: My mother's ring. I meant to give it twenty years ago. It's been in my pocket since. | 我娘的戒指。二十年前就想給她，一直放在口袋裡。
+Lu right: My mother's ring. I meant to give it her twenty years ago. It's been in my pocket. | 我娘的戒指。二十年前就想給她，一直放在口袋裡。
 Tao: Twenty years in your pocket? | 在口袋裡放了二十年？
 Lu: I kept changing coats. I kept moving it. | 我一直換外套，一直把它搬過去。
 Wen right: A good warm coat, I hope. | 但願是件好的暖外套。
@@ -171,22 +171,22 @@ Yun: She'll crack the clay and find it. The one surprise left after twenty years
 Dun left: Careful with the hammer. | 錘子小心點。
 Lu: Why? | 為什麼？
 Dun: Big hammer. Small ring. | 錘子大。戒指小。
-narrator dim: So the ring went into the bird, the bird went into the clay, and Dun hid the big hammer. | 於是戒指進了雞，雞進了泥，大墩藏起了大錘子。
+narrator dim: So the ring went in the bird, the bird in the clay, and Dun hid the big hammer. | 於是戒指進了雞，雞進了泥，大墩藏起了大錘子。
 Tao right: Give Wen the small one. He's never hit anything in his life. | 小錘子給文硯。他這輩子沒打中過任何東西。
 
 chapter 8
 backdrop 9 goods 16 at 642 394 scale 1.0
-narrator hide: On the water at Canal sat sixty-three guests, a goose in a red ribbon and one clay bird. | 運河上坐滿六十三位客人，還有紅綢鵝和泥烤雞。
+narrator hide: On the water at Canal: sixty-three guests, a goose in a ribbon, and one clay bird. | 運河上坐滿六十三位客人，還有紅綢鵝和泥烤雞。
 Shu right: Everyone is seated exactly where I put them. Except the goose. | 每個人都坐在我排的位子上。除了那隻鵝。
 Honk left: HONK HONK. | 嘎嘎！
 Dun left: It's at the front. As promised. | 牠站船頭。說好的。
 narrator dim: Yu stood up in her best captain's coat. Lu stood up in his best everything. | 余船長穿上最好的船長外套。老鷺全身都穿最好的。
 Yu right: The bird, please. Yun says I'm to crack it myself. | 上雞吧。雲姐說要我自己敲。
 Wen right: The small hammer, Captain. I have held it very carefully all evening. | 船長，小錘子。我整晚都小心捧著。
-narrator dim: She cracked the clay. Out came steam, lotus leaf, and a smell that made the cat sit up. | 她敲開泥殼，冒出熱氣、荷葉，和讓貓坐直的香味。
+narrator dim: She cracked the clay. Out came steam, lotus leaf and a smell that woke the cat. | 她敲開泥殼，冒出熱氣、荷葉，和讓貓坐直的香味。
 Yu right: There's something in the chicken. | 雞裡有東西。
 Lu left: Twenty years late. Sorry. I kept changing coats. | 晚了二十年。對不起，我一直換外套。
-narrator dim: Yu held it to the lanterns. Sixty-three guests held their breath. The goose did not. | 她把戒指舉向燈籠。六十三位客人屏住氣，鵝沒有。
+narrator dim: She held it to the lanterns. Sixty-three guests held their breath. The goose didn't. | 她把戒指舉向燈籠。六十三位客人屏住氣，鵝沒有。
 Yu: You old heron. It fits. | 你這老鷺鷥。剛剛好。
 Lu: It was my mother's. She'd have said you were too good for me. | 是我娘的。她會說你配我太好了。
 Yu: She'd have been right. Eat your chicken. | 她說得對。吃你的雞。
@@ -197,7 +197,7 @@ Shu: The goose, if it ever sits. | 鵝，要是牠肯坐的話。
 
 chapter 9
 backdrop 9
-narrator hide: The feast went on till the lanterns burnt low. No boat wanted to be the first to leave. | 喜宴吃到燈籠燒盡，誰都不想當第一條離開的船。
+narrator hide: The feast went on till the lanterns burnt low. No boat wanted to leave first. | 喜宴吃到燈籠燒盡，誰都不想當第一條離開的船。
 Yu right: Tao, Wen, Dun. Yun. You cooked our wedding. What can we give you? | 阿桃、文硯、大墩、雲姐，喜宴辛苦了，送什麼好？
 Tao left: Nothing! Come to lunch sometimes. | 不用！偶爾來吃午飯就好。
 Lu right: Take the carp. Both of them. | 拿去那兩條鯉魚吧。
@@ -210,7 +210,7 @@ Shu right: Two people fell in love at table six. I'm never wrong. | 六號桌有
 Wen: Who are they? | 是誰？
 Shu: You'll find out. Wash behind your ears. | 你會知道的。洗洗耳後。
 backdrop 3
-narrator hide: At home the carp went into the big jar by the door, and the cat sat by it all night. | 回家後，鯉魚住進門邊水缸。貓在旁邊守了一整夜。
+narrator hide: At home the carp went into the jar by the door. The cat sat by it all night. | 回家後，鯉魚住進門邊水缸。貓在旁邊守了一整夜。
 Tao left: Are you guarding them, or planning something? | 你是在守著牠們，還是在打主意？
 Cat right: They are tenants. Quiet ones, who never complain. I find I like them. | 牠們是房客，不吵不鬧也不投訴。我發現我挺喜歡。
 Yun right: A lifetime of cooking, and it's the first time I've seen a cat adopt a fish. | 我下了一輩子廚，頭一回看見貓收養魚。

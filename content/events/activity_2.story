@@ -7,11 +7,11 @@ narrator hide: In the last days of the year the Hearth Inn turned itself inside 
 Yun right: Every corner. Every cobweb. Old dust not swept out stays another year. | 每個角落、每張蛛網。舊年的灰不掃，就再住一年。
 Tao left: Even the cobweb over the stove? That spider pays rent! | 連灶上那張也掃？那隻蜘蛛有付房租！
 Cat right: It does not. I have asked. | 牠沒付。我問過了。
-narrator dim: Dun swept the ceiling without a ladder. Wen swept the ledgers, one page at a time. | 大墩不用梯子就掃了天花板。文硯一頁頁地掃帳本。
+narrator dim: Dun swept the ceiling without a ladder. Wen swept the ledgers, page by page. | 大墩不用梯子就掃了天花板。文硯一頁頁地掃帳本。
 Wen left: Granny, the old ledgers. Forty years of them. Do they go out with the dust? | 婆婆，四十年的舊帳本，也跟灰一起出去嗎？
 Yun: Keep them. Who owes whom isn't dust. It's friendship. | 留著。誰欠誰不是灰塵，是交情。
 backdrop 2
-narrator hide: On the twenty-third they sent the Kitchen God up to heaven to make his yearly report. | 臘月二十三，大家送灶神上天述職。
+narrator hide: On the twenty-third they sent the Kitchen God up to heaven with his report. | 臘月二十三，大家送灶神上天述職。
 Yun right: Sticky sweets on his mouth, so he can only say nice things about us. | 他嘴上抹糖瓜，上天只能說好話。
 Tao left: Can't we just give him lunch? A good lunch, and he'd say nice things anyway. | 不能直接請他吃午飯嗎？吃飽了自然說好話。
 Wen right: It's the sweets or nothing, Tao. Heaven does not do lunch. | 只能抹糖，阿桃。天上不吃午飯。
@@ -41,7 +41,7 @@ Yun left: Well. You. | 哼。是你。
 narrator dim: The man in grey lifted his hat a little. | 灰衣人把帽子抬高了一點。
 Mo right untagged: You pinned a note on my door. "Back soon", it said. You were slow, so I came. | 你在我門上留字條，說「就回」。你太慢，我來了。
 Yun: I said soon. I never said how soon. | 我說了「就回」，沒說多快。
-Mo: I retired at the winter's end. I've nothing left to do but be kept waiting. | 入冬我就退休了。除了等，已經無事可做。
+Mo: I retired when the winter came. I've nothing left to do but be kept waiting. | 入冬我就退休了。除了等，已經無事可做。
 Tao left: Mo! It's Mo! The great cook! | 老墨！是老墨！御廚！
 Mo: Not any more. These days I'm an old man in a corner. It's what I do best. | 不是了。如今我只是角落裡的老頭，最擅長這個。
 Wen right: Sir, you're very welcome. But why the hat? | 老先生，歡迎。可為什麼戴帽子？
@@ -49,14 +49,14 @@ Mo right: Forty years in the palace, and no door opened to me unless they knew w
 Mo: I wanted to see if the Hearth would feed a stranger. | 我想看看老灶房肯不肯餵一個陌生人。
 Tao: Of course! Everybody's a stranger until lunch. | 當然！誰都是陌生人，吃過午飯就不是了。
 Yun left: Take that hat off, you old fool, and stay for New Year. | 帽子脫了，老糊塗。留下來過年。
-Mo: I've never had a New Year. The palace cooks right through it. A hundred and eight dishes. | 我沒過過年。宮裡年夜也在做菜，一百零八道。
+Mo: I've never had a New Year. The palace cooks through it: a hundred and eight dishes. | 我沒過過年。宮裡年夜也在做菜，一百零八道。
 Dun left: We have eight. | 我們有八道。
 Mo: Eight sounds right. | 八道剛好。
 narrator hide: So the inn laid one more place for New Year, and the corner had a name again. | 於是年夜飯多擺了一副碗筷，角落又有了名字。
 
 chapter 2
 backdrop 4
-narrator hide: Every door wants a couplet at New Year, and the Hearth had a scholar who had passed. | 過年家家門上貼春聯，老灶房有位考中了的讀書人。
+narrator hide: Every door wants a couplet at New Year, and the Hearth had a scholar who passed. | 過年家家門上貼春聯，老灶房有位考中了的讀書人。
 Wen left: Red paper, good ink. Leave it to me. I sat five examinations for this. | 紅紙，好墨。交給我。我考了五次，就為了這個。
 Tao right: Write "Lunch is ready" on one side and "Come in" on the other! | 一邊寫「午飯好了」，一邊寫「快進來」！
 Wen: A couplet has rules, Tao. Seven words a side, matched word for word. | 阿桃，春聯有規矩。一邊七字，字字要對。
@@ -66,7 +66,7 @@ Dun left: "Boots off at the door, thank you." | 「進門先把靴子脫」。
 narrator dim: Wen opened his mouth to object, and found that, in a way, it matched. | 文硯張嘴要反對，卻發現居然對得上。
 Wen right: It doesn't rhyme. It doesn't... it almost... it does match. Oh, no. | 沒押韻。也沒……差不多……居然對上了。糟了。
 backdrop goods 4
-narrator: In the end Wen wrote it in his best hand, and it was the most-read couplet in the street. | 文硯用最好的字寫了，成了全街最多人讀的春聯。
+narrator: Wen wrote it in his best hand, and it was the most-read couplet in the street. | 文硯用最好的字寫了，成了全街最多人讀的春聯。
 Mo right: Across the top you want four words. Something for the house. | 橫批要四個字。給這屋子的。
 Wen left: "Peace and plenty"? "Joy all year"? | 「平安富足」？「全年喜樂」？
 Cat left: "The landlord is in." | 「房東在家」。
@@ -76,7 +76,7 @@ narrator hide: So the doors of the Hearth said "Lunch is ready, do come in", and
 Jin right: I was passing. I read your door. It's very forward. | 我路過，讀了門上的字。寫得真直接。
 Tao left: Come in, Jin! Boots off! | 金老闆，進來！脫靴！
 Jin: I've brought a couplet of my own. In gold leaf. | 我自己也帶了春聯，貼金箔的。
-Wen right: It says "The Golden Ladle, forty restaurants, ask inside." That is an advertisement. | 上寫「金勺樓四十家分號，歡迎洽詢」。這是廣告。
+Wen right: It says "Golden Ladle, forty restaurants, ask inside." That is an advertisement. | 上寫「金勺樓四十家分號，歡迎洽詢」。這是廣告。
 Jin: It's a very festive advertisement. | 這是很喜氣的廣告。
 Yun right: Put it on the woodshed, Jin. The wood won't mind. | 金老闆，貼柴房吧。柴不介意。
 Jin: Forty restaurants, and my couplet goes on a woodshed. | 四十家酒樓，我的春聯貼在柴房。
@@ -107,7 +107,7 @@ Yun left: I can't taste any more, Mo. But I can still hide a coin. | 老墨，�
 
 chapter 4
 backdrop 4
-narrator hide: By afternoon the street was full of people coming home, and some came home to the Hearth. | 午後，街上滿是回家的人，有些回的是老灶房。
+narrator hide: By afternoon the street was full of people coming home, some to the Hearth. | 午後，街上滿是回家的人，有些回的是老灶房。
 Dou right: The beans are soaking! Well, frozen. Happy New Year! | 豆子泡上了！好吧，是凍住了。新年快樂！
 Tao left: Dou! And... Honk. | 豆娘！還有……鵝將軍。
 narrator dim: Honk walked in as if it owned the inn. The Cat, who did own the inn, rose slowly. | 鵝將軍大搖大擺走進來。真正的房東貓，慢慢站起。
@@ -134,7 +134,7 @@ Yun: She did. | 是啊。
 
 chapter 5
 backdrop 4
-narrator hide: At dusk the street began to crackle. Children ran about with strings of firecrackers. | 黃昏時，街上劈啪作響，孩子們拿著鞭炮到處跑。
+narrator hide: At dusk the street began to crackle. Children ran about with firecrackers. | 黃昏時，街上劈啪作響，孩子們拿著鞭炮到處跑。
 Wen left: Firecrackers frighten off the Nian, the beast that comes at the year's end. | 鞭炮是嚇年獸的。年獸每到年底就來。
 Tao right: What does the Nian eat? | 年獸吃什麼？
 Wen: Villages, chiefly. | 主要是吃村子。
@@ -159,7 +159,7 @@ Dun: Still scared. Holding him anyway. | 還是怕。照樣抱著。
 
 chapter 6
 backdrop 3
-narrator hide: Then it was dark, and the whole inn sat down at one long table for the reunion dinner. | 天黑了，全店坐上一張長桌，吃團圓飯。
+narrator hide: Then it was dark, and the whole inn sat at one long table for the reunion dinner. | 天黑了，全店坐上一張長桌，吃團圓飯。
 Tao left: Eight dishes! Hot pot in the middle, and a fish we don't eat. | 八道菜！火鍋在中間，還有一條不吃的魚。
 Mo right: A fish you don't eat? | 不吃的魚？
 Wen left: It must be left over, so there is plenty next year. That is the rule. | 要剩下來，來年才有餘。這是規矩。
@@ -167,7 +167,7 @@ Cat right: It is a cruel rule. | 好殘忍的規矩。
 Tao left: You can have it tomorrow. Tomorrow's next year! | 明天給你。明天就是明年了！
 Cat: I shall sit by it until then, and see that nobody breaks the rule. | 那我就守著它到明天，看誰敢破規矩。
 backdrop goods 9
-narrator: The hot pot bubbled. Everybody put in what they had brought, and it tasted of all of them. | 火鍋滾著。人人把帶來的下鍋，鍋裡是大家的味道。
+narrator: The hot pot bubbled. Everybody put in what they'd brought; it tasted of all of them. | 火鍋滾著。人人把帶來的下鍋，鍋裡是大家的味道。
 Jin right: I brought abalone. Forty. One for each restaurant. | 我帶了鮑魚。四十個，一家分號一個。
 Dou left: I brought tofu. One for each of us. | 我帶了豆腐。一人一塊。
 Lark right: I brought last year's moon cakes! | 我帶了去年的月餅！
@@ -204,13 +204,13 @@ Mo: Yun. You were our youngest cook. | 雲丫頭。你當年是最小的廚子�
 Yun: And you were the boy who cried on New Year's Eve because he couldn't go home. | 你是除夕回不了家、哭鼻子的小子。
 Yun: Then I was too proud to give it. | 後來我太好面子，沒給。
 Mo: What's in it? | 裡面是什麼？
-narrator dim: Mo opened it. Inside was one coin, and a note in a girl's hand: "Come and eat with us." | 裡面一枚銅錢，和少女的字條：「來跟我們吃飯。」
+narrator dim: Inside was one coin, and a note in a girl's hand: "Come and eat with us." | 裡面一枚銅錢，和少女的字條：「來跟我們吃飯。」
 Mo: Forty years late. | 晚了四十年。
 Tao right: Just in time! We've got dumplings! | 剛好趕上！我們有餃子！
 
 chapter 8
 backdrop 23
-narrator hide: Just before midnight everybody went out under the street lanterns to see the new year in. | 快到子時，大家走到燈籠下的街上迎新年。
+narrator hide: Before midnight everybody went out under the lanterns to see the new year in. | 快到子時，大家走到燈籠下的街上迎新年。
 Tao left: Is it midnight? Is it? Is it now? | 到子時了嗎？到了嗎？現在呢？
 Wen right: Not yet. I have been counting. Nine hundred breaths to go. | 還沒。我在數。還有九百口氣。
 Tao: That's too many breaths! | 口氣太多了！
@@ -234,7 +234,7 @@ Mo right: They're better from a street. | 在街上看，好看多了。
 
 chapter 9
 backdrop 1
-narrator hide: On New Year's morning the inn woke late, in its best clothes, and smelt nothing cooking. | 大年初一，大家睡到很晚，穿新衣醒來，沒有飯香。
+narrator hide: New Year's morning: the inn woke late, in its best clothes, and nothing cooking. | 大年初一，大家睡到很晚，穿新衣醒來，沒有飯香。
 Tao left: Mo? Mo's corner is empty! | 老墨？老墨的角落空了！
 Wen right: His hat has gone. His coat has gone. | 他的帽子不見了，外套也不見了。
 backdrop goods 1
@@ -245,7 +245,7 @@ Dun left: Three years. | 三年。
 Tao left: We can't wait three years! He's only just come! | 不能等三年！他才剛來！
 Wen right: Then we follow him, in good warm coats. I'll fetch the list of towns. | 那就去追，穿好的暖外套。我去拿城鎮清單。
 backdrop 4
-narrator hide: They ran out of the door in their best clothes, straight into Mo, who was carrying a sack. | 他們穿著新衣衝出門，一頭撞上扛著袋子的老墨。
+narrator hide: They ran out in their best clothes, straight into Mo, who was carrying a sack. | 他們穿著新衣衝出門，一頭撞上扛著袋子的老墨。
 Mo right: You were out of salt. On New Year's Day, of all days. | 你們的鹽用完了。偏偏在大年初一。
 Tao left: You came back! | 你回來了！
 Mo: I wrote "back soon". Back soon is back soon. | 我寫了「就回」。就回就是就回。
@@ -255,7 +255,7 @@ narrator dim: Granny took the note down from the door, folded it, and put it in 
 Yun right: I'll keep this one. The first of those notes that came back the same morning. | 這張我留著。頭一張當天早上就回來的。
 Tao left: Mo, will you stay? The corner's yours. We'll put your name on it. | 老墨，你留下嗎？角落歸你。我們寫上你的名字。
 backdrop 1
-narrator hide: So the Hearth began the year with one more cook, one more corner and a full sack of salt. | 老灶房開年就多了一個廚子、一個角落和一整袋鹽。
+narrator hide: So the Hearth began the year with one more cook, one more corner, and salt. | 老灶房開年就多了一個廚子、一個角落和一整袋鹽。
 Mo right: What's for lunch, then? | 那，午飯吃什麼？
 Tao left: Everything! And the leftover fish! The cat has guarded it all night! | 什麼都有！還有剩的魚！貓守了一整夜！
 Cat right: It is next year now. The rule is kept. The fish is mine. | 現在是明年了。規矩守住了。魚歸我。
