@@ -46,7 +46,7 @@ narrator hide: That night, once Granny slept, Tao crept down to pull one long no
 Tao left: Flour, water, salt, and one long life. Here goes. | 麵粉、水、鹽，再加一條長命。來了。
 narrator dim: She pulled. The noodle grew, and grew, and broke. | 她一拉。麵條長了又長，斷了。
 Wen right: That is a long life in two parts. | 這是分兩段的長命。
-Tao: Again! | 再來！
+Tao: One more go! | 再拉一次！
 narrator dim: By midnight there were forty noodles on the table, none longer than a chopstick. | 到了半夜，桌上擺了四十根麵，沒一根比筷子長。
 Wen: I have added them up. Together they make one very long life, paid in instalments. | 我加過了。合起來是很長的一條命，分期付款。
 Dun right: Tasty, though. | 不過好吃。
@@ -180,7 +180,7 @@ Qiu: Then follow. | 那就跟。
 narrator dim: Tao shut her eyes. Her hands went slow, then slower, like a stove at night. | 阿桃閉上眼。手慢下來，再慢，像夜裡封好的爐火。
 narrator dim: The noodle went across the kitchen, round the stove, and out under the door. | 麵過了廚房，繞過爐子，從門底下鑽了出去。
 Wen right: It's in the yard. Tao, it's in the yard and still going. | 到院子裡了。阿桃，它到了院子還沒停。
-Dun left: Geese. | 鵝。
+Dun left: Geese out there. | 外面有鵝。
 narrator dim: Out in the yard, a goose picked up the far end with great interest. | 院子裡，一隻鵝興致勃勃地叼起了麵的另一頭。
 Qiu right: Well. Longer than Yun's. Don't tell her. | 哼。比雲婆婆的長。別告訴她。
 Tao left: I'll tell her the goose did it. | 我就說是鵝拉的。

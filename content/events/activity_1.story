@@ -54,17 +54,17 @@ Dou right: Dun! And Tao! The beans are soaking. What brings you back? | 大墩�
 Tao left: Dun has come to ask Honk something. Properly. | 大墩有事要問鵝將軍，很正式的。
 Dou: Oh dear. Shall I fetch a bucket of water, or a doctor? | 哎呀。我該去拿水桶，還是找大夫？
 narrator dim: Dun walked to the middle of the bridge. Honk lowered its neck like a spear. | 大墩走到橋中央。鵝將軍把脖子壓低，像一桿長槍。
-Dun left: Honk. | 鵝將軍。
-Honk right: HONK. | 嘎！
+Dun left: Honk. Sir. | 鵝將軍，您好。
+Honk right: HOOONK. | 嘎——嘎！
 Dun: A wedding. Old friends. They need a goose. | 有喜事。老朋友。需要一隻鵝。
-Honk: Honk? | 嘎？
+Honk: Honk? Honk? | 嘎？嘎？
 Dun: Not to eat. To stand there. Looking faithful. | 不是吃的。是站著，看起來很專一。
 narrator dim: The goose thought. It had stood on that bridge looking faithful for eleven years. | 鵝想了想。牠在這座橋上專一了十一年。
 Honk: Honk honk. HONK. | 嘎嘎。嘎嘎嘎！
 Dou right: It wants a ribbon. A red one. And the front of the boat. | 意思是牠要一條紅綢帶，還要站船頭。
 Tao left: Done! | 成交！
 Dun left: And... no biting. | 還有……不准咬人。
-Honk right: Hsss. | 嘶——
+Honk right: Hsssss. | 嘶嘶——
 Dou right: It says it'll think about it. That's the best answer anyone has ever had. | 牠說會考慮。這已經是天下最好的答覆了。
 narrator hide: Dun walked home with a goose under one arm, and shook only a little. | 大墩腋下夾著一隻鵝走回來，只抖了一點點。
 
@@ -104,7 +104,7 @@ Tao: Scales! It's got scales! Look, Wen! | 有鱗！有魚鱗了！你看，文�
 Wen right: It has... a certain fishiness. Round the fins. | 它……有幾分魚樣。在鰭那一帶。
 narrator dim: Tao fried it gold, and poured sweet and sour sauce over it until it shone. | 阿桃把它煎得金黃，淋上糖醋汁，亮晶晶的。
 Cat right: I have been watching for some time. It is not a fish. | 我看了好一陣子了。這不是魚。
-Tao left: Taste it. | 你嘗嘗。
+Tao left: Taste it first. | 你先嘗一口。
 narrator dim: The cat tasted it. Then it tasted it again, to be sure it had been wrong. | 貓嘗了一口，又嘗一口，確定自己錯了。
 Cat: It is not a fish. But I will allow it. | 這不是魚。但我准了。
 Yun right: Plenty every year, and nobody's wife's eyes. That's the fish course. | 年年有餘，也沒有誰老婆的眼睛。魚這道就這樣。
@@ -169,7 +169,7 @@ Yun left: Put it in the bird. Wrapped in lotus leaf, so it comes out clean. | �
 Lu: In the chicken? | 放雞裡？
 Yun: She'll crack the clay and find it. The one surprise left after twenty years. | 她一敲開泥就找到了。等了二十年，只剩這個驚喜。
 Dun left: Careful with the hammer. | 錘子小心點。
-Lu: Why? | 為什麼？
+Lu: Why careful? | 為什麼要小心？
 Dun: Big hammer. Small ring. | 錘子大。戒指小。
 narrator dim: So the ring went in the bird, the bird in the clay, and Dun hid the big hammer. | 於是戒指進了雞，雞進了泥，大墩藏起了大錘子。
 Tao right: Give Wen the small one. He's never hit anything in his life. | 小錘子給文硯。他這輩子沒打中過任何東西。
@@ -216,5 +216,5 @@ Cat right: They are tenants. Quiet ones, who never complain. I find I like them.
 Yun right: A lifetime of cooking, and it's the first time I've seen a cat adopt a fish. | 我下了一輩子廚，頭一回看見貓收養魚。
 Dun left: And Honk? | 鵝將軍呢？
 Tao: Dou took him home. He wouldn't give up his ribbon. | 豆娘帶牠回去了。牠死都不肯放開綢帶。
-Dun: Good. | 好。
+Dun: Good. He earned it. | 好。牠應得的。
 narrator hide: Far downstream, a captain and a heron were waving, from the same deck. | 遠遠的下游，船長和老鷺在同一塊甲板上揮著手。

@@ -112,7 +112,7 @@ Dou right: The beans are soaking! Well, frozen. Happy New Year! | 豆子泡上�
 Tao left: Dou! And... Honk. | 豆娘！還有……鵝將軍。
 narrator dim: Honk walked in as if it owned the inn. The Cat, who did own the inn, rose slowly. | 鵝將軍大搖大擺走進來。真正的房東貓，慢慢站起。
 Cat right: Goose. | 鵝啊。
-Honk left: HONK! | 嘎——！
+Honk left: HONK! HONK! | 嘎——！
 Cat: We have an agreement. You keep the yard. I keep everything else. | 我們有協議。院子歸你，其他歸我。
 Honk: Honk honk. | 嘎嘎。
 narrator dim: Dun went and stood behind the stove, the only thing in the room bigger than him. | 大墩站到爐子後面。屋裡只有爐子比他大。
@@ -153,7 +153,7 @@ Dun left: Come here. | 過來。
 narrator dim: Honk came out from under the table and put its head inside Dun's coat. | 鵝將軍從桌下出來，把頭鑽進大墩的外套裡。
 Yun right: A good warm coat. Everybody needs one. Even a goose. | 一件好的暖外套。誰都需要，鵝也是。
 Dou right: He's never let anyone hold him. Not even me. | 牠從來不讓人抱。連我都不行。
-Dun: He's heavy. | 牠好重。
+Dun: Heavy goose. | 這鵝真重。
 Tao right: You're not scared of him any more? | 你不怕牠了？
 Dun: Still scared. Holding him anyway. | 還是怕。照樣抱著。
 
