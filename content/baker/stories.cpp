@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <span>
+
+#include "game/story/activity_tables.h"
 
 namespace baker {
 namespace {
@@ -24,11 +27,15 @@ struct Chapter {
     std::vector<std::array<int, 4>> steps;      // speaker, box, placement, figures
     std::vector<std::array<int, 3>> backdrops;  // first step, scene, goods
     std::map<int, int> sideOfSpeaker;
+    // Of an event's story only.
+    std::vector<std::array<double, 3>> goodsPlaces;  // x, y and scale of each backdrop's goods
+    std::set<int> untagged;
 };
 
 struct Story {
     Line line;
     std::map<int, Chapter> chapters;
+    bool event = false;
 };
 
 int indexOf(std::span<const std::string_view> choices, std::string_view word) {
@@ -64,6 +71,8 @@ public:
             if (word[0] == "person" || word[0] == "lengths") continue;
             if (word[0] == "story" && word.size() == 2) {
                 beginStory(line, line.integer(word[1]));
+            } else if (word[0] == "activity" && word.size() == 2) {
+                beginActivity(line, line.integer(word[1]));
             } else if (word[0] == "chapter" && word.size() == 2) {
                 beginChapter(line, line.integer(word[1]));
             } else if (!chapter_) {
@@ -77,6 +86,7 @@ public:
     }
 
     void plan(Plan& plan) const {
+        for (const auto& [id, activity] : activities_) planActivity(plan, id, activity);
         for (const auto& [id, story] : stories_) {
             std::vector<std::string> chapters;
             for (int number = 0; number < kChapters; ++number) {
@@ -92,6 +102,35 @@ public:
     }
 
 private:
+    // An event's story: the chapters that are told, each of the fixed length, the untold ones null.
+    static void planActivity(Plan& plan, int id, const Story& story) {
+        std::vector<std::string> chapters;
+        for (int number = 0; number < ActivityStory::kMostChapters; ++number) {
+            const int last = ActivityStory::lastStep(id, number);
+            const auto chapter = story.chapters.find(number);
+            if (last == 0 || chapter == story.chapters.end()) {
+                chapters.emplace_back("null");
+                continue;
+            }
+            check(chapter->second, last + 1);
+            for (int step = 0; step <= last; ++step) {
+                if (chapter->second.untagged.contains(step) == ActivityStory::isTagged(id, number, step)) {
+                    chapter->second.line.fail(fmt::format("step {} must {}be untagged", step,
+                                                          ActivityStory::isTagged(id, number, step) ? "not " : ""));
+                }
+            }
+            std::vector<std::string> backdrops;
+            for (size_t k = 0; k < chapter->second.backdrops.size(); ++k) {
+                backdrops.push_back(fmt::format("[{},{}]", fmt::join(chapter->second.backdrops[k], ","),
+                                                fmt::join(chapter->second.goodsPlaces[k], ",")));
+            }
+            chapters.push_back(fmt::format(R"({{"backdrops":[{}],"steps":{}}})", fmt::join(backdrops, ","),
+                                           jsonRows(chapter->second.steps)));
+        }
+        plan.addBytes(fmt::format("DataCsv/Story/Activity_{}.json", id), story.line,
+                      fmt::format("{{\"chapters\":[\n{}\n]}}\n", fmt::join(chapters, ",\n")));
+    }
+
     static void check(const Chapter& chapter, int length) {
         if (std::ssize(chapter.steps) != length) {
             chapter.line.fail(fmt::format("the chapter has {} steps, not {}", chapter.steps.size(), length));
@@ -121,32 +160,51 @@ private:
 
     void beginStory(const Line& line, int id) {
         if (!lengths_.contains(id)) line.fail(fmt::format("no 'lengths' line for story {}", id));
-        stories_.try_emplace(id, Story{.line = line});
+        story_ = &stories_.try_emplace(id, Story{.line = line}).first->second;
+        storyId_ = id;
+        chapter_ = nullptr;
+    }
+
+    void beginActivity(const Line& line, int id) {
+        if (id < 0 || id >= ActivityStory::kActivities) line.fail("activities are numbered 0 to 9");
+        if (activities_.contains(id)) line.fail("this activity is already told at " + activities_[id].line.place());
+        activities_.try_emplace(id, Story{.line = line, .event = true});
+        story_ = &activities_[id];
         storyId_ = id;
         chapter_ = nullptr;
     }
 
     void beginChapter(const Line& line, int number) {
         if (storyId_ < 0) line.fail("expected 'story N' first");
-        if (number < 0 || number >= kChapters) line.fail("chapters are numbered 0 to 9");
-        const auto [chapter, isNew] = stories_[storyId_].chapters.try_emplace(number, Chapter{.line = line});
+        if (story_->event ? ActivityStory::lastStep(storyId_, number) == 0 : number < 0 || number >= kChapters)
+            line.fail("this story has no such chapter");
+        const auto [chapter, isNew] = story_->chapters.try_emplace(number, Chapter{.line = line});
         if (!isNew) line.fail("this chapter is already told at " + chapter->second.line.place());
         chapterNumber_ = number;
         chapter_ = &chapter->second;
     }
 
-    void addBackdrop(const Line& line, const std::vector<std::string>& word) {
+    void addBackdrop(const Line& line, std::vector<std::string> word) {
+        std::array<double, 3> place{780, 380, 1.2};
+        if (story_->event && word.size() > 5 && word[word.size() - 5] == "at" && word[word.size() - 2] == "scale") {
+            if (storyId_ > 1) line.fail("only the first two activities place their goods");
+            place = {line.real(word[word.size() - 4]), line.real(word[word.size() - 3]), line.real(word.back())};
+            word.resize(word.size() - 5);
+        }
         const bool hasScene = word.size() == 2 || word.size() == 4;
         const bool hasGoods = (word.size() == 3 || word.size() == 4) && word[word.size() - 2] == "goods";
         if (word.size() != 2 && !hasGoods) line.fail("expected: backdrop [SCENE] [goods NUMBER]");
         const int scene = hasScene ? line.integer(word[1]) : 0, goods = hasGoods ? line.integer(word.back()) : 0;
         if ((hasScene && scene < 1) || (hasGoods && goods < 1)) line.fail("scenes and goods are numbered from 1");
+        if (story_->event && hasGoods && !ActivityStory::sceneHoldsGoods(scene)) line.fail("goods stand in 5, 7 or 9");
 
         const int step = static_cast<int>(chapter_->steps.size());
         auto& backdrops = chapter_->backdrops;
         if (!backdrops.empty() && backdrops.back()[0] == step) line.fail("two backdrops for one step");
-        if (backdrops.size() == kMostBackdrops) line.fail("a chapter has at most five backdrops");
+        const size_t most = story_->event ? ActivityStory::kMostBackdrops : kMostBackdrops;
+        if (backdrops.size() == most) line.fail(fmt::format("a chapter has at most {} backdrops", most));
         backdrops.push_back({step, scene, goods});
+        chapter_->goodsPlaces.push_back(place);
     }
 
     void addStep(const Line& line) {
@@ -157,7 +215,7 @@ private:
         const std::vector<std::string> texts = split(line.text.substr(colon + 1), '|');
         if (texts.size() != 2) line.fail("expected: English | Chinese");
 
-        dictionaries_.add(line, fmt::format("StoryMain/Story_ID_{}", storyId_),
+        dictionaries_.add(line, fmt::format("StoryMain/{}_ID_{}", story_->event ? "Activity" : "Story", storyId_),
                           fmt::format("Story_{}_Step_{}", chapterNumber_, chapter_->steps.size()), texts[0], texts[1]);
         chapter_->steps.push_back(head[0] == kNarrator ? narration(line, head) : speech(line, head));
     }
@@ -177,6 +235,8 @@ private:
                 chapter_->sideOfSpeaker[speaker] = side;
             } else if (direction == "aside") {
                 box = AsideBox;
+            } else if (direction == "untagged" && story_->event) {
+                chapter_->untagged.insert(static_cast<int>(chapter_->steps.size()));
             } else if (entrance = indexOf(kEntrances, direction); entrance < 0) {
                 line.fail(fmt::format("'{}' is none of: left, right, alone, stays, joins, aside", direction));
             }
@@ -189,6 +249,8 @@ private:
     std::map<std::string, int> cast_;
     std::map<int, std::vector<int>> lengths_;
     std::map<int, Story> stories_;
+    std::map<int, Story> activities_;
+    Story* story_ = nullptr;
     int storyId_ = -1;
     int chapterNumber_ = 0;
     Chapter* chapter_ = nullptr;

@@ -166,7 +166,9 @@ void SceneHome::NormalBreakLayer(Reopen reopen) {
             break;
         case Reopen::LevelEntry: add(Screens::levelEntry(this, kArrivalSeconds), kPopupZ); break;
         case Reopen::StoryList: add(Screens::storyList(true), kPopupZ); break;
-        case Reopen::Activity: break;  // the activities have no screens yet
+        case Reopen::Activity:
+            if (Layer* screen = Screens::activityScreen(this)) add(screen, kPopupZ);
+            break;
     }
 }
 

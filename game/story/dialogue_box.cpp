@@ -9,7 +9,6 @@ using namespace GameControl;
 namespace {
 
 constexpr int kLineSize = 30;
-constexpr Point kLinePosition{462, 138};
 
 void addNameTag(Node* box, const StoryStep& step) {
     const float x = step.side == StageSide::Left ? 220 : 710;
@@ -35,9 +34,9 @@ float DialogueBox::ChatTextInfo(const StoryStep& step, DialogueLine line) {
     text_ = box->add(make<Node>(), 2);
     line_ = std::move(line);
     lowerIfLong_ = step.box == ChatBox::Speech;
-    return StoryInfoTextBold(text_, line_.dictionary, line_.key, kLineSize, kLinePosition, true, lowerIfLong_);
+    return StoryInfoTextBold(text_, line_.dictionary, line_.key, kLineSize, linePosition_, true, lowerIfLong_);
 }
 
 void DialogueBox::completeLine() {
-    if (text_) completeStoryLine(text_, line_.dictionary, line_.key, kLineSize, kLinePosition, lowerIfLong_);
+    if (text_) completeStoryLine(text_, line_.dictionary, line_.key, kLineSize, linePosition_, lowerIfLong_);
 }

@@ -16,9 +16,11 @@ public:
     // In place of the line before. Returns the seconds that the typing takes.
     float ChatTextInfo(const StoryStep& step, DialogueLine line);
     void completeLine();  // at once, with the arrow that asks for the next touch
+    void placeLinesAt(Point position) { linePosition_ = position; }
 
 private:
     Handle<Node> text_;
     DialogueLine line_;
     bool lowerIfLong_ = false;
+    Point linePosition_{462, 138};
 };

@@ -44,8 +44,11 @@ bool DialoguePlayer::touchBegan(const Touch&) {
         box_->completeLine();
         state_ = State::Waiting;
         readyAfter(kPauseAfterCompleting);
+    } else if (state_ == State::Ready && step_ + 1 < std::ssize(chapter_.steps)) {
+        NextStepFunc(step_ + 1);
+        stepShownByTouch(step_);
     } else if (state_ == State::Ready) {
-        step_ + 1 < std::ssize(chapter_.steps) ? NextStepFunc(step_ + 1) : end();
+        end();
     }
     return true;
 }

@@ -25,6 +25,11 @@ protected:
     virtual void PlayStorySound(int /*step*/) {}
     virtual void StopLastSound() {}
 
+    // For the timed events' stories.
+    virtual void stepShownByTouch(int /*step*/) {}
+    Node* backdrop() const { return backdrop_; }
+    void placeLinesAt(Point position) { box_->placeLinesAt(position); }
+
 private:
     enum class State { Waiting, Typing, Ready, Ended };
 

@@ -7,6 +7,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/fill.h"
+#include "story/activity_tables.h"
 
 namespace {
 
@@ -15,18 +16,29 @@ constexpr int kCellarScene = 5;
 constexpr engine::Point kCellarShelf{1008, 535};
 
 // The rows of numbers at a path of the document. What is not a number reads as 0.
-template <size_t Width>
-std::vector<std::array<int, Width>> rowsAt(const rapidjson::Document& document, const std::string& path) {
-    std::vector<std::array<int, Width>> rows;
+template <size_t Width, class Number = int>
+std::vector<std::array<Number, Width>> rowsAt(const rapidjson::Document& document, const std::string& path) {
+    std::vector<std::array<Number, Width>> rows;
     const rapidjson::Value* list = rapidjson::Pointer(path.c_str()).Get(document);
     if (!list || !list->IsArray()) return rows;
     for (const rapidjson::Value& source : list->GetArray()) {
         auto& row = rows.emplace_back();
         for (unsigned i = 0; source.IsArray() && i < Width && i < source.Size(); ++i) {
-            if (source[i].IsInt()) row[i] = source[i].GetInt();
+            if constexpr (std::is_same_v<Number, double>) {
+                if (source[i].IsNumber()) row[i] = source[i].GetDouble();
+            } else if (source[i].IsInt()) {
+                row[i] = source[i].GetInt();
+            }
         }
     }
     return rows;
+}
+
+std::optional<rapidjson::Document> documentOf(const std::string& file) {
+    if (!engine::assets().exists(file)) return std::nullopt;
+    rapidjson::Document document;
+    if (document.Parse(engine::assets().read(file).value_or("").c_str()).HasParseError()) return std::nullopt;
+    return document;
 }
 
 template <class Kind>
@@ -55,20 +67,44 @@ StoryBackdrop backdropOf(const std::array<int, 3>& row) {
 namespace SceneStoryData {
 
 std::optional<StoryChapter> readChapter(int story, int chapter) {
-    const std::string file = engine::fill("DataCsv/Story/Story_%d.json", story);
-    if (!engine::assets().exists(file)) return std::nullopt;
-    rapidjson::Document document;
-    if (document.Parse(engine::assets().read(file).value_or("").c_str()).HasParseError()) return std::nullopt;
+    const auto document = documentOf(engine::fill("DataCsv/Story/Story_%d.json", story));
+    if (!document) return std::nullopt;
 
     StoryChapter result;
-    for (const auto& row : rowsAt<4>(document, engine::fill("/chapters/%d/steps", chapter))) {
+    for (const auto& row : rowsAt<4>(*document, engine::fill("/chapters/%d/steps", chapter))) {
         const bool named = GetPeopleBoxNameShow(story, chapter, static_cast<int>(result.steps.size()));
         result.steps.emplace_back(stepOf(row)).named = named;
     }
-    for (const auto& row : rowsAt<3>(document, engine::fill("/chapters/%d/backdrops", chapter))) {
+    for (const auto& row : rowsAt<3>(*document, engine::fill("/chapters/%d/backdrops", chapter))) {
         result.backdrops.push_back(backdropOf(row));
     }
     if (result.steps.empty()) return std::nullopt;
+    return result;
+}
+
+// Each backdrop row also says where its goods stand and how large.
+std::optional<StoryChapter> readActivityChapter(int activity, int chapter) {
+    const int last = ActivityStory::lastStep(activity, chapter);
+    const auto document =
+        last == 0 ? std::nullopt : documentOf(engine::fill("DataCsv/Story/Activity_%d.json", activity));
+    if (!document) return std::nullopt;
+
+    StoryChapter result;
+    for (const auto& row : rowsAt<4>(*document, engine::fill("/chapters/%d/steps", chapter))) {
+        const bool named = ActivityStory::isTagged(activity, chapter, static_cast<int>(result.steps.size()));
+        result.steps.emplace_back(stepOf(row)).named = named;
+    }
+    for (const auto& row : rowsAt<6, double>(*document, engine::fill("/chapters/%d/backdrops", chapter))) {
+        const auto [step, scene, goods, x, y, scale] = row;
+        const bool shown = ActivityStory::sceneHoldsGoods(static_cast<int>(scene));
+        result.backdrops.push_back({static_cast<int>(step),
+                                    static_cast<int>(scene),
+                                    shown ? static_cast<int>(goods) : 0,
+                                    {static_cast<float>(x), static_cast<float>(y)},
+                                    static_cast<float>(scale)});
+    }
+    if (std::ssize(result.steps) != last + 1 || result.backdrops.empty() || result.backdrops[0].step != 0)
+        return std::nullopt;
     return result;
 }
 

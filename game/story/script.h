@@ -51,5 +51,7 @@ namespace SceneStoryData {
 // A chapter of a restaurant's story; nothing if the pack does not tell it.
 std::optional<StoryChapter> readChapter(int story, int chapter);
 bool GetPeopleBoxNameShow(int story, int chapter, int step);
+// A chapter of a timed event's story; nothing unless the pack tells it whole.
+std::optional<StoryChapter> readActivityChapter(int activity, int chapter);
 
 }  // namespace SceneStoryData

@@ -38,6 +38,8 @@ engine::Layer* adTrack(SceneHome* home);
 engine::Layer* cloudSave(SceneHome* home);
 engine::Layer* dailyTasks(SceneHome* home);
 engine::Layer* petPrayer(SceneHome* home);
+// The running event's own screen, which the home opens again after the event's story; null while it has none.
+engine::Layer* activityScreen(SceneHome* home);
 
 // The night market's daily tasks, which its hub adds to itself at `kPopupZ`; their rewards are shown on the hub.
 struct NightTaskLinks {

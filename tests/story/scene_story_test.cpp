@@ -1,4 +1,6 @@
 #include "story/scene_story.h"
+#include "story/activity_tables.h"
+#include "story/scene_story_activity.h"
 #include "story/script.h"
 
 #include <gtest/gtest.h>
@@ -135,16 +137,31 @@ TEST(Story, TheCanalNarratorLeavesTheFiguresAsTheyAre) {
     }
 }
 
-class ToldStory : public testing::TestWithParam<std::tuple<int, int>> {};  // story and language
+// A story as the pack tells it: a restaurant's, or a timed event's, whose chapters may be told one by one.
+struct Told {
+    bool event;
+    int id;
+};
+
+std::vector<Told> everyTold() {
+    std::vector<Told> told;
+    for (const int story : kToldStories) told.push_back({false, story});
+    for (int activity = 0; activity < ActivityStory::kActivities; ++activity) told.push_back({true, activity});
+    return told;
+}
+
+class ToldStory : public testing::TestWithParam<std::tuple<Told, int>> {};  // story and language
 
 // The driver fails the test for any picture, figure or text that the pack lacks.
 TEST_P(ToldStory, PlaysThroughWithEveryLineInsideItsBox) {
-    const auto [story, language] = GetParam();
+    const auto [told, language] = GetParam();
     auto game = Driver::loaded({.language = language});
     for (int chapter = 0; chapter < 10; ++chapter) {
-        const auto script = SceneStoryData::readChapter(story, chapter);
+        const auto script = told.event ? SceneStoryData::readActivityChapter(told.id, chapter)
+                                       : SceneStoryData::readChapter(told.id, chapter);
+        if (told.event && !script) continue;
         ASSERT_TRUE(script);
-        game.open(Screens::story(story, chapter));
+        game.open(told.event ? Scene_Story_Activity::scene(told.id, chapter, false) : Screens::story(told.id, chapter));
         for (int step = 0; step < std::ssize(script->steps); ++step) {
             const std::string key = lineKey(chapter, step);
             if (step > 0) game.tap(kAnywhere);
@@ -157,6 +174,6 @@ TEST_P(ToldStory, PlaysThroughWithEveryLineInsideItsBox) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Story, ToldStory, testing::Combine(testing::ValuesIn(kToldStories), testing::Values(0, 1)));
+INSTANTIATE_TEST_SUITE_P(Story, ToldStory, testing::Combine(testing::ValuesIn(everyTold()), testing::Values(0, 1)));
 
 }  // namespace
