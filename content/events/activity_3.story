@@ -27,7 +27,7 @@ backdrop 2
 narrator hide: Next morning the kitchen was a hill of bamboo leaves. Tao had a plan for each one. | 隔天一早，廚房堆成了竹葉山，每片阿桃都有用處。
 Jin right untagged: Don't mind me. A stranger, counting your dumplings through the window. | 別管我。一個陌生人，隔著窗數你們的粽子。
 Tao left: Thirty-one, thirty-two. Come in and count them properly, then. And wrap. | 三十一、三十二。那就進來好好數，順便包。
-Wen right: I have made a table. Pork, bean, date, and one plain for Granny. | 我列了表：肉粽、豆粽、棗粽，再一個白粽給婆婆。
+Wen right: I have made a table. Pork, bean, date, and one plain for Granny. | 在下列了表：肉粽、豆粽、棗粽，白粽給婆婆。
 Yun right: Plain! I'm old, not boring. Give me the one with the egg yolk. | 白粽！我是老，不是無趣。給我蛋黃的。
 Dun left: Knot? | 怎麼綁？
 Tao left: Round twice, under, pull. Gently, Dun. Gently! | 繞兩圈，穿過去，拉緊。輕一點，大墩。輕一點！
@@ -71,13 +71,13 @@ backdrop 8
 narrator hide: At dawn the Goose Dragon went out on the river for the first time, and turned in a circle. | 天剛亮，鵝龍號第一次下水，原地轉了一圈。
 Yun left: Dun, you're rowing on one side only. | 大墩，你只划一邊。
 Dun right: Other side has the head. | 另一邊看得到頭。
-Wen left: I shall drum the time. One beat, one stroke. I have studied the ancient rhythms. | 我來擊鼓定拍。一拍一槳。古代的節奏我研究過。
+Wen left: I shall drum the time. One beat, one stroke. I have studied the ancient rhythms. | 在下擊鼓定拍，一拍一槳。古代節奏在下研究過。
 narrator dim: Wen drummed a poem of eight lines, five words a line, with a pause for the rhymes. | 文硯敲了一首五言八句的詩，押韻處還停一下。
 Tao right: Wen, they can't row a poem. We went backward on the rhyme. | 文硯，詩沒辦法划。押韻那下我們倒退了。
 Wen left: The rhyme is the best part. | 押韻是最精彩的地方。
 Yu right: Drummer! Less poetry, more BOOM! Like this! BOOM! BOOM! | 鼓手！少點詩，多點咚！這樣！咚！咚！
 narrator dim: Wen tried BOOM. It came out as a very polite knock. | 文硯試著「咚」，結果敲出一聲很有禮貌的叩門聲。
-Wen left: Forgive me. Forty years of my mother telling me not to slam doors. | 見諒。我娘四十年來叫我別摔門。
+Wen left: Forgive me. All my life my mother has told me not to slam doors. | 見諒。家母從小就叫在下別摔門。
 Tao right: Try thinking of lunch. Lunch! Lunch! Lunch! | 想著午飯敲。午飯！午飯！午飯！
 narrator dim: It worked. The Goose Dragon shot down the river, straight, and nobody could stop it. | 有效。鵝龍號筆直衝下河，誰也攔不住。
 Yun left: Right! Right! I said RIGHT! | 右！右！我說右！
@@ -131,7 +131,7 @@ narrator hide: Two days to go. Tao counted the dumplings, and then counted them 
 Tao left: Ninety. Ten have gone. One was the honk toll. Who ate nine? | 九十個，少了十個。一個給了鵝將軍，另外九個呢？
 Cat right: I was asleep. I have witnesses. The witnesses were also asleep. | 我在睡覺，有人證。人證也在睡覺。
 Dun left: Not me. | 不是我。
-Wen right: I keep a ledger of dumplings. Nine went out the back door at midnight. | 粽子我記了帳。半夜有九個從後門出去了。
+Wen right: I keep a ledger of dumplings. Nine went out the back door at midnight. | 粽子在下記了帳。半夜有九個從後門出去了。
 narrator dim: Behind the inn, by the woodpile, nine sad rowers sat in a row, eating. | 店後柴堆邊，九個垂頭喪氣的槳手排排坐著吃粽子。
 Tao right: You're the Golden Ladle's crew! Are you hungry? | 你們是金勺樓的船員！肚子餓嗎？
 narrator dim: They were very hungry. Jin had hired them for gold, and forgot to feed them at all. | 餓壞了。金老闆用金子雇了他們，卻忘了給飯吃。
@@ -185,7 +185,7 @@ narrator hide: The gold boat turned slowly across the river, with Jin shouting a
 chapter 9
 backdrop 10
 narrator hide: The Goose Dragon shot past. The finish flag was ahead, and nothing in the way. | 鵝龍號一衝而過。終點旗就在前面，一路暢通。
-Wen right: We are winning! I have never won anything! Not even an argument with my mother! | 要贏了！我從沒贏過什麼！連跟我娘吵架都沒贏過！
+Wen right: We are winning! I have never won anything! Not even an argument with my mother! | 要贏了！在下從沒贏過！連跟家母吵架都沒贏過！
 Tao left: Granny, look back. | 婆婆，你回頭看。
 narrator dim: Behind them the Golden Ladle was going round and round, and Jin's crew were rowing nowhere. | 後面金勺樓一直在原地打轉，船員們怎麼划都沒用。
 Yun right: Hm. That's how Jin's father looked. Fifty years ago, exactly there. | 哼。金老闆他爹當年也這樣。五十年前，就在那裡。

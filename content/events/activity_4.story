@@ -39,7 +39,7 @@ TaoFlowers left: I'm only stirring the soup. With my arms out. Like this. | 我�
 narrator dim: Tao stirred the soup at arm's length, as if the pot were a bad-tempered dog. | 阿桃伸長手臂攪湯，好像鍋是一條脾氣不好的狗。
 Yun right: Fifty years of cooking, and I've never seen it done standing like a heron. | 煮了五十年飯，從沒見過人像鷺鷥一樣站著煮。
 TaoFlowers left: If I get one spot on it, Fu will cry. He's a steward. It would be dreadful. | 要是沾了一點，福管家會哭。管家哭起來可嚇人了。
-Wen right: I have put a ledger under the pot, to catch any drips. | 我在鍋底墊了本帳簿，接湯汁。
+Wen right: I have put a ledger under the pot, to catch any drips. | 在下在鍋底墊了本帳簿，接湯汁。
 TaoFlowers left: Wen, that's the ledger. | 文硯，那是帳本。
 Wen right: The old one. It has seen worse. It has seen Jin's bills. | 舊的。它見過更慘的，見過金老闆的帳。
 narrator dim: Then Tao took off the flower hat, and put a small ladle inside it, and put it back on. | 阿桃摘下花帽，往裡頭塞了支小湯勺，又戴回去。
@@ -63,7 +63,7 @@ Fu right: Miss Lan won the argument. She was better fed. | 蘭小姐吵贏了。
 Lan right: Sit here, at the top of the table. You sit, and we bring you things. | 坐這兒，主位。你坐著，我們端東西給你。
 narrator dim: Tao sat. She folded her hands. She unfolded them. She sat on them. | 阿桃坐下。手交疊。又鬆開。最後坐在手上。
 Yun right: Good. Stay like that till sunset. | 很好。就這樣坐到太陽下山。
-Wen left: Rule seven: the guest of honour praises each dish. I have written her some praise. | 第七條：上賓每道菜都要稱讚。我替她寫了幾句。
+Wen left: Rule seven: the guest of honour praises each dish. I have written her some praise. | 第七條：上賓每道菜都要稱讚。在下替她寫了幾句。
 Wen left: "This soup is like the rain in spring, which falls..." There are eleven more lines. | 「此湯如春雨，潤物……」後面還有十一句。
 Lan right: Who made the soup? Our new cook. Number forty-two. He's very nervous. | 湯是新廚子做的，第四十二號。他很緊張。
 TaoFlowers left: Forty-two? What happened to forty-one? | 四十二號？那四十一號呢？
