@@ -22,7 +22,7 @@ Tao left: Nobody's been near it for three days. Not Jin, not me. She bit the bro
 Tuo right: A goose. You're all afraid of one goose? | 一隻鵝。你們全怕一隻鵝？
 Yun right: Go and try, Tuo. I'll put the kettle on. Oh, no. I can't. | 你去試試，駝姐。我去燒水。哦，不行，沒柴。
 Tuo right: Little Dun will go. He's guarded gold across a desert. | 小墩去。他護送過金子穿過沙漠。
-Dun left: Goose. | 鵝。
+Dun left: A goose. | 是鵝啊。
 Tuo right: Still? You're still afraid of geese? You, who fought off forty bandits at the Red Pass? | 還怕？你還怕鵝？在紅隘口打退四十個土匪的你？
 Dun left: Bandits don't bite. | 土匪不咬人。
 narrator hide: Everyone looked at the armour. Then everyone looked at Dun. | 大家看著盔甲，又看著大墩。
