@@ -1,4 +1,4 @@
-# The dragon-boat race at Ferry, and a stranger in a straw hat.
+# The dragon-boat race at Ferry, and a stranger who is certainly not Jin.
 activity 3
 
 chapter 0
@@ -15,10 +15,10 @@ Yun right: Of course we row. I steered the Hearth's boat when I was twenty. | �
 Wen left: A boat wants rowers, a drummer and a steerer. We are four, and one of us is a cat. | 要槳手、鼓手和舵手。我們才四個，還有一個是貓。
 Cat right: The cat sits at the prow. Somebody must look important. | 我坐船頭。總得有人負責威風。
 Tao left: And somebody must cook. Rowers run on rice dumplings. I'll wrap a hundred. | 還得有人做飯。划船靠粽子撐腰，我包一百個。
-narrator dim: In the corner sat a man in a very large straw hat, eating noodles very loudly. | 角落坐著一個戴大草帽的人，吃麵吃得很響。
+narrator dim: In the corner sat a man who said he was a stranger, eating noodles very loudly. | 角落坐著一個自稱陌生人的客人，吃麵吃得很響。
 Jin right untagged: The Golden Ladle will row as well. And the Golden Ladle will win. | 金勺樓也要出船。而且金勺樓會贏。
-Tao left: Jin, you wash our plates. That's our hat. | 金老闆，你在我們這兒洗盤子。那頂草帽是我們的。
-narrator dim: The stranger pulled the hat lower. "Hearth Inn" was painted round its brim. | 陌生人把帽子壓低。帽簷上寫著「老灶房」。
+Tao left: Jin, you wash our plates. There's soap on your sleeve. | 金老闆，你在我們這兒洗盤子。袖子上還有肥皂。
+narrator dim: The stranger put his sleeve behind his back, and looked hard at the ceiling. | 陌生人把袖子藏到背後，使勁盯著天花板。
 Yun right: Well, passing stranger, the plates won't wash themselves. | 好啦，過路的陌生人，盤子不會自己洗。
 narrator hide: The stranger went to the kitchen, muttering. The plates came out beautifully. | 陌生人嘀咕著進了廚房。盤子洗得亮晶晶。
 
@@ -39,14 +39,14 @@ Cat right: You throw food to fish, and not to me? I shall write to the captain. 
 Yun right: Write quickly. Lark will take it, and it'll get there in three years. | 快寫吧。雲雀幫你送，三年就到。
 narrator dim: By noon there were a hundred dumplings, and one rang. | 到了中午，粽子一百個，其中一個會響。
 Tao left: Now we only need a boat. | 現在只差一條船了。
-narrator hide: Outside, the straw hat went away quickly down the street, toward Ferry. | 門外，那頂草帽匆匆往渡口方向去了。
+narrator hide: Outside, the stranger went quickly away down the street, toward Ferry. | 門外，那位陌生人匆匆往渡口方向去了。
 
 chapter 2
 backdrop 8
 narrator hide: At Ferry the river was full of boats being painted, and Captain Yu shouted at every one. | 渡口河上滿是上漆的船，余船長對每條都在喊。
 Yu right: Hearth! You came! I said three summers ago you would! | 老灶房！你們來了！三年前我就說你們會來！
 Tao left: Your letter came last week. Have you got a boat for us? | 你的信上禮拜才到。有船給我們嗎？
-Yu right: Had one! Best boat on the river! Then a man in a straw hat hired it! | 本來有！河上最好的船！被一個戴草帽的人租走了！
+Yu right: Had one! Best boat on the river! A stranger hired it! Said he was certainly not Jin! | 有過！最好的船！被個陌生人租了！說他不姓金！
 narrator dim: Down the quay, a long gold boat with a gold dragon's head was being polished. | 碼頭那頭，一條金色長船正在擦亮，船頭是金龍。
 Jin right untagged: A fine boat, isn't it? It belongs to a stranger. Nobody you know. | 好船吧？是個陌生人的。你們不認識。
 Wen left: It has "Golden Ladle" written down both sides. | 船兩邊都寫著「金勺樓」。
