@@ -41,7 +41,7 @@ Dun right: Sideways. | 側著走。
 narrator dim: Wen went in sideways. Then he could not turn round, and came out backwards. | 文硯側身進去，卻轉不了身，只好倒退出來。
 Yun right: In my day officials sent their servants for the ledger. That is why. | 從前官老爺都叫僕人拿帳本，原來是這個緣故。
 Tao right: You can have your lunch through the window, Wen. I'll hand it out to you. | 午飯從窗口遞給你好了，文硯。
-WenRobe left: An official of the fifteenth rank, dining through a window. | 十五名的進士，隔著窗戶吃飯。
+WenRobe left: The fifteenth scholar in the land, dining through a window. | 天下第十五名，隔著窗戶吃飯。
 Shu right: Fifteenth! I shall tell Canal fifth. Nobody there can count. | 十五名！回運河坊我就說第五名。那兒沒人會算數。
 WenRobe left: Mother, the whole of Canal can count. I taught half of them. | 娘，運河坊人人會算數，一半是在下教的。
 narrator dim: The Cat climbed the stairs, jumped, and landed on the left wing of the hat. | 貓掌櫃爬上樓梯一跳，落在帽子的左翅上。
