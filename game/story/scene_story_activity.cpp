@@ -48,15 +48,13 @@ DialogueLine Scene_Story_Activity::lineOf(int step) const {
 }
 
 void Scene_Story_Activity::stepShownByTouch(int step) {
-    if (activityId_ == kShowActivity && chapterId_ == kShowChapter && step == kShowStep && !show_) {
-        show_ = add(make<Node>());
-        PlayFairworks();
-    }
+    if (activityId_ == kShowActivity && chapterId_ == kShowChapter && step == kShowStep && !show_) PlayFairworks();
 }
 
 void Scene_Story_Activity::PlayFairworks() {
     Node* sky = backdrop();
-    if (!sky || !show_) return;
+    if (!sky) return;
+    if (!show_) show_ = add(make<Node>());
     const Point spot{1120.0f + dice().below(120), 660.0f + dice().below(25)};
     Handle<Node> firework =
         ReturnStudioNode(fill("GameAction/CommonAct/YanHua_%d.csb", dice().below(kFireworks)), sky, 2, spot);

@@ -143,6 +143,8 @@ struct Told {
     int id;
 };
 
+void PrintTo(const Told& told, std::ostream* out) { *out << (told.event ? "activity " : "story ") << told.id; }
+
 std::vector<Told> everyTold() {
     std::vector<Told> told;
     for (const int story : kToldStories) told.push_back({false, story});
