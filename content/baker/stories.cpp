@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
 #include <optional>
+#include <set>
 #include <span>
 
 #include "game/story/activity_tables.h"
@@ -372,8 +372,7 @@ private:
 
     void beginStory(const Line& line, const std::vector<std::string>& word) {
         const int index = line.integer(word[1]);
-        if (index < 0 || index >= storiesWanted_)
-            line.fail(fmt::format("{}s are 0 to {}", kind_, storiesWanted_ - 1));
+        if (index < 0 || index >= storiesWanted_) line.fail(fmt::format("{}s are 0 to {}", kind_, storiesWanted_ - 1));
         RooftopStory story{.line = line};
         if (kind_ == "eventday") {
             if (word.size() != 2) line.fail("expected: eventday N");
