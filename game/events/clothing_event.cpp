@@ -82,19 +82,23 @@ void UI_Layer_Activity_Cloth::InitCreate() {
               .lineHeight = BoolLangueChineseFon() ? 22 : 21,
               .fit = {280, 190}});
     const ChapterPagerLayout layout{
-        .chapters = kChapters,
         .button = {505, 99},
         .left = {320, 129},
         .right = {691, 129},
         .name = {504, 176},
         .nameStyle = {.size = 20, .color = kInk, .fit = {300, 0}},
-        .priceLogo = std::string(kSilkLogo),
     };
-    pager_.emplace(
-        panel, activity_, layout, [this](Button* button, int) { BtnClearStoryFunc(button); },
-        [this](Button* button, int chapter) { BtnPlayStoryFunc(button, chapter); });
-    const int price = kChapterSilk[pager_->nextChapter()];
-    pager_->showPrice(price, DataSceneInfo.Silk >= price);
+    pager_.emplace(panel, activity_, layout,
+                   ChapterSale{.prices = kChapterSilk,
+                               .priceLogo = std::string(kSilkLogo),
+                               .balance = [] { return DataSceneInfo.Silk; },
+                               .refusal = "Need_More_SiChou_Value",
+                               .pay =
+                                   [this](int silk, int chapter) {
+                                       MoneyConsumeCloth(silk);
+                                       DataLevelRead::SetMoneyActValue(MainHeroClothInfoData::ActStoryMoney[chapter]);
+                                   },
+                               .award = true});
     InitHeroShow(panel);
     SetIntDataInfoValue(SaveKey::kActivitySeen, activity_);
 }
@@ -104,12 +108,12 @@ void UI_Layer_Activity_Cloth::InitHeroShow(Node* panel) {
     const HeroBonus bonus = HeroClothKind[outfit_.hero][outfit_.outfit];
     const int amount = HeroClothValue[outfit_.hero][outfit_.outfit];
     const int kind = static_cast<int>(bonus);
-    addLabel(panel, mainText("Info_Name_0"), {894, 140}, {.size = 22, .color = kInk});
+    addLabel(panel, mainText("Info_Name_0"), {916, 140}, {.size = 22, .color = kInk});
     const Text line = mainText("Add_Info_Name_%d", kind).with(amount);
     if (bonus == HeroBonus::Combo) {
-        addLabel(panel, line, {894, 80}, {.size = 16, .color = kInk, .wrap = 300, .align = Align::Centre});
+        addLabel(panel, line, {916, 80}, {.size = 16, .color = kInk, .wrap = 300, .align = Align::Centre});
     } else {
-        addLabel(panel, line, {894, 80}, {.size = 22, .color = kInk, .fit = {240, 0}});
+        addLabel(panel, line, {916, 80}, {.size = 22, .color = kInk, .fit = {240, 0}});
     }
 
     Node* window = panel->add(make(), kContentZ, {770, 168});
@@ -148,26 +152,6 @@ void UI_Layer_Activity_Cloth::BuyGoodsLayer(Node* panel) {
     allowanceText_ = addLabel(ribbon_, textOf("StoryInfo", "Astrict_Name").with(allowance_), {67, 16},
                               {.size = 14, .fit = {110, 0}});
     ribbon_->setVisible(allowance_ > 0);
-}
-
-void UI_Layer_Activity_Cloth::BtnClearStoryFunc(Button* button) {
-    const int price = kChapterSilk[pager_->nextChapter()];
-    if (DataSceneInfo.Silk < price) {
-        ZpAudio::playEffect(Sound::Refused);
-        return CustomNeedMoreHint("Need_More_SiChou_Value", 36);
-    }
-    BtnEndedSetParameter(button, true, false);
-    MoneyConsumeCloth(price);
-    const int chapter = pager_->page();
-    pager_->countBought();
-    DataLevelRead::SetMoneyActValue(MainHeroClothInfoData::ActStoryMoney[chapter]);
-    ChapterPager::playChapter(activity_, chapter, true);
-}
-
-void UI_Layer_Activity_Cloth::BtnPlayStoryFunc(Button* button, int chapter) {
-    BtnEndedSetParameter(button, true, false);
-    DataServerData.ActivityViewChapter = chapter;
-    ChapterPager::playChapter(activity_, chapter, false);
 }
 
 void UI_Layer_Activity_Cloth::MoneyConsumeCloth(int silk) {

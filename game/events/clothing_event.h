@@ -14,7 +14,6 @@ struct Purchase;
 
 namespace ClothingEvent {
 
-inline constexpr int kChapters = 5;
 inline constexpr std::array kChapterSilk{5, 10, 15, 20, 40};
 inline constexpr int kDefaultAllowance = 10;
 
@@ -37,8 +36,6 @@ private:
     void InitCreate();
     void InitHeroShow(Node* panel);
     void BuyGoodsLayer(Node* panel);
-    void BtnClearStoryFunc(Button* button);
-    void BtnPlayStoryFunc(Button* button, int chapter);
     void BtnBuyGoods(int goods);
     void MoneyConsumeCloth(int silk);
     void MoneyConsumeNew(int goods, const Purchase& purchase);

@@ -70,19 +70,18 @@ void UI_Layer_Activity::InitCreate() {
     addCloseButton({816, 488}, [this] { ClearButtonFunc(); }, {.sound = Sound::Button, .once = true});
 
     const ChapterPagerLayout layout{
-        .chapters = kChapters,
         .button = {420, 89},
         .left = {236, 91},
         .right = {604, 91},
         .name = {419, 299},
         .nameStyle = {.size = 19, .color = {255, 234, 212}, .outline = {{139, 74, 46}, 2}, .fit = {300, 0}},
-        .priceLogo = activityPicture("Act_Money_%d", activity_),
     };
-    pager_.emplace(
-        panel, activity_, layout, [this](Button* button, int) { BtnClearStoryFunc(button); },
-        [this](Button* button, int chapter) { BtnPlayStoryFunc(button, chapter); });
-    const int price = kActivityChapterPrices[pager_->nextChapter()];
-    pager_->showPrice(price, DataSceneInfo.ActivityMoney >= price);
+    pager_.emplace(panel, activity_, layout,
+                   ChapterSale{.prices = kActivityChapterPrices,
+                               .priceLogo = activityPicture("Act_Money_%d", activity_),
+                               .balance = [] { return DataSceneInfo.ActivityMoney; },
+                               .refusal = "Need_More_Value",
+                               .pay = [this](int price, int) { MoneyConsume(price); }});
     InitAwardCreate(panel);
     SetIntDataInfoValue(SaveKey::kActivitySeen, activity_);
 }
@@ -112,29 +111,11 @@ void UI_Layer_Activity::InitAwardCreate(Node* panel) {
             textOf("StoryInfo", "Activity_Story_Plan").with(std::min(bought, kBoxThresholds[i]), kBoxThresholds[i]),
             {kPlanX[i], 181}, {.size = 16, .color = {255, 241, 228}, .z = kBadgeZ});
 
-        box.bubble = CreateSprite(picture("Logo_Story_Pop"), panel, kBadgeZ + 1, {kBubbleX[i], 234});
+        // The bubble stands on its tail, over the box.
+        box.bubble = CreateSprite(picture("Logo_Story_Pop"), panel, kBadgeZ + 1, {kBubbleX[i], 234}, 1, {0.5f, 0});
         CreateSprite(activityPicture("Get_%d_%d", activity_, i), box.bubble, 1, kInBubble);
         box.bubble->hide();
     }
-}
-
-void UI_Layer_Activity::BtnClearStoryFunc(Button* button) {
-    const int price = kActivityChapterPrices[pager_->nextChapter()];
-    if (DataSceneInfo.ActivityMoney < price) {
-        ZpAudio::playEffect(Sound::Refused);
-        return CustomNeedMoreHint("Need_More_Value", 36);
-    }
-    BtnEndedSetParameter(button, true, false);
-    MoneyConsume(price);
-    const int chapter = pager_->page();
-    pager_->countBought();
-    ChapterPager::playChapter(activity_, chapter, false);
-}
-
-void UI_Layer_Activity::BtnPlayStoryFunc(Button* button, int chapter) {
-    BtnEndedSetParameter(button, true, false);
-    DataServerData.ActivityViewChapter = chapter;
-    ChapterPager::playChapter(activity_, chapter, false);
 }
 
 void UI_Layer_Activity::MoneyConsume(int price) {

@@ -12,7 +12,6 @@ class SceneHome;
 
 namespace StoryEvent {
 
-inline constexpr int kChapters = 10;
 inline constexpr int kBoxes = 5;
 // Chapters bought that open each box.
 inline constexpr std::array kBoxThresholds{2, 4, 6, 8, 10};
@@ -40,8 +39,6 @@ private:
     void InitCreate();
     void ActivityContinueTime(Node* panel);
     void InitAwardCreate(Node* panel);
-    void BtnClearStoryFunc(Button* button);
-    void BtnPlayStoryFunc(Button* button, int chapter);
     void BtnOpenAward(int box);
     void MoneyConsume(int price);
     void GetGoodsAwary(int box);

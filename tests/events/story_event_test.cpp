@@ -9,7 +9,7 @@
 #include "home/scene_home.h"
 #include "story/scene_story_activity.h"
 #include "tests/driver/sight.h"
-#include "tests/home/at_home.h"
+#include "tests/events/at_event.h"
 #include "ui/sound.h"
 
 namespace {
@@ -24,24 +24,15 @@ constexpr Point kBoxes[] = {{168, 218}, {294, 218}, {421, 218}, {545, 218}, {670
 std::string chapterName(int chapter) { return engine::fill("Activity_6_Name_%d", chapter); }
 std::string boxKey(int box) { return engine::fill("Bool_Game_Activity_6_Award_%d", box); }
 
-// On the home screen on a day of the festival, with its screen open.
-Driver atFestival(std::vector<SavedValue> save, int lastPlayed = 0) {
-    save.emplace_back("Bool_Clear_Home_Func_0", true);
-    auto game = atHome({.save = std::move(save), .date = "2026-03-04"});
-    DataServerData.ActivityViewChapter = lastPlayed;
-    game.press("Btn_Activity_Id_6").wait(1.5);
-    return game;
-}
-
 Driver& tapBox(Driver& game, int box) {
     return game.tap(game.picture("ActivityNode.png")->worldPoint(kBoxes[box])).wait(0.6);
 }
 
-bool buyShown(int price) {
-    const engine::Label* label = sight::labelSaying(engine::fill("-%d", price));
-    return label && label->showing();
+Driver& buy(Driver& game, int price) { return game.tap(chapterPrice(price)); }
+
+Driver atFestival(std::vector<SavedValue> save, int lastPlayed = 0) {
+    return atEvent("2026-03-04", "Btn_Activity_Id_6", std::move(save), lastPlayed);
 }
-Driver& buy(Driver& game, int price) { return game.tap(sight::labelSaying(engine::fill("-%d", price))); }
 
 }  // namespace
 
@@ -183,5 +174,47 @@ TEST(StoryEvent, EachEventsBoxesGiveFromItsOwnTable) {
         if (gives) {
             EXPECT_EQ(std::pair(decoration->kind, decoration->item), std::pair(gives->kind, gives->item));
         }
+    }
+}
+
+namespace {
+
+bool eventButtonDotted(const Driver& game, std::string_view caption) {
+    const engine::Button* button = game.button(caption);
+    for (const engine::Sprite* dot : sight::pictures("Hint_Red.png"))
+        if (sight::isWithin(dot, button)) return true;
+    return false;
+}
+
+}  // namespace
+
+// The event button's red dot asks for a visit to a new event, a box to open or a chapter that can be paid; a visit
+// to the clothing event clears its dot for good.
+TEST(EventButtonDot, ComesBackByItsRules) {
+    const struct {
+        std::string_view date, caption;
+        std::vector<SavedValue> save;
+        bool dotted;
+    } cases[] = {
+        {"2026-03-04", "Btn_Activity_Id_6", {}, true},
+        {"2026-03-04", "Btn_Activity_Id_6", {{"Int_Activity_Hint_Id", 6}, {kMoney, 9}}, false},
+        {"2026-03-04", "Btn_Activity_Id_6", {{"Int_Activity_Hint_Id", 6}, {kMoney, 10}}, true},
+        {"2026-03-04", "Btn_Activity_Id_6", {{"Int_Activity_Hint_Id", 6}, {kChapters, 2}}, true},
+        {"2026-03-04", "Btn_Activity_Id_6", {{"Int_Activity_Hint_Id", 6}, {kChapters, 2}, {boxKey(0), true}}, false},
+        {"2026-05-20", "Btn_Activity_Id_9", {}, true},
+        {"2026-05-20", "Btn_Activity_Id_9", {{"Int_Activity_Hint_Id", 9}}, false},
+    };
+    for (const auto& [date, caption, save, dotted] : cases) {
+        auto saved = save;
+        saved.emplace_back("Bool_Clear_Home_Func_0", true);
+        auto game = atHome({.save = std::move(saved), .date = std::string(date)});
+        EXPECT_EQ(eventButtonDotted(game, caption), dotted) << caption << " with " << save.size() << " values";
+    }
+    // A first visit clears what only newness asked for.
+    for (std::string_view date : {"2026-03-04", "2026-05-20"}) {
+        const std::string caption = date == "2026-03-04" ? "Btn_Activity_Id_6" : "Btn_Activity_Id_9";
+        auto game = atEvent(date, caption);
+        game.press("Btn_Clear.png").wait(1);
+        EXPECT_FALSE(eventButtonDotted(game, caption)) << date;
     }
 }
