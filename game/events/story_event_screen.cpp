@@ -111,8 +111,7 @@ void UI_Layer_Activity::InitAwardCreate(Node* panel) {
             textOf("StoryInfo", "Activity_Story_Plan").with(std::min(bought, kBoxThresholds[i]), kBoxThresholds[i]),
             {kPlanX[i], 181}, {.size = 16, .color = {255, 241, 228}, .z = kBadgeZ});
 
-        // The bubble stands on its tail, over the box.
-        box.bubble = CreateSprite(picture("Logo_Story_Pop"), panel, kBadgeZ + 1, {kBubbleX[i], 234}, 1, {0.5f, 0});
+        box.bubble = CreateSprite(picture("Logo_Story_Pop"), panel, kBadgeZ + 1, {kBubbleX[i], 234});
         CreateSprite(activityPicture("Get_%d_%d", activity_, i), box.bubble, 1, kInBubble);
         box.bubble->hide();
     }
