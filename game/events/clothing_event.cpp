@@ -131,7 +131,7 @@ void UI_Layer_Activity_Cloth::BuyGoodsLayer(Node* panel) {
                                                picture("Goods_Node_BaoYu"), picture("Goods_Node_Money"),
                                                activityPicture("Goods_Act_%d_Money", activity_)};
     const int prices[kGoods] = {kOutfitPrice, kJadePrice, kCoinBundlePrice, kMoneyBundlePrice};
-    const int amounts[kGoods] = {0, 1, allowance_ == 0 ? kCoinsAfter : kCoinsWhileAllowed, kMoneyPerBundle};
+    const int amounts[kGoods] = {0, 1, allowance_ < 1 ? kCoinsAfter : kCoinsWhileAllowed, kMoneyPerBundle};
     const std::string moneyLogo = activityPicture("Act_Money_%d", activity_);
     for (int goods = 0; goods < kGoods; ++goods) {
         Button* cell = cells_[goods] = addGoodsCell(panel, picture("Cloth/Cloth_Goods_Node"), cellPlace(goods));

@@ -108,6 +108,17 @@ TEST(ClothingEvent, TenCoinBundlesUseTheAllowanceAndThenBundlesAreSmall) {
     EXPECT_EQ(game.savedInt(kAllowance, -1), 0);
 }
 
+// A save from elsewhere may hold an allowance below zero: the cell then says what it sells.
+TEST(ClothingEvent, AnAllowanceBelowZeroSellsAndShowsSmallBundles) {
+    auto game = atFashion({{kMoney, 100}, {kCoins, 0}, {kAllowance, -3}});
+    EXPECT_FALSE(game.showsWords("10000"));
+    EXPECT_TRUE(game.showsWords("1000"));
+    game.tap(cell(game, ClothingEvent::Coins)).wait(0.6).tap(game.button("Name_Buy")).wait(1);
+    EXPECT_EQ(game.savedInt(kCoins), 1000);
+    EXPECT_EQ(game.savedInt(kMoney), 0);
+    EXPECT_EQ(game.savedInt(kAllowance, 0), -3);
+}
+
 TEST(ClothingEvent, TheOutfitIsBoughtOnceAndWornAtOnce) {
     auto game = atFashion({{kMoney, 2700}});
     EXPECT_FALSE(soldOut(cell(game, ClothingEvent::Outfit)));
