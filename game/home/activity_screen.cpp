@@ -1,4 +1,6 @@
 #include "ui/screens.h"
 
+#include "events/story_event_screen.h"
+
 // The event screens reopen themselves from here.
-engine::Layer* Screens::activityScreen(SceneHome*) { return nullptr; }
+engine::Layer* Screens::activityScreen(SceneHome* home) { return openActivityScreen(home, true); }

@@ -4,6 +4,7 @@
 #include "data/calendar.h"
 #include "data/records.h"
 #include "data/save_keys.h"
+#include "events/story_event_screen.h"
 #include "home/edge_button.h"
 #include "home/scene_home.h"
 #include "home/status_bar.h"
@@ -43,7 +44,8 @@ HomeActivities::HomeActivities(Node* buttons) {
     const bool story = GetActNormal();
     addButton(buttons, fill("SceneHome/UI/Activity_%d.png", activity), kEdgeIconCentre,
               mainText("Btn_Activity_Id_%d", activity),
-              story ? DataLevelRead::BoolActRedEnd : DataLevelRead::BoolActClothRed);
+              story ? DataLevelRead::BoolActRedEnd : DataLevelRead::BoolActClothRed,
+              [this] { openOnHome([](SceneHome* home) { return openActivityScreen(home, false); }); });
     if (story) {
         addButton(buttons, fill("SceneHome/UI/Activity_Coin_%d.png", activity), kEdgeIconCentre,
                   mainText("Btn_Activity_Coin"), DataLevelRead::BoolActRedEndCoin,

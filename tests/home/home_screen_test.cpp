@@ -74,7 +74,7 @@ TEST(Home, TheDaysActivityAddsItsButtonsAboveTheGifts) {
 TEST(Home, NoRedDotAsksForAPlaceWithoutAScreen) {
     auto game =
         atHome({.save = {{"Bool_Clear_Home_Func_0", true}, {"Bool_Clear_Home_Func_5", true}, {"String_Use_Id", "mei"}},
-                .date = "2026-03-04T20:00:00"});
+                .date = "2026-09-01T20:00:00"});  // an evening without an event, whose screens would ask for a visit
     EXPECT_EQ(game.count("Hint_Red.png"), 0);
     EXPECT_EQ(game.press("Btn_Info_Id_0").wait(1).count("Hint_Red.png"), 3) << "the setup, the goods and the pet";
 }
@@ -200,7 +200,9 @@ TEST(HomeRoom, OnAFestivalDayTheCatsRedMarkLeadsToItsOwnQuestionsFirst) {
                                      {"Bool_Cat_Day_Question", true},
                                      {"Int_Cat_Xn_Question_Sum", answered},
                                      {"Bool_Clear_Home_Func_0", moneyMode},
-                                     {"String_Use_Id", "mei"}},
+                                     {"String_Use_Id", "mei"},
+                                     {"Int_Activity_Hint_Id", 6},  // the event's screens have been seen
+                                     {"Int_Activity_Hint_Coin_Id", 6}},
                             .date = "2026-02-20T12:00:00"});  // the sixth day, whose questions are 15 to 17
         if (festival) DataServerData.ActivityId = 2;
         game.find<HomeRoom>()->PetInitPostKind();

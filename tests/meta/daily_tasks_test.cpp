@@ -23,7 +23,9 @@ SavedValue progressOf(int task, int progress) { return {fill("Int_Task_%d_Plan",
 
 Driver homeWithTasks(std::vector<SavedValue> save, std::string date = "2026-03-04T12:00:00") {
     save.emplace_back("Bool_Clear_Home_Func_0", true);
-    save.emplace_back("String_Use_Id", "mei");  // logged in, so that the cloud button has no dot of its own
+    save.emplace_back("String_Use_Id", "mei");     // logged in, so that the cloud button has no dot of its own
+    save.emplace_back("Int_Activity_Hint_Id", 6);  // the event's screens seen, and so for their buttons
+    save.emplace_back("Int_Activity_Hint_Coin_Id", 6);
     return atHome({.save = std::move(save), .date = std::move(date)});
 }
 

@@ -13,6 +13,7 @@
 #include "play/rescue/layer_prop_show.h"
 #include "play/rescue/over_teach_com.h"
 #include "play/result/scene_game_over.h"
+#include "tests/events/at_event.h"
 #include "tests/home/at_home.h"
 #include "tests/home/entry_fixture.h"
 #include "ui/panels/quantity_dialog.h"
@@ -237,6 +238,10 @@ const Screen kScreens[] = {
          return game;
      },
      press("Btn_Clear.png"), homeAnswers},
+    {"UI_Layer_Activity", [] { return atEvent("2026-03-04", "Btn_Activity_Id_6"); }, press("Btn_Clear.png"),
+     homeAnswers},
+    {"UI_Layer_Activity_Cloth", [] { return atEvent("2026-05-20", "Btn_Activity_Id_9"); }, press("Btn_Clear.png"),
+     homeAnswers},
     {"UI_Layer_PrayHelp", [] { return shrineAnd(press("Touch_Pray.png")); }, press("Name_True"), shrineAnswers},
     {"UI_Layer_NoVit",
      [] {
