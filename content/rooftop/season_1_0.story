@@ -170,7 +170,7 @@ Tao left: Shall we send them something? | 我們送點什麼給他們？
 narrator dim: Tao swung the roof lantern. Far down the river, the boat's lantern swung back. | 阿桃揮了揮屋頂的燈籠。河上那盞燈，也晃了回來。
 Yu right: We'll tell Ferry the Hearth is lit! | 我們回去告訴渡口，老灶房亮著燈！
 narrator dim: Dun let down a bun in a basket on a very long rope. Lu caught it without a hook. | 大墩用長繩吊下一籃包子，老鷺沒用鉤子就接住了。
-Lu right: First catch in twenty years. | 二十年來，頭一回釣到東西。
+Lu right: My second catch in twenty years. The first was the captain. | 二十年來第二次釣到東西。第一次是船長。
 
 day 14 question 3 reply 5 end 6 award 3 5
 A: Catch it in a pot | 拿鍋接水

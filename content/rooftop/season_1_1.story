@@ -179,7 +179,7 @@ Lu right: Choose. I always catch what I'm waiting for. | 你挑。我等什麼�
 narrator dim: A man walked by. His hat caught on the line, and rose gently up to the roof. | 一個人走過，帽子掛上了線，輕輕升上了屋頂。
 Lu right: A fine hat. I'll let it go again. They're better in the wild. | 好帽子。我放它回去。它在外頭比較好。
 narrator dim: The noodle seller looked up, laughed, and tied a bowl to the end of the line. | 賣麵的抬頭一看，笑了，在線頭綁上一碗麵。
-Lu right: The best catch in twenty years. Tonight, anyway. | 二十年來最好的收穫。今晚來說。
+Lu right: A fine catch. Not as fine as the captain, but fine. | 好收穫。比不上船長，但很好。
 
 day 15 question 3 reply 5 end 7 award 5 3
 A: Salt the melon | 西瓜撒鹽
@@ -272,7 +272,7 @@ Qiu right: Yun. Your hands look like a woman who's been lazy for a whole summer.
 Yun left: Yours look like a woman who talks too much. | 你那雙手，看起來話太多。
 Tao right: It's too hot for a contest! ...Isn't it? | 這麼熱不比賽吧！……不是嗎？
 narrator dim: They pulled noodles on the roof until they were as fine as the hair on Wen's worried head. | 她們在屋頂拉麵，拉得細如文硯的煩惱絲。
-Qiu right: A draw. Again. Fifty years, and you've never once lost, and nor have I. | 平手。又平手。五十年了，你沒輸過，我也沒有。
+Qiu right: A draw. Twice now. Careful, Yun, it's becoming a habit. | 又平手。兩回了。阿雲，小心成了習慣。
 Qiu right: Very well. We'll talk. About whose granddaughter cooks better. | 好吧。聊天。聊誰家孫女做菜比較好。
 Yun left: You haven't got one. | 你又沒有孫女。
 Qiu right: I'll borrow yours. | 我借你的。
