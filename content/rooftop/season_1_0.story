@@ -50,7 +50,7 @@ Wen right: I hold the deeds to this building. They mention no tile. | 這房子�
 Cat left: Read the back. In paw. | 看背面。爪印寫的。
 narrator dim: Wen turned the deed over. There was, undeniably, a paw print. | 文硯翻過地契，背面果然有個爪印。
 Wen right: I have seen worse signatures at the magistrate's. | 衙門裡比這還潦草的畫押，我見多了。
-Dun right: Done. | 好了。
+Dun right: There. Shade. | 喏，陰涼。
 narrator dim: Dun had gone to stand by the chimney. His shadow covered four tiles and a cat. | 大墩往煙囪旁一站，影子蓋住四塊瓦和一隻貓。
 
 day 4 question 3 reply 5 end 7 award 3 5
@@ -174,14 +174,14 @@ Lu right: My second catch in twenty years. The first was the captain. | 二十�
 
 day 14 question 3 reply 5 end 6 award 3 5
 A: Catch it in a pot | 拿鍋接水
-B: Mend the roof | 補屋頂
+B: Find the leak | 找漏洞
 narrator hide: Somewhere under the tiles, something went drip. | 瓦片底下，有個地方滴答了一聲。
 Cat left: A leak. Over my bed. I have been patient, but I am a landlord. | 漏水了，就漏在我床上。我很有耐心，但我是房東。
 Wen right: It has not rained for nine days. How can it leak? | 九天沒下雨了，怎麼會漏？
-Tao right: Found it! Dun left the jar tap open. Nobody waste it, that's soup water! | 找到了！大墩沒關缸口。別浪費，那是熬湯的水！
-Cat left: The landlord does not sleep in soup. | 房東不睡在湯裡。
-Dun right: Sorry. Mended. | 對不起。補好了。
-narrator dim: He had stuck a cork in the jar, and a second cork, for safety, in the cat's view. | 他塞上了缸口，又多塞了一個，擋住貓的視線。
+Tao right: A pot under the drip! Whatever it is, by morning it's soup water. | 拿鍋接著！不管是什麼，明早都是熬湯水。
+Cat left: The landlord does not sleep beside soup. | 房東不睡在湯旁邊。
+Dun right: Found it. My fault. The jar's tap. | 找到了。我的錯。缸口沒關。
+narrator dim: He corked the jar, then added a second cork, for safety, and to please the cat. | 他塞好缸口，又多塞一個，保險，也讓貓安心。
 
 day 15 question 4 reply 5 end 6 award 5 3
 A: Leave it free | 讓牠飛
@@ -207,7 +207,7 @@ narrator dim: From the roof she could see the river, the lanterns, and her son, 
 Shu right: I see. I'll stay for supper, then. | 我懂了。那我留下來吃晚飯。
 
 day 17 question 3 reply 5 end 7 award 3 5
-A: Dun stays up here | 大墩別動
+A: Let Honk be | 由牠去
 B: Feed the goose | 餵鵝
 narrator hide: There was a flap, and a honk, and a goose was standing on the ridge of the roof. | 撲騰一聲，嘎的一叫，屋脊上站了一隻鵝。
 Dun left: That's Honk. He came from Bridge. He found me. | 是鵝將軍。從橋頭來的。牠找到我了。
@@ -215,7 +215,7 @@ Tao right: He's only come to visit, Dun. Look, he's brought a feather for you. |
 narrator dim: Dun stayed exactly where he was, like a wall that has decided to be a wall. | 大墩一動不動，像一堵決心當牆的牆。
 Dun left: Nice goose. Very nice. Over there. | 好鵝。很好的鵝。待在那邊。
 narrator dim: Tao put down a bowl of rice. Honk ate it, bowed, and flew home to Bridge. | 阿桃放下一碗飯。鵝吃完，點點頭，飛回橋頭去了。
-Dun left: He bowed to me. | 牠向我鞠躬了。
+Dun left: He bowed. At me. | 牠對我鞠躬。
 Tao right: You're friends now. Nearly. | 你們是朋友了。差不多。
 
 day 18 question 4 reply 6 end 7 award 5 3
@@ -268,7 +268,7 @@ day 22 question 4 reply 6 end 8 award 3 5
 A: A poem about heat | 寫熱的詩
 B: A poem about cool | 寫涼的詩
 Wen right: I shall write a poem for the season. Tao, give me a word. | 我要替這季節寫首詩。阿桃，給我一個字。
-Tao left: Lunch. | 午飯。
+Tao left: Lunch, obviously. | 當然是午飯。
 Wen right: A word about summer. | 跟夏天有關的字。
 Tao left: Summer lunch. | 夏天的午飯。
 Wen right: "The tiles are warm, the ink runs thin, the cicada takes my rhyme." | 「瓦暖墨乾，蟬奪我韻。」
@@ -295,7 +295,7 @@ B: Add more sugar | 多加糖
 narrator hide: Tao carried up a jug of sour plum drink, with the ice tinkling. | 阿桃端著一壺酸梅湯上來，冰塊叮噹響。
 Tao left: Sour plum, the colour of sunset. Who's thirsty? | 酸梅湯，夕陽的顏色。誰渴了？
 Wen right: It is rather sour. I have made a face I cannot undo. | 好酸。我的臉皺起來，回不去了。
-Dun right: More. | 還要。
+Dun right: More, please. | 再來一碗。
 Tao left: More ice! Now it rattles like a tambourine. | 多加冰！現在搖起來像鈴鼓。
 Tao left: More sugar! Wen, try your face now. | 多加糖！文硯，臉鬆開試試。
 Wen right: It is undone. It is smiling, in fact. | 鬆開了。事實上，還在笑。
@@ -336,7 +336,7 @@ Wen right: That is a crater. Probably. | 那是坑。大概吧。
 Dun left: A plate. A big clean plate. | 盤子。一個洗乾淨的大盤子。
 Yun right: Then someone's finished their dinner. Good. | 那就是有人把飯吃光了。很好。
 
-day 28 question 4 reply 5 end 7 award 3 5
+day 28 question 4 reply 6 end 7 award 3 5
 A: Drink water | 多喝水
 B: Stop working | 少幹活
 narrator hide: Doctor Ma came up the ladder, with a bag in one hand and a fan in the other. | 麻大夫爬上梯子，一手提藥箱，一手搖扇子。

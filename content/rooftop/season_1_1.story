@@ -152,7 +152,7 @@ B: Write in water | 用水寫字
 Wen right: My ink dries on the brush before it reaches the paper. | 我的墨還沒碰到紙，就在筆上乾了。
 Tao left: So write faster! | 那就寫快點！
 Wen right: The brush only knows one speed. Careful. | 這支筆只有一種速度：小心。
-Dun left: What will you do? | 那怎麼辦？
+Dun left: What will you do? | 那你怎麼辦？
 Wen right: I shall rise before dawn, when the ink is still asleep. | 我要天亮前起來，趁墨還在睡。
 Wen right: I shall write on the tiles in water. The poem dries as I finish it. | 我用水在瓦上寫字。寫完，詩就乾了。
 Tao left: Then read it to us quickly! | 那快點念給我們聽！
@@ -228,7 +228,7 @@ Yun right: Very good. Now can we eat out of the band? | 很好。現在可以拿
 narrator dim: They listened until the rain stopped, and then listened to the quiet. | 他們一直聽到雨停，又聽了一會兒安靜。
 Wen right: That was the best part. It had no frying in it at all. | 這段最好。一點煎東西的聲音都沒有。
 
-day 19 question 3 reply 5 end 7 award 5 3
+day 19 question 3 reply 6 end 7 award 5 3
 A: Keep the fire in | 守住爐火
 B: Let it rest a night | 讓火歇一晚
 narrator hide: Old Shi came from Pine, carrying a covered pot of coals, tenderly, as if it were a baby. | 松嶺的石老爹來了，捧著一罐炭火，像抱著娃娃。
@@ -320,7 +320,7 @@ Yun right: I was never small. I was short for a while. | 我從沒小過。只�
 Wen left: Then a story about when you were short. | 那就講你矮的時候。
 Yun right: I fell down the well, once. I sat in the water all afternoon with the melons, quite happy. | 我掉進過井裡，跟西瓜一起泡了一下午，很快活。
 Yun right: My first kitchen was a box under my mother's stove. I cooked a beetle. It was not good. | 我頭一個廚房是灶下的箱子。煮了隻甲蟲，難吃。
-Tao left: Then what? | 然後呢？
+Tao left: And then? | 後來呢？
 Yun right: Then I cooked something else. That's the whole story of cooking, child. | 然後我煮了別的。孩子，這就是做菜的全部道理。
 
 day 27 question 3 reply 5 end 7 award 5 3

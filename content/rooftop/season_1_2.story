@@ -45,10 +45,10 @@ Wen right: I have prepared a method. It is in three parts. | 我準備了一套�
 narrator dim: Tao knocked on every one, and put her ear to each like a doctor. | 阿桃每顆都敲了，還像大夫一樣，耳朵貼上去聽。
 Tao left: This one! It said "come in". | 這顆！它說「請進」。
 narrator dim: Dun lifted them all, one in each hand, and kept the heavier, like a scale. | 大墩一手一顆全舉過一遍，像秤一樣，留下重的。
-Dun right: Heavy. | 重。
+Dun right: This one. Heavy. | 這顆。重。
 Wen right: My method had three parts, and it picked the same one. I wasted two of them. | 我的三步驟也選了這顆。有兩步白費了。
 
-day 4 question 4 reply 5 end 7 award 5 3
+day 4 question 4 reply 7 end 8 award 5 3
 A: Yoghurt with honey | 蜂蜜優格
 B: Yoghurt with melon | 西瓜優格
 narrator hide: Ying from the steppe came up with a leather pot, and Dun said hello very quietly. | 草原的英子提著皮罐子上來，大墩小聲打了招呼。
@@ -56,9 +56,10 @@ Ying right: Yoghurt, from the camp. I kept it cold in a stream for four days. | 
 Tao left: Ying! Dun still talks about your wedding plates. | 英子！大墩還常提起你的婚禮盤子。
 Ying right: So do I. He broke eleven. I've forgiven him ten. | 我也常提。他摔破十一個，我原諒了十個。
 Ying right: With honey. The herders eat it like this after a hot ride. | 加蜂蜜。牧民騎馬回來，天熱就這樣吃。
-Dun left: There. Eleven. | 好了。第十一個。
+Dun left: Sorry about the plates. All eleven. | 盤子的事，對不起。十一個都是。
 Wen right: He has been waiting to say that for two years. | 這句話他等了兩年。
 Ying right: Melon in yoghurt? You lot put melon in everything. | 優格加西瓜？你們什麼都加西瓜。
+Ying right: ...All right, it's nice. Don't tell the herders. | ……好吧，好吃。別告訴牧民。
 
 day 5 question 3 reply 6 end 7 award 3 5
 A: Stamp the melons | 替西瓜蓋印
@@ -110,14 +111,14 @@ Sha right: Ice! At Dune we've only heard of it. Tastes like a rumour. | 冰！�
 
 day 9 question 3 reply 6 end 7 award 5 3
 A: Cold tofu skin | 涼拌豆皮
-B: Chilled bean soup | 冰綠豆湯
+B: Granny's cold noodles | 婆婆的涼麵
 narrator hide: Shen of the cooks' guild came up the ladder with a notebook, on guild business. | 廚師公會的沈會長拿著本子爬上來，說是公事。
 Shen right: The guild is choosing the best cold dish of the summer. I've tasted thirty. | 公會要選今夏最好的涼菜。我嚐了三十道了。
 Tao left: And you came to us last! Best for last! | 最後才來我們這兒！好戲壓軸！
 narrator dim: Tao sliced tofu skin fine as paper, with chilli oil and a handful of coriander. | 阿桃把豆皮切得薄如紙，淋辣油，撒一把香菜。
 Shen right: Thirty-one. And the winner. But the guild will need a second tasting. | 第三十一道，也是冠軍。不過公會需要複嚐一次。
 Tao left: Tomorrow, then! Same time, same roof! | 那明天！同一時間，同一片屋頂！
-narrator dim: Granny's mung bean soup had been chilling in the well since noon. | 婆婆的綠豆湯，中午就放進井裡冰著了。
+narrator dim: Granny's cold noodles had been waiting in the well since noon, in a covered bowl. | 婆婆的涼麵，中午就蓋著碗吊在井裡了。
 Shen right: Ah. This is not a dish. This is a grandmother. The guild cannot judge it. | 啊。這不是一道菜，這是一位婆婆。公會沒法評。
 
 day 10 question 4 reply 6 end 7 award 3 5
@@ -143,7 +144,7 @@ Wen right: That is not a wish. That is a plan. You will make it yourself. | 那�
 Dun left: Nothing. Got everything. | 什麼都不許。都有了。
 Yun right: Now that's a wish that comes true. | 這種願望才會成真。
 
-day 12 question 4 reply 5 end 7 award 3 5
+day 12 question 4 reply 6 end 7 award 3 5
 A: Sell him a breeze | 賣他一陣風
 B: Give it for free | 免費送他
 narrator hide: Jin came up the ladder puffing, a servant fanning him from below at every step. | 金老闆喘著爬梯子，僕人在下面一階階替他搧風。
@@ -155,7 +156,7 @@ narrator dim: Jin paid, sat, stopped talking, and after an hour he looked ten ye
 Tao left: It's free. You wash the supper plates, though. | 免費。不過晚飯的盤子你洗。
 Jin right: Only the plates! I'm the only one who does them properly! | 只洗盤子！只有我洗得乾淨！
 
-day 13 question 3 reply 5 end 7 award 5 3
+day 13 question 3 reply 6 end 7 award 5 3
 A: Talk of the essays | 聊考試文章
 B: Talk of anything else | 聊別的
 narrator hide: Gu from the Tower came to visit, his sleeves full of writing, in spite of the heat. | 貢院的顧秀才來了，大熱天，袖子裡還塞滿了文章。
@@ -238,7 +239,7 @@ Tao right: Sing it, then! | 那就唱呀！
 narrator dim: Tao carried it to the plane tree on one finger. It sang at her all the way there. | 阿桃用一根手指把牠送回梧桐樹，牠一路對著她唱。
 Tao right: It's telling me off. Or it's thanking me. Both sound the same in cicada. | 牠在罵我，或是在謝我。用知了話說，都一樣。
 
-day 20 question 4 reply 5 end 7 award 5 3
+day 20 question 4 reply 6 end 7 award 5 3
 A: Guess what it said | 猜猜寫什麼
 B: Write back at once | 馬上回信
 narrator hide: Lark came running up the ladder holding a damp, empty envelope. | 雲雀跑上梯子，手裡拿著一個濕濕的空信封。
@@ -320,7 +321,7 @@ Wen left: From the street, we look like a very warm welcome. | 從街上看，�
 narrator dim: The plums went out on trays in neat rows, and the cat was appointed to guard them. | 梅子一排排擺在盤上，貓被任命為看守。
 Cat left: I shall guard them with my life. Or until I fall asleep. Whichever is first. | 我會拚命守住。或者守到睡著。看哪個先來。
 
-day 27 question 3 reply 5 end 7 award 5 5
+day 27 question 3 reply 6 end 7 award 5 5
 A: Plant a tree | 種一棵樹
 B: Eat all the plums | 把梅子吃光
 narrator hide: Old Kui came from the capital road with a basket of plums from his garden. | 魁老從京城路上來了，提著一籃自家園子的梅子。
@@ -332,20 +333,21 @@ Tao right: When it grows, it'll be the Hearth's tree. I'll make jam! | 長大了
 narrator dim: They ate every plum in the basket, and spat the stones at the stars. Granny won. | 他們把一籃梅子吃光，把核朝星星吐。婆婆贏了。
 Yun right: Forty years, and I've still got it. | 四十年了，功力還在。
 
-day 28 question 4 reply 6 end 7 award 3 5
+day 28 question 4 reply 7 end 8 award 3 5
 A: A ghost story | 講鬼故事
 B: A funny story | 講笑話
 narrator hide: It was so hot that the candle on the roof bent over, as if it wanted to lie down. | 熱得屋頂的蠟燭都彎了腰，像想躺下。
 Tao left: Wen, tell us something that'll make us shiver. We need it. | 文硯，講個讓人發抖的。我們需要。
-Wen right: There is a story of a scholar who sat the examination for ever, and never came out. | 有個故事：一個書生永遠在考試，再也沒出來。
-Dun left: Scary. | 好可怕。
+Wen right: I know a ghost story, and a funny one. Choose. | 我知道一個鬼故事，一個笑話。選吧。
+Dun left: Not the ghost one. | 別講鬼的。
+Wen right: There was once a scholar who sat the examination for ever, and never came out. | 從前有個書生，一直在考試，再也沒出來。
 Wen right: And every year, in the cells, the examiners hear his brush still scratching... | 每年考場裡，考官都聽見他的筆還在沙沙地寫……
 Tao left: That's Gu! He loves it there! | 那是顧秀才！他喜歡那裡！
 Wen right: A bookkeeper counted his coins, and there was always one too many. It was the cat's. | 有個帳房數錢，總是多一枚。那是貓的。
 Cat right: It was rent. I was paying rent, and nobody noticed. | 那是房租。我在付房租，沒人發現。
 
-day 29 question 3 reply 5 end 7 award 5 3
-A: Catch the rain | 接雨水
+day 29 question 3 reply 6 end 7 award 5 3
+A: Set out the pots | 擺鍋接雨
 B: Let the tiles drink | 讓瓦喝水
 narrator hide: A short rain fell in the evening. When it passed, the tiles steamed and the air was cool. | 傍晚下了陣小雨，雨停後瓦片冒氣，空氣涼了。
 Tao left: Smell that! Wet dust and wet leaves. It smells like the start of soup. | 你聞！濕泥濕葉的味道，像一鍋湯剛開頭。
