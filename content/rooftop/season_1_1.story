@@ -33,7 +33,7 @@ Tao left: Cicada shells! From the plane tree. They left their coats behind. | �
 Wen right: Very sensible. In this heat I would leave my coat, and possibly my skin. | 很明智。這麼熱，我也想脫掉外套，連皮一起。
 Dun right: Forty-one. | 四十一個。
 Tao left: We'll keep them, and every summer we'll see whose coat grew bigger. | 留著，每年夏天比一比，誰的外套長大了。
-Yun right: Granny's jar of coats. Put it next to the jar of buttons. | 婆婆的外套罐。放在鈕扣罐旁邊。
+Yun right: A jar of coats. Put it next to my jar of buttons. | 外套罐。放在我的鈕扣罐旁邊。
 narrator dim: They sent the shells to Doctor Ma, who makes them into medicine for sore throats. | 知了殼寄給麻大夫，做成治喉嚨痛的藥。
 Wen right: So next year the cicadas will be hoarse. | 所以明年的知了會啞。
 Tao left: Poor things. They'll have to sing quieter. | 好可憐。牠們只好小聲唱了。
