@@ -188,7 +188,11 @@ void SceneHome::BtnInfoFunc(int func, Button* button) {
             BtnEndedSetParameter(button, true, false);
             return stage().replaceScene(Screens::decoration(), 1);
         case HomeFunc::Pets: add(Screens::pets(this, true), kPopupZ); return;
-        default: break;  // the rooftop has no screen yet
+        case HomeFunc::Rooftop:  // the story of the day in the evening; the rooftop itself has no screen yet
+            if (!DataLevelRead::BoolRunHouseTop()) return;
+            BtnEndedSetParameter(button, true, false);
+            return stage().replaceScene(Screens::rooftopStory(), 1);
+        default: break;
     }
 }
 

@@ -19,8 +19,8 @@ constexpr double kPauseAfterCompleting = 0.5;
 
 }  // namespace
 
-DialoguePlayer::DialoguePlayer() : content_(addContentLayer(this, kStoryZ)), figures_(content_) {
-    overlay_ = add(make<ColorLayer>(kBlack), kBlackoutZ);
+DialoguePlayer::DialoguePlayer(bool changesBackdrops) : content_(addContentLayer(this, kStoryZ)), figures_(content_) {
+    if (changesBackdrops) overlay_ = add(make<ColorLayer>(kBlack), kBlackoutZ);
     box_ = content_->add(make<DialogueBox>(), kBoxZ);
     CreateSprite("PublicRes/ShadowZ.png", content_, kVignetteZ, kContentSize.centre(),
                  {visibleSize().width / 780 + 0.04f, 2.05f});
@@ -45,7 +45,13 @@ bool DialoguePlayer::touchBegan(const Touch&) {
         state_ = State::Waiting;
         readyAfter(kPauseAfterCompleting);
     } else if (state_ == State::Ready) {
-        step_ + 1 < std::ssize(chapter_.steps) ? NextStepFunc(step_ + 1) : end();
+        if (GetSceneStoryBoolEnd(step_)) {
+            end();
+        } else if (pausesAfter(step_)) {
+            state_ = State::Waiting;
+        } else {
+            NextStepFunc(step_ + 1);
+        }
     }
     return true;
 }
@@ -91,8 +97,9 @@ void DialoguePlayer::ChatNextSceneInit(const StoryBackdrop& backdrop) {
 
 void DialoguePlayer::ChatNextPeopleInit() {
     const StoryStep& step = chapter_.steps[step_];
+    stepShown(step_);
     state_ = State::Typing;
-    readyAfter(box_->ChatTextInfo(step, lineOf(step_)));
+    readyAfter(box_->ChatTextInfo(step, lineOf(step_)) + pauseAfterTyping_);
     if (step.speaker == kNarrator) return figures_.showOnlookers(step.onlookers);
     PlayStorySound(step_);
     figures_.showSpeaker(step, figureOf(step.speaker));

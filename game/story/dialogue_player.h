@@ -13,7 +13,8 @@ public:
     bool touchBegan(const Touch& touch) override;
 
 protected:
-    DialoguePlayer();
+    // A story told on one backdrop of its own needs no black overlay to change pictures behind.
+    explicit DialoguePlayer(bool changesBackdrops = true);
 
     void tell(StoryChapter chapter);
     void addSkipButton();
@@ -24,6 +25,15 @@ protected:
     virtual int figureOf(int speaker) const { return speaker; }
     virtual void PlayStorySound(int /*step*/) {}
     virtual void StopLastSound() {}
+
+    // A story that stops to ask something before the next step: it says when, and goes on with `goOn`.
+    virtual bool GetSceneStoryBoolEnd(int step) const { return step + 1 >= std::ssize(chapter_.steps); }
+    virtual bool pausesAfter(int /*step*/) { return false; }
+    virtual void stepShown(int /*step*/) {}
+    void goOn(int step) { NextStepFunc(step); }
+    Node* content() const { return content_; }
+    void dimFigures() { figures_.showOnlookers(Onlookers::Dimmed); }
+    double pauseAfterTyping_ = 0;  // before a typed line takes the next touch
 
 private:
     enum class State { Waiting, Typing, Ready, Ended };

@@ -101,8 +101,8 @@ DialogueLine lineOf(const RooftopDay& day, int step) {
     return {dictionaryOf(day), engine::fill(key, day.index, step)};
 }
 
-DialogueLine optionOf(const RooftopDay& day, RooftopOption option) {
-    return {dictionaryOf(day), engine::fill(option == OptionA ? "Top_Id_%d_A" : "Top_Id_%d_B", day.index)};
+DialogueLine optionOf(const RooftopDay& day, StoryOption option) {
+    return {dictionaryOf(day), engine::fill(option == StoryOption::A ? "Top_Id_%d_A" : "Top_Id_%d_B", day.index)};
 }
 
 }  // namespace HouseTopStoryData

@@ -7,6 +7,7 @@
 
 #include "story/dialogue_box.h"
 #include "story/script.h"
+#include "story/story_question.h"
 
 enum class RooftopKind { Seasonal, Festival, EventDay };
 
@@ -24,8 +25,6 @@ struct RooftopStory {
     bool asks() const { return question > 0; }
 };
 
-enum RooftopOption { OptionA, OptionB };
-
 namespace HouseTopStoryData {
 
 // By the month (1 to 12), the day of the month (from 0) and the day of the running event (-1 for none).
@@ -36,6 +35,6 @@ std::optional<int> GetSpecialFestival(int month, int day);
 // Nothing when the pack does not tell that day yet.
 std::optional<RooftopStory> readStory(const RooftopDay& day);
 DialogueLine lineOf(const RooftopDay& day, int step);
-DialogueLine optionOf(const RooftopDay& day, RooftopOption option);
+DialogueLine optionOf(const RooftopDay& day, StoryOption option);
 
 }  // namespace HouseTopStoryData

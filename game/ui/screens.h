@@ -24,6 +24,7 @@ engine::Scene* storyLoading(int restaurant, int chapter);
 engine::Scene* repair(int step, bool quiz);
 engine::Scene* decoration();
 engine::Scene* clothing();
+engine::Scene* rooftopStory();  // the story of the day, as the evening's way up to the rooftop
 
 // The wait dialog of the automatic cloud save, already at work. Whatever comes of it, it continues start-up.
 engine::Layer* startUpCloudSave();
