@@ -3,13 +3,13 @@ rooftop event
 
 # New Year's Eve: the reunion supper, and the first fireworks.
 eventday 0
-narrator hide: The last night of the year. The inn had shut early, and the supper was carried up to the roof. | 除夕夜。客棧早早打烊，年夜飯端上了屋頂。
+narrator hide: The last night of the year. The inn shut early, and the supper was carried up to the roof. | 除夕夜。客棧早早打烊，年夜飯端上了屋頂。
 Tao left: Everyone's here! Then the reunion supper can start. | 人都到齊了！年夜飯可以開動了。
 Wen right: A whole fish, uncut, so that the year ends with something left over. | 一整條魚，不切開，年年有餘。
 Dun left: I will not eat the fish. I will save it. For luck. | 魚我不吃。留著。討吉利。
 Cat right: I will eat the fish. For balance. | 本掌櫃來吃。求平衡。
 Tao left: Listen! It's starting. | 聽！開始了！
-narrator dim: The first firework went up from the river, and burst over the town like a golden chrysanthemum. | 第一支煙火從河邊升起，在鎮上空炸開，像一朵金菊。
+narrator dim: The first firework went up from the river and burst over the town, a golden chrysanthemum. | 第一支煙火從河邊升起，在鎮上空炸開，像一朵金菊。
 Wen right: Another! And another! The whole sky is celebrating. | 又一支！又一支！整片天都在過年。
 Dun left: Loud. But not geese. I like it. | 很吵。但不是鵝。我喜歡。
 Tao left: Granny used to say the noise scares the old year off. It runs and never comes back. | 婆婆說，炮聲會把舊年嚇跑，跑了就不回來。
@@ -18,7 +18,7 @@ narrator dim: They ate dumplings, and the fish looked on, whole and lucky. | 大
 Tao left: I put a coin in one dumpling. Whoever finds it has luck all year. | 我在一顆餃子裡包了銅錢。誰吃到，整年走運。
 Wen right: I have found it. With a tooth. | 在下吃到了。用牙齒吃到的。
 Dun left: Lucky tooth. | 幸運的牙。
-narrator dim: Nobody was allowed to sleep. Staying up all night keeps the old ones well, so everyone stayed. | 誰也不准睡。守歲是為長輩祈福，所以大家都守著。
+narrator dim: Nobody was allowed to sleep. Staying up keeps the old ones well, so everyone stayed. | 誰也不准睡。守歲是為長輩祈福，所以大家都守著。
 Tao left: I'm not tired at all. I'm just resting my eyes for a moment. | 我一點也不睏。只是讓眼睛休息一下。
 Wen right: She is asleep. Should we wake her? | 她睡著了。要叫醒她嗎？
 Cat right: Let her be. I shall stay up for her. I am a cat. We are awake professionally. | 讓她睡吧。本掌櫃替她守。貓天生就是守夜的。
@@ -27,7 +27,7 @@ Tao left: Happy new year! Who said I was asleep? | 新年快樂！誰說我睡�
 
 # New Year's Day: new clothes, greetings, and no sweeping.
 eventday 1
-narrator hide: The first day of the year. Everyone on the roof was wearing something new and slightly too stiff. | 大年初一。屋頂上人人穿著新衣，新得有點硬。
+narrator hide: The first day of the year. Everyone on the roof wore something new and slightly too stiff. | 大年初一。屋頂上人人穿著新衣，新得有點硬。
 Tao left: Happy new year! May the pots never empty and the guests never stop! | 新年好！祝鍋裡常滿，客人不斷！
 Wen right: And may the accounts balance, which would be a first. | 祝帳目平衡，那可是頭一回。
 Dun left: New shoes. They squeak. | 新鞋。會叫。
@@ -78,7 +78,7 @@ Wen left: Of course. Delivery in a year or so. | 遵命。大約一年後送達�
 
 # The third day: stay at home, and let the mice marry.
 eventday 3
-narrator hide: The third day of the year, when one stays at home, quarrels with nobody and goes to bed early. | 大年初三，不出門、不吵架、早早睡。
+narrator hide: The third day of the year: one stays home, quarrels with nobody and goes to bed early. | 大年初三，不出門、不吵架、早早睡。
 Wen left: It is also the night the mice hold their weddings. One leaves out rice for them. | 據說這一夜老鼠娶親。要撒些米給牠們。
 Tao right: A mouse wedding! Do they have a little red sedan chair? | 老鼠娶親！有小紅轎子嗎？
 Dun left: And a tiny drum. | 還有小鼓。
@@ -104,7 +104,7 @@ Wen right: Everything? Including the soup in the month of rain? | 全部？連�
 Dun left: That soup was brave. | 那鍋湯很勇敢。
 Cat right: We smeared his lips with honey before he left. He can only have said sweet things. | 他走前我們在他嘴上抹了蜜。他只能說甜話。
 Tao left: Now we welcome him back. New picture by the stove, incense, and a good supper. | 現在要接他回來。灶邊換新像，點香，再煮頓好飯。
-narrator dim: Tao pasted the new picture over the stove, and the kitchen god smiled down as if he'd never left. | 阿桃在灶上貼好新像，灶王爺笑瞇瞇的，好像從沒離開過。
+narrator dim: Tao pasted the new picture over the stove, and the kitchen god smiled as if he'd never left. | 阿桃在灶上貼好新像，灶王爺笑瞇瞇的，好像從沒離開過。
 Wen right: He looks well rested. Heaven must have a good kitchen. | 他氣色不錯。天上廚房應該很好。
 Tao left: Not as good as ours. He came back, didn't he? | 沒我們的好。他不是回來了嗎？
 narrator dim: They carried a bowl of everything up to the roof, so that he could see the whole town fed. | 他們把每樣菜都盛一碗端上屋頂，讓他看看全鎮都吃飽了。
@@ -118,7 +118,7 @@ Tao left: Then so am I! Tomorrow, we cook like he's watching. | 那我也是！�
 
 # The fifth day: welcoming wealth, and a rich visitor.
 eventday 5
-narrator hide: The fifth day of the year, when the god of wealth is welcomed in with firecrackers and dumplings. | 大年初五，放鞭炮、吃餃子，迎財神。
+narrator hide: The fifth day, when the god of wealth is welcomed in with firecrackers and dumplings. | 大年初五，放鞭炮、吃餃子，迎財神。
 Wen left: By tradition, the first guest through the door today brings the year's fortune. | 按傳統，今天第一個進門的客人，帶來一整年的財運。
 Tao right: Then who is it going to be? I hope it's somebody hungry! | 那會是誰？希望是個肚子餓的！
 narrator dim: Up the ladder came a round man in gold silk, out of breath and holding a box of oranges. | 梯子上爬上來一個穿金緞的胖子，喘著氣，抱著一盒橘子。
@@ -131,7 +131,7 @@ narrator dim: Jin sat down to a plate of dumplings folded like little silver ing
 Jin right: These are folded the way your granny folded them. I washed her dishes, once. | 這餃子的捏法，跟你婆婆一樣。我從前替她洗過碗。
 Tao right: Then you can help me fold the next batch! Sleeves up. | 那下一批你來幫我捏！捲起袖子。
 Jin right: Me? In silk? Well. Just the once. | 我？穿著綢緞？好吧。就這一次。
-narrator dim: The richest man in the province folded forty dumplings, badly, and was happier than all year. | 全省最富的人捏了四十顆餃子，捏得很醜，卻比這一整年都開心。
+narrator dim: The richest man in the province folded forty dumplings, badly, and beamed all evening. | 全省最富的人捏了四十顆餃子，捏得很醜，卻比這一整年都開心。
 Wen left: His are the lopsided ones. I can tell by the gold thread in them. | 歪的那些是他的。在下從裡面的金線就看得出來。
 Jin right: Fortune is lopsided. Everybody knows that. | 財運本來就是歪的。人人都知道。
 Dun left: Good god of wealth. Come again. | 好財神。再來。
@@ -140,7 +140,7 @@ Jin right: Where is the fun in stairs? | 走樓梯有什麼意思？
 
 # The sixth day: the shops open, and poverty is sent away.
 eventday 6
-narrator hide: The sixth day of the year. Every shop on the street took its boards down at once, with a bang. | 大年初六，街上所有的店一起卸下門板，劈啪一聲。
+narrator hide: The sixth day of the year. Every shop on the street took its boards down at once: bang. | 大年初六，街上所有的店一起卸下門板，劈啪一聲。
 Tao left: We're open! The first pot's on, and the year has officially begun. | 開張啦！第一鍋已經上爐，今年正式開始了。
 Wen right: It is also the day for sending poverty away. One sweeps out the old rubbish at last. | 今天也是送窮的日子。終於可以把舊垃圾掃出去了。
 Dun left: The peanut shells. | 花生殼。
@@ -180,7 +180,7 @@ Tao left: Six! We need a seventh. Who's got something green? | 六樣！還差�
 Dun left: I have a green hat. | 我有一頂綠帽子。
 Tao left: Not the hat, Dun. | 帽子不行，大墩。
 Cat right: There is parsley growing in my bed, without my permission. Take it. | 本掌櫃的床上長了香芹，沒經本掌櫃同意。拿去吧。
-narrator dim: Seven greens went into the pot, and the soup came up the ladder steaming like a small green cloud. | 七樣青菜下了鍋，湯端上梯子時冒著熱氣，像一朵綠色的小雲。
+narrator dim: Seven greens went into the pot, and the soup came up the ladder like a small green cloud. | 七樣青菜下了鍋，湯端上梯子時冒著熱氣，像一朵綠色的小雲。
 Wen right: It tastes of the whole garden at once. | 嘗起來像整座菜園。
 Tao left: That's a year of good health, right there. Have some more. | 這就是一整年的好身體。再喝一碗。
 narrator dim: They cut little paper people and hung them on the lanterns, one for each of them. | 他們剪了小紙人掛在燈籠上，一人一個。

@@ -99,7 +99,7 @@ Tao right: Dun, you're the best ladder this inn ever had. | 大墩，你是本�
 festival 6 question 6 reply 9 end 10 award 5 3
 A: Bake mooncakes | 烤月餅
 B: Guess lantern riddles | 猜燈謎
-narrator hide: The roundest moon of the year rose over the town, and the whole inn was on the roof to meet it. | 一年最圓的月亮升上小鎮，全店都上屋頂迎它。
+narrator hide: The roundest moon of the year rose over the town, and the whole inn climbed up to meet it. | 一年最圓的月亮升上小鎮，全店都上屋頂迎它。
 Tao left: It looks exactly like a mooncake. I'm hungry just looking at it. | 活像一塊月餅。光看就餓了。
 Wen right: The street has hung riddles on every lantern. The prizes are pears. | 街上每盞燈都掛了謎語。獎品是梨。
 Dun left: I know one. What has a wok and no kitchen? | 我會一個。有鍋沒廚房的是什麼？
@@ -131,7 +131,7 @@ Dun left: I counted none. Very lucky. | 我一隻也沒數。大吉。
 festival 8 question 6 reply 9 end 10 award 5 3
 A: Climb the bell tower | 登鐘樓
 B: Brew chrysanthemums | 泡菊花茶
-narrator hide: On the ninth day of the ninth month, everybody climbs somewhere high and wishes the old ones long life. | 九月初九，人人登高，祝老人家長壽。
+narrator hide: On the ninth of the ninth month, everyone climbs up high and wishes the old ones long life. | 九月初九，人人登高，祝老人家長壽。
 Tao left: Granny always climbed the roof, with her cane and her opinions. | 婆婆每年都爬屋頂，帶著拐杖和意見。
 Wen right: The bell tower is higher. But the roof is already climbed. | 鐘樓更高。不過屋頂已經爬上來了。
 Dun left: I can carry everyone up the tower. Two trips. | 我能把大家扛上鐘樓。跑兩趟。
@@ -147,7 +147,7 @@ Cat right: Long life to me, specifically. | 祝本掌櫃長壽。專門祝我。
 festival 9 question 6 reply 8 end 10 award 3 5
 A: Eat persimmons | 吃柿子
 B: Cover the herbs | 替香草蓋被
-narrator hide: Frost's Descent. There was white on the tiles by dusk, and the persimmons glowed on the tree. | 霜降。黃昏時瓦上已一片白，柿子在樹上亮得像燈。
+narrator hide: Frost's Descent. The tiles were white by dusk, and the persimmons glowed on the tree. | 霜降。黃昏時瓦上已一片白，柿子在樹上亮得像燈。
 Tao left: Eat a persimmon at first frost, and your nose won't run all winter. Granny's rule. | 霜降吃柿子，一冬不流鼻涕。婆婆的規矩。
 Wen right: My nose has run for thirty winters. Nobody told me. | 在下的鼻子流了三十個冬天。沒人告訴過我。
 Dun left: The herbs on the roof will freeze. | 屋頂的香草會凍壞。
@@ -211,7 +211,7 @@ Cat right: The sparrow may stay. As a guest. Not as lunch. | 麻雀可以留下�
 festival 13 question 6 reply 9 end 10 award 5 3
 A: Stir the porridge | 攪臘八粥
 B: Pickle garlic | 醃臘八蒜
-narrator hide: The eighth of the last month, and a great pot of eight-treasure porridge had been bubbling since noon. | 臘月初八，一大鍋臘八粥從中午就咕嘟咕嘟煮著。
+narrator hide: The eighth of the last month. A great pot of eight-treasure porridge had bubbled since noon. | 臘月初八，一大鍋臘八粥從中午就咕嘟咕嘟煮著。
 Tao left: Rice, millet, beans, dates, lotus seeds, chestnuts, peanuts... and one secret! | 米、小米、豆子、紅棗、蓮子、栗子、花生……還有一樣祕密！
 Wen right: I have counted. There are nine treasures. The porridge is over budget. | 在下數過了，有九樣。這鍋粥超支了。
 Dun left: Also garlic. In vinegar. For New Year. | 還有大蒜。泡醋。過年吃。
@@ -227,7 +227,7 @@ Dun left: Green garlic. Lucky. Also smelly. | 綠蒜。吉利。也很臭。
 festival 14 question 6 reply 9 end 10 award 5 3
 A: Bite the spring | 咬春
 B: Open the windows | 開窗迎春
-narrator hide: The first day of spring, by the calendar. The roof was still cold, but the light stayed longer. | 照曆書，今天立春。屋頂還是冷，但天光留得久了些。
+narrator hide: Spring began today, by the calendar. The roof was still cold, but the light stayed longer. | 照曆書，今天立春。屋頂還是冷，但天光留得久了些。
 Tao left: Spring pancakes tonight! And a radish each, raw. It's called biting the spring. | 今晚吃春餅！每人還要生啃一根蘿蔔，這叫咬春。
 Wen right: I have bitten the radish. The radish has bitten back. | 在下咬了蘿蔔。蘿蔔也回咬了我。
 Dun left: The windows are still shut for winter. | 窗戶還封著過冬。
@@ -279,9 +279,9 @@ narrator hide: Clear and Bright. The wind was just right, and every roof in town
 Tao left: Today we remember everyone who came before. Granny would say, with something to eat. | 今天要紀念先人。婆婆會說，要有吃的。
 Wen right: My grandfather was a terrible cook. I remember him fondly, and with antacids. | 在下的祖父廚藝極差。在下懷念他，也懷念胃藥。
 Dun left: Kites, or green dumplings? | 放風箏，還是做青團？
-Cat right: The kites are flown for the ancestors. The dumplings are eaten for them. I favour the second. | 風箏是為先人放的，青團是替先人吃的。本掌櫃支持後者。
+Cat right: Kites are flown for the ancestors. Dumplings are eaten for them. I favour the second. | 風箏是為先人放的，青團是替先人吃的。本掌櫃支持後者。
 Tao left: What do we do first? | 我們先做哪個？
-narrator dim: Their kite was a goose. Dun flew it with great courage, as far away from himself as possible. | 他們的風箏是一隻鵝。大墩鼓起勇氣放它，離自己越遠越好。
+narrator dim: Their kite was a goose. Dun flew it bravely, as far away from himself as possible. | 他們的風箏是一隻鵝。大墩鼓起勇氣放它，離自己越遠越好。
 Dun left: Go far, goose. Higher. Higher. | 飛遠點，鵝。再高點。再高點。
 Tao right: Look, it's higher than the bell tower. Granny, wave! | 看，比鐘樓還高。婆婆，揮揮手！
 narrator dim: The dumplings came out of the steamer bright green, with sweet bean in the middle. | 青團出籠，綠得發亮，裡面包著甜豆沙。

@@ -20,22 +20,18 @@ constexpr Festival kFestivals[] = {
     {10, 8, 7}, {10, 18, 8}, {10, 23, 9}, {12, 7, 10}, {12, 22, 11},
 };
 
-std::string fileOf(const RooftopDay& day) {
-    switch (day.kind) {
-        case RooftopKind::Festival: return "DataCsv/HouseTop/Festival.json";
-        case RooftopKind::EventDay: return "DataCsv/HouseTop/EventDay.json";
-        case RooftopKind::Seasonal: break;
-    }
-    return engine::fill("DataCsv/HouseTop/Season_%d_%d.json", day.season, day.monthOfSeason);
-}
+struct Tables {
+    std::string steps, texts;
+};
 
-std::string dictionaryOf(const RooftopDay& day) {
+Tables tablesOf(const RooftopDay& day) {
     switch (day.kind) {
-        case RooftopKind::Festival: return "HouseTop/Top_Festival";
-        case RooftopKind::EventDay: return "HouseTop/Story_House_Top_Xn";
+        case RooftopKind::Festival: return {"DataCsv/HouseTop/Festival.json", "HouseTop/Top_Festival"};
+        case RooftopKind::EventDay: return {"DataCsv/HouseTop/EventDay.json", "HouseTop/Story_House_Top_Xn"};
         case RooftopKind::Seasonal: break;
     }
-    return engine::fill("HouseTop/House_Season_%d_Top_%d", day.season, day.monthOfSeason);
+    return {engine::fill("DataCsv/HouseTop/Season_%d_%d.json", day.season, day.monthOfSeason),
+            engine::fill("HouseTop/House_Season_%d_Top_%d", day.season, day.monthOfSeason)};
 }
 
 int intAt(const rapidjson::Value& story, const char* name) {
@@ -74,7 +70,7 @@ RooftopDay GetToDayIndexId(int month, int day, int eventDay) {
 }
 
 std::optional<RooftopStory> readStory(const RooftopDay& day) {
-    const std::string file = fileOf(day);
+    const std::string file = tablesOf(day).steps;
     if (!engine::assets().exists(file)) return std::nullopt;
     rapidjson::Document document;
     if (document.Parse(engine::assets().read(file).value_or("").c_str()).HasParseError()) return std::nullopt;
@@ -98,11 +94,11 @@ std::optional<RooftopStory> readStory(const RooftopDay& day) {
 
 DialogueLine lineOf(const RooftopDay& day, int step) {
     const char* key = day.kind == RooftopKind::EventDay ? "Story_%d_Step_%d" : "Story_%d_Info_Step_%d";
-    return {dictionaryOf(day), engine::fill(key, day.index, step)};
+    return {tablesOf(day).texts, engine::fill(key, day.index, step)};
 }
 
 DialogueLine optionOf(const RooftopDay& day, StoryOption option) {
-    return {dictionaryOf(day), engine::fill(option == StoryOption::A ? "Top_Id_%d_A" : "Top_Id_%d_B", day.index)};
+    return {tablesOf(day).texts, engine::fill(option == StoryOption::A ? "Top_Id_%d_A" : "Top_Id_%d_B", day.index)};
 }
 
 }  // namespace HouseTopStoryData

@@ -50,5 +50,6 @@ void StoryQuestion::StoryQuestionButton(Button& sender, TouchPhase phase, StoryO
         button->setEnabled(false);
         button->run(fadeOut(0.2));
     }
+    run(sequence(delay(0.2), removeSelf()));
     answer_(option);
 }

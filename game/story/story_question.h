@@ -1,5 +1,4 @@
-// The question that a story stops to ask, with its two options; built once for every story that asks one (the
-// rooftop's story of the day and the event heroes' stages).
+// A story's two-option question, built once for every story that asks one: the rooftop's and the event heroes'.
 #pragma once
 
 #include <functional>

@@ -139,18 +139,26 @@ TEST(RooftopStory, FireworksGoUpFromTheEventsFirstNightUntilTheStoryEnds) {
     EXPECT_GT(bursts, atTheEnd) << "they go on until the rooftop opens";
 }
 
+// On two days of the new year, whose stories are told one after the other.
 TEST(RooftopStory, TheHomeButtonTellsTheStoryOnceAnEvening) {
     {
         auto noon = atHome({.save = {{"Bool_Clear_Home_Func_5", true}}, .date = "2026-05-05T12:00:00"});
         EXPECT_EQ(noon.press("Btn_Info_Id_5").wait(1.5).scene(), "SceneHome");
     }
-    auto evening = atHome({.save = {{"Bool_Clear_Home_Func_5", true}}, .date = "2026-05-05T18:00:00"});
-    evening.press("Btn_Info_Id_5").waitFor<SceneHouseStory>(3);
-    SceneHouseStory* story = evening.find<SceneHouseStory>();
-    ASSERT_TRUE(story);
-    evening.open(Screens::home());
-    evening.set("Bool_House_Top_Story", false);
-    EXPECT_EQ(evening.press("Btn_Info_Id_5").wait(1.5).scene(), "SceneHome") << "seen today";
+    auto game = atHome({.save = {{"Bool_Clear_Home_Func_5", true}}, .date = "2026-02-16T18:00:00"});
+    const auto goUp = [&game] {
+        game.open(Screens::home());
+        DataServerData.ActivityId = 2;
+        return game.press("Btn_Info_Id_5").wait(2.5).scene();
+    };
+    EXPECT_EQ(goUp(), "SceneHouseStory");
+    EXPECT_TRUE(game.showsText("Story_0_Step_0"));
+    game.set("Bool_House_Top_Story", false);  // as the story's end leaves it
+    EXPECT_EQ(goUp(), "SceneHome") << "seen today";
+
+    game.clock().advance(24 * 3600);
+    EXPECT_EQ(goUp(), "SceneHouseStory");
+    EXPECT_TRUE(game.showsText("Story_1_Step_0")) << "the next evening tells the next day's story";
 }
 
 // Until a month is written, its days tell nothing: the evening ends at once, and pays nothing.
