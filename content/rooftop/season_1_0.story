@@ -56,12 +56,12 @@ narrator dim: Dun had gone to stand by the chimney. His shadow covered four tile
 day 4 question 3 reply 5 end 7 award 3 5
 A: Tofu with soy | 淋醬油
 B: Tofu with sugar | 撒白糖
-Dou right: Cold tofu, from Bridge. It came up on the morning boat, in well water. | 橋頭的涼豆腐，泡著井水，搭早船來的。
+Dou right: Cold tofu, from Bridge. It came up on the morning boat, in well water. | 石橋的涼豆腐，泡著井水，搭早船來的。
 Tao left: You carried tofu all that way, for us? | 你大老遠替我們帶豆腐來？
 Dou right: Honk insisted. He wanted to see the roof. | 是鵝將軍堅持的。牠想看看屋頂。
 Tao left: Soy, scallion, one drop of sesame oil. The tofu is shivering with joy! | 醬油、蔥花、一滴香油。豆腐樂得直發抖！
 Dou right: That's just tofu. It always shivers. | 豆腐本來就會抖。
-Dou right: Sugar, as at home. At Bridge the children eat it by the bowl. | 撒糖，跟橋頭一樣。那兒的孩子一吃一大碗。
+Dou right: Sugar, as at home. At Bridge the children eat it by the bowl. | 撒糖，跟石橋一樣。那兒的孩子一吃一大碗。
 Wen left: And where is the goose now? | 那隻鵝現在在哪兒？
 narrator dim: Dun, for reasons of his own, was sitting on top of the chimney. | 大墩不知為何，坐到了煙囪頂上。
 
@@ -210,11 +210,11 @@ day 17 question 3 reply 5 end 7 award 3 5
 A: Let Honk be | 由牠去
 B: Feed the goose | 餵鵝
 narrator hide: There was a flap, and a honk, and a goose was standing on the ridge of the roof. | 撲騰一聲，嘎的一叫，屋脊上站了一隻鵝。
-Dun left: That's Honk. He came from Bridge. He found me. | 是鵝將軍。從橋頭來的。牠找到我了。
+Dun left: That's Honk. He came from Bridge. He found me. | 是鵝將軍。從石橋來的。牠找到我了。
 Tao right: He's only come to visit, Dun. Look, he's brought a feather for you. | 牠只是來串門。你看，還帶了根羽毛給你。
 narrator dim: Dun stayed exactly where he was, like a wall that has decided to be a wall. | 大墩一動不動，像一堵決心當牆的牆。
 Dun left: Nice goose. Very nice. Over there. | 好鵝。很好的鵝。待在那邊。
-narrator dim: Tao put down a bowl of rice. Honk ate it, bowed, and flew home to Bridge. | 阿桃放下一碗飯。鵝吃完，點點頭，飛回橋頭去了。
+narrator dim: Tao put down a bowl of rice. Honk ate it, bowed, and flew home to Bridge. | 阿桃放下一碗飯。鵝吃完，點點頭，飛回石橋去了。
 Dun left: He bowed. At me. | 牠對我鞠躬。
 Tao right: You're friends now. Nearly. | 你們是朋友了。差不多。
 
@@ -316,7 +316,7 @@ Wen right: Please count the spoons. | 請數一下湯匙。
 day 26 question 4 reply 6 end 7 award 3 5
 A: Paint a melon | 畫個西瓜
 B: Paint a bun | 畫個包子
-narrator hide: Wan from Dawn came up with a parasol, and Zao came after her, yawning. | 破曉城的晚姨撐著傘上來，早伯打著哈欠跟在後面。
+narrator hide: Wan from Dawn came up with a parasol, and Zao came after her, yawning. | 晨光鎮的晚姨撐著傘上來，早伯打著哈欠跟在後面。
 Wan right: A new parasol for Granny. I paint by day. He bakes by night. We meet at supper. | 給婆婆的新陽傘。我白天畫，他夜裡蒸，晚飯見。
 Zao left: It's morning for me. Good morning, everybody. | 對我來說是早上。大家早。
 Wan right: What shall I paint on it? | 畫什麼好呢？

@@ -89,7 +89,7 @@ day 7 question 3 reply 5 end 7 award 8 8
 A: Carve a goose | 雕一隻鵝
 B: Crush it for drinks | 打碎做冰飲
 narrator hide: Xue arrived with a block of ice wrapped in straw and nine blankets. | 雪兒來了，帶著一塊冰，裹著稻草，還有九條毯子。
-Xue right: From Snow! It was as big as a door when I started. Now it's a window. | 從雪鄉來的！出發時像扇門，現在只剩扇窗。
+Xue right: From Snow! It was as big as a door when I started. Now it's a window. | 從踏雪廬來的！出發時像扇門，現在只剩扇窗。
 Tao left: What shall we do with it before it's a cup? | 趁它變成一杯之前，拿它做什麼？
 narrator dim: Xue carved a goose in a few strokes. It was so lifelike that Dun left the roof. | 雪兒幾刀雕出一隻鵝。太像了，大墩下了屋頂。
 Dun right: Tell me when it's melted. | 化了叫我。
@@ -125,7 +125,7 @@ Yun right: They're cucumbers, not guests. Though they do pay better than some. |
 day 10 question 4 reply 6 end 7 award 3 5
 A: Cushions for all | 人人一個墊子
 B: One for the cat | 一個給貓
-Ling right: Cushions! From Lake. Pan said to bring them. He said it in fish. | 墊子！湖上帶來的。老潘叫我帶，用魚話說的。
+Ling right: Cushions! From Lake. Pan said to bring them. He said it in fish. | 墊子！湖心帶來的。老潘叫我帶，用魚話說的。
 Tao left: What does that sound like? | 魚話怎麼說？
 Ling right: Like this. Bloop. And a look. | 像這樣：啵。再加一個眼神。
 Yun left: I still have the one you gave me last year. I sit on it to complain. | 你去年給我的那個我還留著。我坐在上面抱怨。
@@ -138,7 +138,7 @@ day 11 question 4 reply 7 end 7 award 5 3
 A: Eat them up here | 在屋頂吃
 B: Eat downwind | 到下風處吃
 narrator hide: A smell came up the street before its owner: strong, sour and glorious. | 一股味道比人先到：又衝，又酸，又壯觀。
-Luo right: Snail noodles from Cloud! I carried the broth in a sealed jar. Then I opened it. | 雲城的螺螄粉！湯封在罈裡帶來，後來我打開了。
+Luo right: Snail noodles from Cloud! I carried the broth in a sealed jar. Then I opened it. | 白雲間的螺螄粉！湯封在罈裡帶來，後來我打開了。
 Tao left: Oh, that's wonderful. Wen, come back! | 噢，太香了。文硯，回來！
 Wen right: I am at the far end of the roof, breathing through my sleeve. | 我在屋頂另一頭，隔著袖子呼吸。
 Tao left: Bowls round! Up here it goes straight to the stars. | 每人一碗！在屋頂上，味道直接飄上天。
@@ -196,7 +196,7 @@ Dun left: Good salt. | 好鹽。
 day 16 question 4 reply 6 end 7 award 3 5
 A: Let her do it | 讓她自己剝
 B: Race her | 跟她比賽
-narrator hide: Ou from Lotus came with an armful of lotus pods, and would not let anybody carry them. | 蓮鄉的阿藕抱著一大把蓮蓬來了，誰幫忙都不讓。
+narrator hide: Ou from Lotus came with an armful of lotus pods, and would not let anybody carry them. | 荷香的阿藕抱著一大把蓮蓬來了，誰幫忙都不讓。
 Ou right: Lotus seeds. Fresh. I'll shell them. Don't help. | 蓮子。新鮮的。我來剝。別幫忙。
 Tao left: I won't. I'll sit on my hands. | 我不幫。我坐在手上。
 Wen right: Ten years old, and already better at refusing help than Granny. | 才十歲，拒絕幫忙比婆婆還拿手。
@@ -231,7 +231,7 @@ Wen right: That was the best part. It had no frying in it at all. | 這段最好
 day 19 question 3 reply 6 end 7 award 5 3
 A: Keep the fire in | 守住爐火
 B: Let it rest a night | 讓火歇一晚
-narrator hide: Old Shi came from Pine, carrying a covered pot of coals, tenderly, as if it were a baby. | 松嶺的石老爹來了，捧著一罐炭火，像抱著娃娃。
+narrator hide: Old Shi came from Pine, carrying a covered pot of coals, tenderly, as if it were a baby. | 松風館的石老爹來了，捧著一罐炭火，像抱著娃娃。
 Shi right: My fire. Fifty years, and I couldn't leave it at home in a summer like this. | 我的火。五十年了，天再熱，也不能把它留在家。
 Tao left: It must be hot to carry! | 捧著一定很熱吧！
 narrator dim: They set it by the chimney. Shi sat beside it, sweating, very happy. | 火罐放在煙囪邊，石老爹守著，滿頭汗，很高興。
@@ -267,7 +267,7 @@ Yue right: Please eat it tomorrow. After I've gone. | 請明天再吃，等我�
 day 22 question 4 reply 6 end 8 award 3 5
 A: Pull noodles | 比拉麵
 B: Just talk | 聊聊天
-narrator hide: Qiu from Maple climbed up the ladder, and at once looked at everybody's hands. | 楓林的秋大娘爬上梯子，第一件事就是看大家的手。
+narrator hide: Qiu from Maple climbed up the ladder, and at once looked at everybody's hands. | 楓葉鎮的秋大娘爬上梯子，頭一件事就看大家的手。
 Qiu right: Yun. Your hands look like a woman who's been lazy for a whole summer. | 阿雲。你這雙手，看起來懶了一整個夏天。
 Yun left: Yours look like a woman who talks too much. | 你那雙手，看起來話太多。
 Tao right: It's too hot for a contest! ...Isn't it? | 這麼熱不比賽吧！……不是嗎？
@@ -280,7 +280,7 @@ Qiu right: I'll borrow yours. | 我借你的。
 day 23 question 3 reply 5 end 6 award 5 3
 A: Mango on ice | 芒果冰
 B: Grass jelly on ice | 仙草冰
-narrator hide: Bai from Crane came up the ladder on one leg, with a bucket of shaved ice. | 鶴門的白叔單腳跳上梯子，提著一桶刨冰。
+narrator hide: Bai from Crane came up the ladder on one leg, with a bucket of shaved ice. | 仙鶴的白叔單腳跳上梯子，提著一桶刨冰。
 Bai right: Standing on one leg is cooler. Half as much of me touches the roof. | 單腳站比較涼，碰到屋頂的我少了一半。
 Wen left: That is genuinely clever. I have a sudden wish to try it. | 這真的很聰明。我突然很想試試。
 Bai right: Mango, ripe as sunset. On one leg, like this, and eat fast. | 芒果，熟得像夕陽。單腳站，這樣，吃快點。
@@ -291,7 +291,7 @@ Wen left: It tastes like the inside of a shadow. I mean that kindly. | 吃起來
 day 24 question 4 reply 6 end 7 award 3 5
 A: Sour plum drink | 酸梅湯
 B: Pickled cucumbers | 醋醃黃瓜
-narrator hide: Chen from River brought a small jar, and looked sour about it, which meant he was proud. | 河鎮的陳伯帶了個小罈子，一臉酸相，就是很得意。
+narrator hide: Chen from River brought a small jar, and looked sour about it, which meant he was proud. | 臨江的陳伯帶了個小罈子，一臉酸相，就是很得意。
 Chen right: My summer vinegar. Made for heat. Nobody says thank you to me. It's a rule. | 我的夏醋，專治熱天。不准對我說謝謝。這是規矩。
 Tao left: Then we'll say it's horrible! | 那我們說它很難喝！
 Chen right: Now you understand me. | 現在你懂我了。
@@ -326,7 +326,7 @@ Yun right: Then I cooked something else. That's the whole story of cooking, chil
 day 27 question 3 reply 5 end 7 award 5 3
 A: Show your permit | 出示許可
 B: Write a new rule | 訂一條新規
-narrator hide: Yan from the Gate climbed the ladder, holding his rule book over his head against the sun. | 城門的嚴門官爬上梯子，把規章簿頂在頭上遮太陽。
+narrator hide: Yan from the Gate climbed the ladder, holding his rule book over his head against the sun. | 守關的嚴門官爬上梯子，把規章簿頂在頭上遮太陽。
 Yan right: Sitting on a roof after dark. Where is it in the book? Do you have the permit? | 天黑後坐在屋頂上。規章哪一條？有許可嗎？
 Wen left: I have, in fact. I wrote it myself. It is stamped. | 有的。我自己寫的，蓋了印。
 Yan right: Stamped? Then it's all in order. May I stay for supper? | 蓋了印？那就合規矩了。我能留下吃晚飯嗎？
@@ -350,7 +350,7 @@ Dun left: That one's Wen. It blinks when it worries. | 那隻是文硯。一操�
 day 29 question 3 reply 5 end 6 award 5 3
 A: Hold it to the light | 對著光看
 B: Knock on it | 敲一敲
-narrator hide: Cui from Jade came up with a green melon, and held it up against the evening sky. | 翠城的翠姨帶著一顆綠西瓜上來，對著天光舉起。
+narrator hide: Cui from Jade came up with a green melon, and held it up against the evening sky. | 碧玉鎮的翠姨帶著一顆綠西瓜上來，對著天光舉起。
 Cui right: I hold everything up to the light. Dumplings, letters, people. You learn a lot. | 我什麼都對著光看。餃子、信、人。學問大著呢。
 Tao left: What does a melon tell you? | 西瓜告訴你什麼？
 Cui right: This one is sweet at the heart and a little shy at the edges. Like Dun. | 這顆心裡甜，邊上有點害羞。像大墩。

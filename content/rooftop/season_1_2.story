@@ -100,14 +100,14 @@ Dun right: Good river. | 好河。
 day 8 question 4 reply 6 end 7 award 3 5
 A: Date tea, hot | 熱棗茶
 B: Date tea, iced | 冰棗茶
-narrator hide: Sha from Dune had come the whole length of the caravan road, with a sack of dates. | 沙丘的沙大娘走完整條商道來了，背著一袋紅棗。
+narrator hide: Sha from Dune had come the whole length of the caravan road, with a sack of dates. | 沙丘驛的沙大娘走完整條商道來了，背著一袋紅棗。
 Sha right: Little Dun! You're bigger. How is that possible? | 小墩子！你又長大了。這怎麼可能？
 Dun left: Granny's cooking. | 婆婆的菜。
 Sha right: Date tea, as we drink it in the desert. Hot or cold, the same as the road. | 棗茶，跟沙漠裡喝法一樣。冷熱隨路。
 Sha right: Hot. In the desert, hot tea cools you. Don't argue, it's been proven. | 熱的。在沙漠，熱茶才解暑。別爭，這是驗過的。
 Wen right: By whom? I should like to read the study. | 誰驗的？我想讀讀那篇論述。
 Tao right: Iced! With a spoon of honey and a date at the bottom. | 冰的！加一勺蜂蜜，杯底放顆棗。
-Sha right: Ice! At Dune we've only heard of it. Tastes like a rumour. | 冰！在沙丘，我們只聽說過。喝起來像傳聞。
+Sha right: Ice! At Dune we've only heard of it. Tastes like a rumour. | 冰！在沙丘驛，我們只聽說過。喝起來像傳聞。
 
 day 9 question 3 reply 6 end 7 award 5 3
 A: Cold tofu skin | 涼拌豆皮
@@ -159,7 +159,7 @@ Jin right: Only the plates! I'm the only one who does them properly! | 只洗盤
 day 13 question 3 reply 6 end 7 award 5 3
 A: Talk of the essays | 聊考試文章
 B: Talk of anything else | 聊別的
-narrator hide: Gu from the Tower came to visit, his sleeves full of writing, in spite of the heat. | 貢院的顧秀才來了，大熱天，袖子裡還塞滿了文章。
+narrator hide: Gu from the Tower came to visit, his sleeves full of writing, in spite of the heat. | 望月台的顧秀才來了，大熱天，袖裡還塞滿文章。
 Gu right: Wen! Twenty-four times, next spring! I am so excited that I cannot sleep. | 文硯！明年春天，第二十四次！我興奮得睡不著。
 Wen left: I sat it five times and passed. I am still not sleeping, out of sheer relief. | 我考了五次，考中了。到現在還睡不著，鬆了口氣。
 Gu right: Tell me about your essay. Slowly. Leave out nothing. | 講講你的文章。慢慢講，一點都別漏。
@@ -171,7 +171,7 @@ Wen left: Three hundred and sixty. He will never be able to stop. | 三百六十
 day 14 question 4 reply 6 end 7 award 3 5
 A: Eat it politely | 斯斯文文吃
 B: Eat it greedily | 大口大口吃
-narrator hide: Zhu, the noodle cook from the Pearl, watched each of them eating melon, and said nothing. | 明珠的珠娘看著每個人吃西瓜，一句話也不說。
+narrator hide: Zhu, the noodle cook from the Pearl, watched each of them eating melon, and said nothing. | 明珠樓的珠娘看著每個人吃西瓜，一句話也不說。
 Zhu right: How you eat a melon tells me everything about you. | 看你怎麼吃西瓜，就知道你是什麼人。
 Wen right: Then I shall eat very carefully. | 那我要吃得非常小心。
 Tao left: Now I don't know how to eat! | 這下我不會吃了！
@@ -184,7 +184,7 @@ day 15 question 3 reply 5 end 6 award 5 3
 A: Offer him tea | 請他喝茶
 B: Leave him his quiet | 讓他清靜
 narrator hide: A quiet old man in grey was sitting at the far end of the roof. Nobody had seen him come up. | 屋頂另一頭坐著一位灰衣老人，沒人見他上來。
-Tao left: It's Mo, from the Pearl! He sat in that corner every winter. | 是明珠的老墨！他每年冬天都坐在那個角落。
+Tao left: It's Mo, from the Pearl! He sat in that corner every winter. | 是明珠樓的老墨！他每年冬天都坐在那個角落。
 Wen right: Good evening, sir. You are a long way from the capital. | 老先生晚安。您離京城可遠了。
 narrator dim: Mo drank the tea slowly, looking out at the city, and nodded once. | 老墨慢慢喝茶，望著城裡，點了一下頭。
 Mo right: A good roof. People are kind here. I can see it from the washing. | 好屋頂。這兒的人很好。看晾的衣服就知道。
@@ -243,7 +243,7 @@ day 20 question 4 reply 6 end 7 award 5 3
 A: Guess what it said | 猜猜寫什麼
 B: Write back at once | 馬上回信
 narrator hide: Lark came running up the ladder holding a damp, empty envelope. | 雲雀跑上梯子，手裡拿著一個濕濕的空信封。
-Lark right: A letter from Snow! It was written on a snowball, to keep it fresh. | 雪鄉來的信！寫在雪球上，好保鮮。
+Lark right: A letter from Snow! It was written on a snowball, to keep it fresh. | 踏雪廬來的信！寫在雪球上，好保鮮。
 Wen left: It has melted. The letter was the snowball. It is gone. | 化了。信就是雪球。沒了。
 Lark right: There was a very cold bit in the middle. It said "H". | 中間有一小塊最冰的，寫著一個字。
 Tao left: "H"! "Hello"! Or "hot". Xue must have written "hello". | 是「好」！還是「熱」？雪兒寫的一定是「好」。
