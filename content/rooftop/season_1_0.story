@@ -92,7 +92,7 @@ day 7 question 4 reply 6 end 7 award 5 5
 A: Write "very hot" | 回信：很熱
 B: Give her a fan | 送她扇子
 narrator hide: Somebody came up the ladder so fast that the ladder arrived second. | 有人爬梯子快得很，人到了，梯子才跟上。
-Lark right: Letter for the Hearth Inn! Very urgent! | 老灶房的信！十萬火急！
+Lark right: Post for the Hearth! Urgent as anything! | 老灶房有信！急得不得了！
 Wen left: It is dated last summer. It asks, "Will it be hot this year?" | 信是去年夏天寫的，上面問：「今年熱不熱？」
 Lark right: Well? I'm to take the answer back. | 怎麼樣？我還得帶回信呢。
 Wen left: "Very hot." There. Lark will bring it next summer, and it will still be true. | 「很熱。」好了。她明年夏天送到，也還是真的。
@@ -143,7 +143,7 @@ narrator hide: Dun tied a hammock between the chimney and the drying pole. | 大
 Tao left: Will it hold you? | 撐得住你嗎？
 Dun right: Caravan hammock. Held a camel once. | 商隊的吊床。吊過駱駝。
 narrator dim: Dun lay down. The chimney leaned a little, thought better of it, and held. | 大墩躺下。煙囪歪了一下，想了想，撐住了。
-Dun right: Ah. | 啊。
+Dun right: Ahh. | 啊……
 narrator dim: It was all he said for an hour. Nobody had ever seen him so happy. | 他一個時辰只說了這一個字。從沒見他這麼快活。
 narrator dim: Tao jumped in. The hammock flung her up, round, and down again facing the stars. | 阿桃跳上去。吊床把她甩了一圈，臉朝星星落下。
 Tao left: Again! Do it again, hammock! | 再來！吊床，再來一次！

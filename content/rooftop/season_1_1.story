@@ -31,7 +31,7 @@ B: Give them to Ma | 送給麻大夫
 narrator hide: Tao came up with her apron pocket full of little brown ghosts. | 阿桃上來，圍裙口袋裡裝滿了褐色的小殼。
 Tao left: Cicada shells! From the plane tree. They left their coats behind. | 知了殼！梧桐樹上撿的。牠們把外套留下了。
 Wen right: Very sensible. In this heat I would leave my coat, and possibly my skin. | 很明智。這麼熱，我也想脫掉外套，連皮一起。
-Dun right: Forty-one. | 四十一個。
+Dun right: Forty-one. And a half. | 四十一個半。
 Tao left: We'll keep them, and every summer we'll see whose coat grew bigger. | 留著，每年夏天比一比，誰的外套長大了。
 Yun right: A jar of coats. Put it next to my jar of buttons. | 外套罐。放在我的鈕扣罐旁邊。
 narrator dim: They sent the shells to Doctor Ma, who makes them into medicine for sore throats. | 知了殼寄給麻大夫，做成治喉嚨痛的藥。
@@ -320,7 +320,7 @@ Yun right: I was never small. I was short for a while. | 我從沒小過。只�
 Wen left: Then a story about when you were short. | 那就講你矮的時候。
 Yun right: I fell down the well, once. I sat in the water all afternoon with the melons, quite happy. | 我掉進過井裡，跟西瓜一起泡了一下午，很快活。
 Yun right: My first kitchen was a box under my mother's stove. I cooked a beetle. It was not good. | 我頭一個廚房是灶下的箱子。煮了隻甲蟲，難吃。
-Tao left: And then? | 後來呢？
+Tao left: And after the beetle? | 甲蟲之後呢？
 Yun right: Then I cooked something else. That's the whole story of cooking, child. | 然後我煮了別的。孩子，這就是做菜的全部道理。
 
 day 27 question 3 reply 5 end 7 award 5 3
@@ -354,6 +354,6 @@ narrator hide: Cui from Jade came up with a green melon, and held it up against 
 Cui right: I hold everything up to the light. Dumplings, letters, people. You learn a lot. | 我什麼都對著光看。餃子、信、人。學問大著呢。
 Tao left: What does a melon tell you? | 西瓜告訴你什麼？
 Cui right: This one is sweet at the heart and a little shy at the edges. Like Dun. | 這顆心裡甜，邊上有點害羞。像大墩。
-Dun right: Hm. | 嗯。
+Dun right: ...Sweet, is it? | ……甜的，是吧？
 narrator dim: Tao knocked. The melon answered with a deep, round note, like a good drum. | 阿桃一敲，西瓜咚地回了一聲，像面好鼓。
 Cui right: Ripe. The end of June is the best of them. Cut it before the moon does. | 熟了。六月底的瓜最好。趕在月亮之前切開。

@@ -7,7 +7,7 @@ B: Pour water on it | 潑水降溫
 narrator hide: It was the hottest day of the year, and the tiles had not heard that the sun had set. | 一年最熱的一天。太陽下山了，瓦片還不知道。
 Tao left: This tile is hot enough to cook on. I'm sure of it. | 這塊瓦熱得能煮東西。我敢打包票。
 Wen right: It is not. There's a reason kitchens have stoves. | 不能。廚房有灶，是有道理的。
-Dun left: Try it. | 試試。
+Dun left: Try it. Egg. | 打個蛋試試。
 narrator dim: The egg sat on the tile and thought about it for a long time. Then, slowly, it went white. | 蛋在瓦上想了很久，然後，慢慢地白了。
 Tao left: Roof egg! The first dish of the Hearth's rooftop kitchen! | 屋頂煎蛋！老灶房屋頂廚房的頭一道菜！
 narrator dim: Dun emptied a bucket over the roof. The tiles hissed, and steam rose like a bathhouse. | 大墩潑了一桶水，瓦片嘶嘶作響，白煙像澡堂。
@@ -252,7 +252,7 @@ Wen left: "Dear Xue. It is hot. Please send a bigger snowball." | 「雪兒：�
 Lark right: I'll have it there by winter. The right time for snowballs. | 冬天前送到。正好是雪球的季節。
 
 day 21 question 3 reply 5 end 6 award 3 5
-A: Let it ring | 讓它響
+A: Let it ring | 由它響著
 B: Tie it still | 把它綁住
 narrator hide: Dun had hung the old caravan bell from the drying pole, and the evening wind found it. | 大墩把商隊的舊鈴掛在晾衣竿上，晚風找到了它。
 Dun left: My bell. From the road. | 我的鈴。路上帶回來的。
