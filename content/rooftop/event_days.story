@@ -52,7 +52,7 @@ Tao left: That's the whole year's luck, right there on the floor. | 整年的福
 
 # The second day: visitors, and a letter that came a year late.
 eventday 2
-narrator hide: The second day of the year, when families go visiting. A courier was running up the street. | 大年初二，回娘家、走親戚的日子。街上有個信差跑了過來。
+narrator hide: The second day of the year, when families go visiting. A courier was running up the street. | 大年初二，走親戚的日子。街上有個信差跑了過來。
 Lark right: Letter for the Hearth Inn! Urgent! | 老灶房客棧的信！急件！
 Tao left: Lark! Happy new year! Who's it from? | 雲雀！新年好！誰寄來的？
 Lark right: From your granny. She wrote it last New Year. I came as fast as I could. | 你婆婆寄的。去年過年寫的。我已經盡快跑來了。
@@ -104,15 +104,15 @@ Wen right: Everything? Including the soup in the month of rain? | 全部？連�
 Dun left: That soup was brave. | 那鍋湯很勇敢。
 Cat right: We smeared his lips with honey before he left. He can only have said sweet things. | 他走前我們在他嘴上抹了蜜。他只能說甜話。
 Tao left: Now we welcome him back. New picture by the stove, incense, and a good supper. | 現在要接他回來。灶邊換新像，點香，再煮頓好飯。
-narrator dim: Tao pasted the new picture over the stove, and the kitchen god smiled as if he'd never left. | 阿桃在灶上貼好新像，灶王爺笑瞇瞇的，好像從沒離開過。
+narrator dim: Tao pasted the new picture over the stove, and the kitchen god smiled as if he'd never left. | 阿桃貼好新灶像，灶王爺笑瞇瞇的，像從沒離開過。
 Wen right: He looks well rested. Heaven must have a good kitchen. | 他氣色不錯。天上廚房應該很好。
 Tao left: Not as good as ours. He came back, didn't he? | 沒我們的好。他不是回來了嗎？
-narrator dim: They carried a bowl of everything up to the roof, so that he could see the whole town fed. | 他們把每樣菜都盛一碗端上屋頂，讓他看看全鎮都吃飽了。
+narrator dim: They carried a bowl of everything up to the roof, so that he could see the whole town fed. | 每樣菜盛一碗端上屋頂，讓他看看全鎮都吃飽了。
 Dun left: Welcome home, kitchen god. The stove missed you. | 灶王爺，歡迎回家。爐子想你了。
 Cat right: I also missed him. There was nobody to blame for the burnt rice. | 本掌櫃也想他。飯燒焦了都沒人能怪。
 Wen right: Will he report us again next year? | 明年他還會去告狀嗎？
 Tao left: Of course. So let's give him something good to say. | 當然。所以我們要讓他有好話可說。
-narrator dim: The stove below was lit again, and it burned steadily all night, the way a happy stove does. | 樓下的爐火重新點起，整夜燒得穩穩的，像一座高興的爐子。
+narrator dim: The stove below was lit again, and it burned steadily all night, the way a happy stove does. | 樓下爐火重新點起，整夜穩穩燒著，像座高興的爐子。
 Dun left: He is pleased. | 他很滿意。
 Tao left: Then so am I! Tomorrow, we cook like he's watching. | 那我也是！明天開始，照他在看著那樣做菜。
 
@@ -121,17 +121,17 @@ eventday 5
 narrator hide: The fifth day, when the god of wealth is welcomed in with firecrackers and dumplings. | 大年初五，放鞭炮、吃餃子，迎財神。
 Wen left: By tradition, the first guest through the door today brings the year's fortune. | 按傳統，今天第一個進門的客人，帶來一整年的財運。
 Tao right: Then who is it going to be? I hope it's somebody hungry! | 那會是誰？希望是個肚子餓的！
-narrator dim: Up the ladder came a round man in gold silk, out of breath and holding a box of oranges. | 梯子上爬上來一個穿金緞的胖子，喘著氣，抱著一盒橘子。
-Jin right: Happy new year, Hearth Inn! I was passing. On a ladder. As one does. | 老灶房客棧新年好！在下路過。爬梯子路過。常有的事。
+narrator dim: Up the ladder came a round man in gold silk, out of breath and holding a box of oranges. | 梯子上爬來一個穿金緞的胖子，喘著氣，抱著橘子。
+Jin right: Happy new year, Hearth Inn! I was passing. On a ladder. As one does. | 老灶房新年好！在下路過。爬梯子路過。常有的事。
 Tao right: Boss Jin! You're the first guest of the day. You're our god of wealth! | 金老闆！你是今天第一位客人。你就是我們的財神！
-Jin right: Am I? That is the kindest thing anyone has called me. Usually they call me late. | 是嗎？這是別人對我說過最好聽的話。平常都說我遲到。
+Jin right: Am I? That is the kindest thing anyone has called me. Usually they call me late. | 是嗎？這是我聽過最好聽的話。平常都說我遲到。
 Dun left: He brought oranges. Gold ones. | 他帶了橘子。金色的。
 Cat left: The oranges may stay. The man may also stay, provisionally. | 橘子可以留下。人也可以暫時留下。
 narrator dim: Jin sat down to a plate of dumplings folded like little silver ingots, and went very quiet. | 金老闆坐下吃一盤捏成元寶形的餃子，一下子安靜了。
 Jin right: These are folded the way your granny folded them. I washed her dishes, once. | 這餃子的捏法，跟你婆婆一樣。我從前替她洗過碗。
 Tao right: Then you can help me fold the next batch! Sleeves up. | 那下一批你來幫我捏！捲起袖子。
 Jin right: Me? In silk? Well. Just the once. | 我？穿著綢緞？好吧。就這一次。
-narrator dim: The richest man in the province folded forty dumplings, badly, and beamed all evening. | 全省最富的人捏了四十顆餃子，捏得很醜，卻比這一整年都開心。
+narrator dim: The richest man in the province folded forty dumplings, badly, and beamed all evening. | 全省首富捏了四十顆醜餃子，笑了一整晚。
 Wen left: His are the lopsided ones. I can tell by the gold thread in them. | 歪的那些是他的。在下從裡面的金線就看得出來。
 Jin right: Fortune is lopsided. Everybody knows that. | 財運本來就是歪的。人人都知道。
 Dun left: Good god of wealth. Come again. | 好財神。再來。
@@ -146,7 +146,7 @@ Wen right: It is also the day for sending poverty away. One sweeps out the old r
 Dun left: The peanut shells. | 花生殼。
 Tao left: All of them, now! Every shell from New Year. Out go the bad days! | 全部，現在！過年的每片殼都掃掉。壞日子出去！
 Cat right: Careful with the broom. Some of us are not rubbish, and live near the floor. | 掃帚小心點。有些人不是垃圾，只是住得離地面近。
-narrator dim: They swept the whole inn from the roof down, and carried the shells out in a great sack. | 他們從屋頂一路掃到樓下，用一個大麻袋把花生殼扛出門。
+narrator dim: They swept the whole inn from the roof down, and carried the shells out in a great sack. | 他們從屋頂掃到樓下，把花生殼裝進大麻袋扛出門。
 Wen right: Where does one send poverty, exactly? Is there an address? | 請問，窮要送到哪裡去？有地址嗎？
 Tao left: Far away. Past the river and over the hills. | 很遠的地方。過了河，翻過山。
 Dun left: I will carry it. I am good at far. | 我來扛。我很會走遠路。
@@ -155,7 +155,7 @@ Dun left: Goodbye, poverty. Do not come back. | 窮，再見。別回來。
 narrator dim: When he turned round, the first guests of the year were already queueing at the door. | 他一回頭，今年第一批客人已經在門口排隊了。
 Tao left: Look, Wen! A queue! On the very first day! | 文硯你看！排隊！第一天就排隊！
 Wen right: Eleven guests. I have written them in the book in my best hand. | 十一位客人。在下用最工整的字記進帳本了。
-Cat right: Eleven guests is eleven coins is one fish. I have done the accounts. | 十一位客人就是十一文，就是一條魚。本掌櫃算好帳了。
+Cat right: Eleven guests is eleven coins is one fish. I have done the accounts. | 十一位客人是十一文，就是一條魚。帳算好了。
 Wen right: That is not how accounts work. | 帳不是這樣算的。
 Cat right: It is how my accounts work. | 本掌櫃的帳就是這樣算的。
 narrator dim: The kitchen ran all evening, and the roof was warm underfoot from the stoves below. | 廚房忙了一整晚，樓下的爐火把屋頂都烘暖了。
@@ -175,12 +175,12 @@ Wen right: Wiser, I hope. Taller, I doubt. | 希望更聰明了。更高，大�
 Dun left: Same size. Good. | 一樣大。很好。
 Cat right: Cats do not age. We improve. | 貓不會老。貓只會變得更好。
 Tao left: For the birthday we make seven-green soup. Seven greens for a healthy year. | 人日要煮七菜湯。七樣青菜，保一年平安。
-Wen right: I have found six. Cabbage, spinach, celery, garlic shoots, cress and leek. | 在下找到了六樣。白菜、菠菜、芹菜、蒜苗、薺菜和韭菜。
+Wen right: I have found six. Cabbage, spinach, celery, garlic shoots, cress and leek. | 找到六樣：白菜、菠菜、芹菜、蒜苗、薺菜、韭菜。
 Tao left: Six! We need a seventh. Who's got something green? | 六樣！還差一樣。誰有綠的東西？
 Dun left: I have a green hat. | 我有一頂綠帽子。
 Tao left: Not the hat, Dun. | 帽子不行，大墩。
 Cat right: There is parsley growing in my bed, without my permission. Take it. | 本掌櫃的床上長了香芹，沒經本掌櫃同意。拿去吧。
-narrator dim: Seven greens went into the pot, and the soup came up the ladder like a small green cloud. | 七樣青菜下了鍋，湯端上梯子時冒著熱氣，像一朵綠色的小雲。
+narrator dim: Seven greens went into the pot, and the soup came up the ladder like a small green cloud. | 七樣青菜下了鍋，湯端上梯子，像一朵綠色的小雲。
 Wen right: It tastes of the whole garden at once. | 嘗起來像整座菜園。
 Tao left: That's a year of good health, right there. Have some more. | 這就是一整年的好身體。再喝一碗。
 narrator dim: They cut little paper people and hung them on the lanterns, one for each of them. | 他們剪了小紙人掛在燈籠上，一人一個。

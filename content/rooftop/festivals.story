@@ -29,7 +29,7 @@ Cat right: And I have counted four hundred rice dumplings in our kitchen. For wh
 Tao left: The rowers, of course! But the leaves still need tying. Cheer, or wrap? | 當然是划手！可是粽葉還沒綁完。加油還是包粽？
 narrator dim: Tao beat the pot lid with a ladle, and the green boat pulled ahead on the noise alone. | 阿桃拿勺子敲鍋蓋，綠船光靠這陣吵就衝到了前頭。
 Dun left: Told you. Better rowers. | 早說了。划得好。
-narrator dim: They wrapped on the ridge, and the finished dumplings rolled down to the eaves in a row. | 他們坐在屋脊上包粽，包好的粽子一顆顆滾到屋簷排好。
+narrator dim: They wrapped on the ridge, and the finished dumplings rolled down to the eaves in a row. | 他們在屋脊上包粽，包好的一顆顆滾到屋簷排好。
 Wen right: Ninety-nine knots, all different. I can tell exactly who tied each one. | 九十九個結，個個不同。在下認得出是誰綁的。
 Tao left: The ones that are mostly knot are Dun's. The ones that are mostly rice are mine! | 結比米多的是大墩的。米比結多的是我的！
 
@@ -69,7 +69,7 @@ festival 4 question 5 reply 7 end 9 award 3 5
 A: Fold paper lanterns | 摺紙燈
 B: Cook for the guests | 為來客煮飯
 narrator hide: In the middle of the seventh month, the town floats lanterns for everybody far away. | 七月半，鎮上放河燈，給遠方的每一個人。
-Tao left: Granny floated one every year. For her old friends, she said, wherever they'd got to. | 婆婆年年放一盞。她說給老朋友，不管他們跑哪兒去了。
+Tao left: Granny floated one every year. For her old friends, she said, wherever they'd got to. | 婆婆年年放一盞，說給老朋友，不管他們在哪兒。
 Wen right: My father floated his with a letter inside. Always about the rent. | 家父放燈時總夾一封信。寫的都是房租。
 Dun left: I float mine for the caravan. They liked lights. | 我放給商隊的弟兄。他們喜歡燈。
 Cat right: Some guests tonight eat and do not pay. By tradition, one does not ask. | 今晚有些客人吃了不給錢。按老規矩，不問。
@@ -89,7 +89,7 @@ Tao right: Dew tea! How much dew makes a pot? | 露水茶！多少露水能泡�
 Wen left: A morning's worth, from a whole garden. | 一整座園子，一早上的量。
 Dun right: Also, the longan tree next door is full. The neighbour said help yourselves. | 還有，隔壁龍眼樹結滿了。鄰居說儘管摘。
 Cat left: The neighbour said that to me. I am merely passing it on. | 鄰居是跟本掌櫃說的。本掌櫃只是轉達。
-narrator dim: Tao held out a teacup under every leaf on the roof garden, one drop at a time. | 阿桃拿著茶杯，在屋頂花盆的每片葉子下接，一次一滴。
+narrator dim: Tao held out a teacup under every leaf on the roof garden, one drop at a time. | 阿桃拿茶杯在每片葉子下接露水，一次一滴。
 Tao right: That's eleven drops. Wen, is eleven drops a pot? | 十一滴了。文硯，十一滴算一壺嗎？
 Wen left: It is a very small, very proud pot. | 算是一壺很小、很驕傲的茶。
 narrator dim: Dun held the branch over the roof, and the longan fell straight into the baskets. | 大墩把樹枝拉到屋頂上，龍眼直接掉進了籃子。
@@ -140,7 +140,7 @@ Tao left: Higher still, or a hot cup right here? | 爬得更高，還是就在�
 narrator dim: From the bell tower they could see three towns, two rivers and the road Granny took. | 從鐘樓上望得到三個鎮、兩條河，和婆婆走過的路。
 Tao left: Long life, Granny! Wherever you're standing! | 婆婆長命百歲！不管您站在哪兒！
 Wen right: I believe that was heard in all three towns. | 在下相信三個鎮都聽見了。
-narrator dim: Chrysanthemum tea steamed in four cups, and one saucer, which the cat declared the finest. | 菊花茶冒著熱氣，四個杯子，外加一個碟子，貓說那碟最上等。
+narrator dim: Chrysanthemum tea steamed in four cups, and one saucer, which the cat declared the finest. | 四杯菊花茶冒著熱氣，外加一碟，貓說那碟最上等。
 Cat right: Long life to me, specifically. | 祝本掌櫃長壽。專門祝我。
 
 # Frost comes down, and the persimmons are ripe.
@@ -196,15 +196,15 @@ festival 12 question 6 reply 9 end 10 award 5 3
 A: Paint the plum tree | 畫梅花
 B: Bring in the firewood | 搬柴火
 narrator hide: Minor Cold. The air was sharp, and one plum branch had flowered over the wall. | 小寒。空氣冷得刺人，牆頭卻有一枝梅花開了。
-Wen left: Granny kept a plum chart on the wall. One petal coloured in each day until spring. | 婆婆牆上貼著九九消寒圖，每天塗一瓣梅花，塗完就是春天。
+Wen left: Granny kept a plum chart on the wall. One petal coloured in each day until spring. | 婆婆貼過九九消寒圖，每天塗一瓣梅，塗完就春天。
 Tao right: Eighty-one petals! We're behind. We've coloured in none. | 八十一瓣！我們落後了，一瓣都還沒塗。
 Dun left: Also, the woodpile is in the yard. Under snow. | 還有，柴堆在院子裡。埋在雪下面。
 Cat right: A warm kitchen is a moral matter. I leave it to your consciences. | 廚房暖不暖，是良心問題。本掌櫃交給你們的良心。
 Tao right: Paint the chart, or fetch the wood? | 塗梅花圖，還是去搬柴？
-narrator dim: They coloured in twenty petals at once to catch up, in four reds, one of them soup. | 為了追進度，他們一口氣塗了二十瓣，用了四種紅，其中一種是湯。
+narrator dim: They coloured in twenty petals at once to catch up, in four reds, one of them soup. | 他們一口氣塗了二十瓣，用了四種紅，一種是湯。
 Wen left: Strictly, that is cheating the winter. | 嚴格說，這是在騙冬天。
 Tao right: Winter won't mind. It likes soup too. | 冬天不會介意的。它也愛喝湯。
-narrator dim: Dun brought in the whole woodpile in one armful, snow and all, and a surprised sparrow. | 大墩一把抱進整堆柴，連雪帶柴，還有一隻嚇呆的麻雀。
+narrator dim: Dun brought in the whole woodpile in one armful, snow and all, and a surprised sparrow. | 大墩一把抱進整堆柴，連雪帶一隻嚇呆的麻雀。
 Cat right: The sparrow may stay. As a guest. Not as lunch. | 麻雀可以留下，當客人，不當午飯。
 
 # The eighth day of the last month: the porridge of eight treasures.
@@ -212,7 +212,7 @@ festival 13 question 6 reply 9 end 10 award 5 3
 A: Stir the porridge | 攪臘八粥
 B: Pickle garlic | 醃臘八蒜
 narrator hide: The eighth of the last month. A great pot of eight-treasure porridge had bubbled since noon. | 臘月初八，一大鍋臘八粥從中午就咕嘟咕嘟煮著。
-Tao left: Rice, millet, beans, dates, lotus seeds, chestnuts, peanuts... and one secret! | 米、小米、豆子、紅棗、蓮子、栗子、花生……還有一樣祕密！
+Tao left: Rice, millet, beans, dates, lotus seeds, chestnuts, peanuts... and one secret! | 米、豆、紅棗、蓮子、栗子、花生……還有祕密！
 Wen right: I have counted. There are nine treasures. The porridge is over budget. | 在下數過了，有九樣。這鍋粥超支了。
 Dun left: Also garlic. In vinegar. For New Year. | 還有大蒜。泡醋。過年吃。
 Cat right: The ninth treasure is me. I sat near the pot. | 第九樣寶貝是本掌櫃。本掌櫃坐得離鍋很近。
@@ -247,9 +247,9 @@ narrator hide: The first full moon of the year, and the whole town was hanging o
 Tao left: The Lantern Festival! Every house lights up so the new year can find its way in. | 元宵節！家家點燈，新年才找得到路進門。
 Wen right: We own thirty lanterns. We have hooks for eleven. | 本店有三十盞燈籠。掛鉤只有十一個。
 Dun left: I can hold some. | 我可以手裡提幾盞。
-Cat right: Also, the street has riddles on its lanterns, and ours have none. People will talk. | 還有，街上的燈都掛了謎，我們的沒有。人家會說閒話。
+Cat right: Also, the street has riddles on its lanterns, and ours have none. People will talk. | 街上的燈都掛了謎，我們的沒有。人家會說閒話。
 Tao left: Light them all, or write riddles first? | 全點上，還是先寫謎？
-narrator dim: Thirty lanterns went up, eleven on hooks and nineteen on Dun. | 三十盞燈籠掛了起來，十一盞在鉤上，十九盞在大墩身上。
+narrator dim: Thirty lanterns went up, eleven on hooks and nineteen on Dun. | 三十盞燈籠：十一盞掛鉤上，十九盞掛大墩身上。
 Dun left: I am a lantern tree. | 我是一棵燈籠樹。
 narrator dim: Wen wrote riddles on the lanterns, and the whole street climbed the ladder to guess them. | 文硯在燈上寫謎，整條街的人都爬梯子上來猜。
 Wen right: "What is round, sweet, and full of the new year?" Nobody has guessed. | 「圓圓甜甜，一肚子新年。」還沒人猜中。
@@ -279,9 +279,9 @@ narrator hide: Clear and Bright. The wind was just right, and every roof in town
 Tao left: Today we remember everyone who came before. Granny would say, with something to eat. | 今天要紀念先人。婆婆會說，要有吃的。
 Wen right: My grandfather was a terrible cook. I remember him fondly, and with antacids. | 在下的祖父廚藝極差。在下懷念他，也懷念胃藥。
 Dun left: Kites, or green dumplings? | 放風箏，還是做青團？
-Cat right: Kites are flown for the ancestors. Dumplings are eaten for them. I favour the second. | 風箏是為先人放的，青團是替先人吃的。本掌櫃支持後者。
+Cat right: Kites are flown for the ancestors. Dumplings are eaten for them. I favour the second. | 風箏為先人放，青團替先人吃。本掌櫃支持後者。
 Tao left: What do we do first? | 我們先做哪個？
-narrator dim: Their kite was a goose. Dun flew it bravely, as far away from himself as possible. | 他們的風箏是一隻鵝。大墩鼓起勇氣放它，離自己越遠越好。
+narrator dim: Their kite was a goose. Dun flew it bravely, as far away from himself as possible. | 他們的風箏是隻鵝。大墩勇敢地放它，越遠越好。
 Dun left: Go far, goose. Higher. Higher. | 飛遠點，鵝。再高點。再高點。
 Tao right: Look, it's higher than the bell tower. Granny, wave! | 看，比鐘樓還高。婆婆，揮揮手！
 narrator dim: The dumplings came out of the steamer bright green, with sweet bean in the middle. | 青團出籠，綠得發亮，裡面包著甜豆沙。
@@ -300,5 +300,5 @@ Tao left: Taste the new tea, or catch the rain for the garden? | 嘗新茶，還
 narrator dim: Tao poured the new tea, and it was the colour of spring leaves with the light through them. | 阿桃斟了新茶，顏色像陽光穿過的嫩葉。
 Wen right: I can see my accounts. They are worse than I thought. | 在下看清帳本了。比想像的還糟。
 Tao left: Have another cup. Then you'll see it's all fine. | 再喝一杯。就會看出一切都好。
-narrator dim: They set out every bowl on the roof, and the last spring rain filled them to the brim. | 他們把所有碗擺在屋頂，最後一場春雨把它們裝得滿滿。
+narrator dim: They set out every bowl on the roof, and the last spring rain filled them to the brim. | 他們把碗都擺上屋頂，最後一場春雨把碗裝滿。
 Dun left: The beans will be happy. | 豆子會很高興。
