@@ -38,18 +38,19 @@ narrator dim: The cat fetched a coin from its secret hoard and dropped it on the
 Cat right: Put it down as rent. Paid by the landlord, to himself. | 記作房租。房東付給自己的。
 Wen left: That is not how rent works. It balances. I'll allow it. | 房租不是這樣算的。不過帳平了，准了。
 
-day 3 question 5 reply 7 end 8 award 3 5
+day 3 question 5 reply 8 end 9 award 3 5
 A: Dun lends his scarf | 大墩借圍巾
-B: Build it a shed | 給牠搭個棚
+B: Make him a bed | 給牠鋪個窩
 narrator: A goose stood at the top of the ladder, covered in snow, looking furious. | 梯子頂上站著一隻鵝，渾身是雪，一臉怒氣。
 Dun left: ...Honk. | ……鵝將軍。
 Tao right: He's come all the way from the bridge. He must be cold. Dun, he's shivering. | 牠從橋那邊一路走來，一定很冷。大墩，牠在發抖。
 Dun left: So am I. | 我也在抖。
-Tao right: Dun, will you lend him your scarf, or shall we build him a shed? | 大墩，你要借牠圍巾，還是我們給牠搭個棚？
+Tao right: Dun, will you lend him your scarf, or shall we make him a bed for the night? | 大墩，你要借牠圍巾，還是給牠鋪個窩過夜？
 narrator dim: Dun held out his scarf at arm's length. The goose took it, and, after thought, did not bite. | 大墩伸長手遞出圍巾。鵝接過去，想了想，沒咬人。
 Dun left: ...We're friends now. I think. | ……我們算朋友了吧。大概。
-narrator dim: They built a shed of crates and straw. The goose moved in and honked at everyone who passed. | 他們用木箱稻草搭了棚。鵝住進去，見人就叫。
-Cat right: A second landlord. This will not do. | 來了第二個房東。這可不行。
+narrator dim: Honk walked home to the bridge in the scarf, honking at every door. | 鵝將軍圍著圍巾走回橋頭，見門就叫。
+narrator dim: They made him a nest of straw by the chimney. He slept one night and left at dawn, honking. | 在煙囪邊鋪了稻草窩。牠睡一夜，天亮叫著走了。
+Cat right: A second landlord. For one night. Acceptable. | 來了第二個房東。只一晚，勉強接受。
 
 day 4 question 4 reply 6 end 7 award 5 3
 A: Tell him straight | 直接告訴他
@@ -169,7 +170,7 @@ B: The dog pulls it | 狗來拉
 narrator: Dun had nailed a sledge together from the old door of the shed. | 大墩用棚子的舊門釘了一架雪橇。
 Tao left: The lane's all ice! We can slide all the way to the market! | 巷子全結冰了！可以一路滑到市場！
 Dun right: Who pulls? | 誰拉？
-Tao left: You, or the fishmonger's dog? He's been waiting at the gate all morning. | 你，還是魚販的狗？牠在門口等了一早上。
+Tao left: You, or the neighbours' dog? He's been waiting at the gate all morning. | 你，還是鄰居的狗？牠在門口等了一早上。
 narrator dim: Dun pulled the sledge with Tao, Wen and Granny on it, at a gentle trot. | 大墩拉著坐了阿桃、文硯和婆婆的雪橇，輕快小跑。
 Yun right: Faster. I'm old, not fragile. | 快點。我老，又不是易碎品。
 narrator dim: The dog pulled with great joy in a straight line, past the market and into the river reeds. | 狗興高采烈地拉，直直衝過市場，衝進河邊蘆葦。
@@ -257,7 +258,7 @@ narrator: Year's end, and Granny declared that all the year's dust would leave t
 Yun left: Brooms up. Dun, rafters. Wen, shelves. Tao, stop eating. | 拿掃帚。大墩掃樑，文硯掃架，阿桃別吃了。
 Dun right: A spider. In the corner. Asleep. | 有隻蜘蛛。角落裡。睡著了。
 Yun left: Every corner clean, I said. Or is it family? | 我說了每個角落都要乾淨。還是牠算家人？
-narrator dim: The inn shone. Dun carried the spider out on a leaf and put it in the shed, with the goose. | 店裡亮晶晶。大墩用葉子把蜘蛛移到棚裡陪鵝。
+narrator dim: The inn shone. Dun carried the spider out on a leaf and put it in the woodshed. | 店裡亮晶晶。大墩用葉子把蜘蛛移到柴房。
 Yun left: Clean. Now it's a new year's house. | 乾淨了。這才是過新年的屋子。
 narrator dim: They cleaned everything but one corner, where the spider slept through the whole fuss. | 除了一個角落，全都打掃乾淨。蜘蛛從頭睡到尾。
 Yun left: One corner for luck. My mother did that too. | 留一角給福氣。我娘也是這麼做的。
