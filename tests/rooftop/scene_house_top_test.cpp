@@ -6,6 +6,7 @@
 #include "rooftop/scene_house_top.h"
 #include "tests/driver/driver.h"
 #include "tests/home/at_home.h"
+#include "tests/rooftop/fireworks_shown.h"
 
 namespace {
 
@@ -31,13 +32,6 @@ bool homesRooftopHasADot(const Driver& game) {
     const Button* rooftop = game.button("Btn_Info_Id_5");
     return std::ranges::any_of(sight::pictures("Hint_Red.png"),
                                [&](const Sprite* dot) { return sight::isWithin(dot, rooftop); });
-}
-
-std::vector<Sprite*> fireworks() {
-    std::vector<Sprite*> shown;
-    for (int kind = 0; kind < 5; ++kind)
-        std::ranges::copy(sight::pictures(fill("YanHua_%d.png", kind)), std::back_inserter(shown));
-    return shown;
 }
 
 TEST(RooftopHub, ByDayItShowsTheBalancesOverTheTownAndLeadsHome) {
