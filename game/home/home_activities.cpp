@@ -8,7 +8,6 @@
 #include "home/edge_button.h"
 #include "home/scene_home.h"
 #include "home/status_bar.h"
-#include "home/unbuilt.h"
 #include "ui/toolkit.h"
 
 using namespace GameControl;
@@ -78,5 +77,5 @@ void HomeActivities::addButton(Node* buttons, std::string_view icon, Point iconP
                                DotRule dot, Callback open) {
     Button* button = addEdgeButton(buttons, Edge::Right, rightEdgePlace(++buttonCount_), icon, caption, iconPosition);
     onTap(button, open ? std::move(open) : [] {}, {.sound = Sound::Button});
-    if (dot && hasScreen(Place::Activities)) dots_.push_back({addRedDot(button), dot});
+    if (dot) dots_.push_back({addRedDot(button), dot});
 }

@@ -18,8 +18,8 @@
 #include "home/settings_popup.h"
 #include "home/status_bar.h"
 #include "home/store_prompts.h"
-#include "home/unbuilt.h"
 #include "home/whats_new.h"
+#include "rooftop/scene_house_top.h"
 #include "ui/toolkit.h"
 
 using namespace GameControl;
@@ -112,7 +112,7 @@ void SceneHome::InitHomeUI() {
                                        fill("SceneHome/UI/%sBtn_Info_%d.png", lit ? "" : "Un_", func),
                                        mainText("Btn_Info_Id_%d", func));
         onTap(button, [this, func, button] { BtnInfoFunc(func, button); }, {.sound = Sound::None});
-        if (func == HomeFunc::Rooftop && lit && hasScreen(Place::Rooftop) && DataLevelRead::BoolRunHouseTop())
+        if (func == HomeFunc::Rooftop && lit && DataLevelRead::BoolRunHouseTop())
             addRedDot(button);
     }
 
@@ -122,7 +122,7 @@ void SceneHome::InitHomeUI() {
         const Sound sound = index == MapButton::Stories ? Sound::None : Sound::Button;
         onTap(button, [this, index] { BtnMapFunc(index); }, {.sound = sound});
         if (index == MapButton::News && !DataServerData.CurrentVersion) addRedDot(button);
-        if (index == MapButton::CloudSave && hasScreen(Place::CloudSave)) saveDot_ = addRedDot(button);
+        if (index == MapButton::CloudSave) saveDot_ = addRedDot(button);
     }
     BoolShowSaveRed();
 }
@@ -137,7 +137,7 @@ void SceneHome::InitHomeUIRight() {
         return onTap(button, std::move(open), {.sound = Sound::None});
     };
     Button* tasks = addButton(0, 0, [this] { add(Screens::dailyTasks(this), kPopupZ); });
-    if (hasScreen(Place::DailyTasks)) taskDot_ = addRedDot(tasks);
+    taskDot_ = addRedDot(tasks);
     addButton(1, 1 + (activities_ ? activities_->buttonCount() : 0), [this] { add(Screens::adTrack(this), kPopupZ); });
     RedHidePushTask();
 }
@@ -190,10 +190,10 @@ void SceneHome::BtnInfoFunc(int func, Button* button) {
             BtnEndedSetParameter(button, true, false);
             return stage().replaceScene(Screens::decoration(), 1);
         case HomeFunc::Pets: add(Screens::pets(this, true), kPopupZ); return;
-        case HomeFunc::Rooftop:  // the story of the day in the evening; the rooftop itself has no screen yet
-            if (!DataLevelRead::BoolRunHouseTop()) return;
+        case HomeFunc::Rooftop:  // by way of the story of the day, when one is waiting this evening
             BtnEndedSetParameter(button, true, false);
-            return stage().replaceScene(Screens::rooftopStory(), 1);
+            return stage().replaceScene(
+                DataLevelRead::BoolRunHouseTop() ? Screens::rooftopStory() : SceneHouseTop::scene(-1), 1);
         default: break;
     }
 }

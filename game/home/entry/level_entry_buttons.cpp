@@ -10,7 +10,6 @@
 #include "home/entry/new_features.h"
 #include "home/no_vitality.h"
 #include "home/scene_home.h"
-#include "home/unbuilt.h"
 #include "play/level_preparation.h"
 #include "ui/toolkit.h"
 
@@ -94,7 +93,7 @@ void UI_Layer_Main::addPetButton() {
         return;
     }
     Button* button = onTap(addSquareButton(info_, kX, "Pet"), [this] { BtnPetYsFunc(); }, {.sound = Sound::None});
-    if (hasScreen(Place::Pets) && isNew(petOf(mode()))) addRedDot(button, {14, 80}, 1, 1.5f);
+    if (isNew(petOf(mode()))) addRedDot(button, {14, 80}, 1, 1.5f);
 }
 
 void UI_Layer_Main::BtnPetYsFunc() {
