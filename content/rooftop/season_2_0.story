@@ -41,14 +41,14 @@ Tao right: Best room in the inn, and nobody pays for it. | 店裡最好的房間
 day 3 question 4 reply 6 end 7 award 5 3
 A: Peel them now | 現在剝
 B: Dry them in the sun | 拿去曬
-Qing left: I walked from Willow with lotus pods. Hong said they'd be gone by now. | 我從柳鎮提蓮蓬走過來。洪叔說早該沒了。
+Qing left: I walked from Willow with lotus pods. Hong said they'd be gone by now. | 我從柳下居提蓮蓬走過來。洪叔說早該沒了。
 Tao right: Qing! They're perfect. Peel them tonight, or dry them for winter soup? | 青嬸！好蓮蓬。今晚剝，還是曬乾留著冬天煮湯？
 Qing left: Hong would dry them. So we'll peel them. | 洪叔一定會曬。所以我們剝。
 Yun right: Peel the green heart out, or they're bitter as Hong. | 記得把蓮心挑掉，不然苦得跟洪叔一樣。
 narrator dim: They sat in a ring and peeled. The seeds were sweet and cold as well water. | 大家圍成一圈剝蓮子，甜甜涼涼，像井水。
 Qing left: Don't tell Hong. No, do tell him. Tell him twice. | 別跟洪叔說。不，跟他說，說兩遍。
 narrator dim: The seeds lay drying on a tray, white as little teeth. | 蓮子攤在竹盤上曬，白得像一排小牙齒。
-Qing left: Fine. He was right. Once. I'll deny it in Willow. | 好吧，他對了一次。回柳鎮我就不認。
+Qing left: Fine. He was right. Once. I'll deny it in Willow. | 好吧，他對了一次。回柳下居我就不認。
 
 day 4 question 4 reply 6 end 7 award 5 3
 A: Chase the moths | 趕飛蛾
@@ -296,12 +296,12 @@ Dun right: I can hold. | 我拉得住。
 narrator dim: They tied the line to Dun's belt. The carp climbed, and Dun rose a little. | 線綁在大墩腰帶上。鯉魚往上爬，大墩也浮了起來。
 Dun right: ...Help. | ……救命。
 narrator dim: Feng let the line out. The carp swam up the sky toward the first star. | 風箏客放長線，鯉魚游上天，往第一顆星去了。
-Feng left: He'll come down at Maple. Qiu will send him back. | 牠會落在楓鎮，秋大娘會寄回來。
+Feng left: He'll come down at Maple. Qiu will send him back. | 牠會落在楓葉鎮，秋大娘會寄回來。
 
 day 24 question 4 reply 6 end 7 award 5 5
 A: Share the plums | 分梅子
 B: Pickle them | 醃起來
-Lark left: Fruit from Jade! Cui said "fast". So I'm here early. Only a week late. | 翠鎮的水果！翠姨說「要快」，所以我才晚一週！
+Lark left: Fruit from Jade! Cui said "fast". So I'm here early. Only a week late. | 碧玉鎮的水果！翠姨說「要快」，所以我才晚一週！
 Tao right: Plums. Very ripe plums. Very, very ripe. | 梅子。很熟的梅子。非常、非常熟。
 Wen right: They are held together mostly by hope. | 它們主要靠希望黏在一起。
 Yun left: Eat them now, or pickle them before they give up? | 現在吃，還是趁它們投降前醃起來？
@@ -349,7 +349,7 @@ Cat left: That is a twitch. Ignore it. | 那是抽筋，別理它。
 day 28 question 4 reply 6 end 8 award 5 3
 A: Make the broth | 熬高湯
 B: Send them home | 送回去
-Hong left: Bones from Willow. The good ones. For broth. | 柳鎮帶來的骨頭，好骨頭，熬湯用。
+Hong left: Bones from Willow. The good ones. For broth. | 柳下居帶來的骨頭，好骨頭，熬湯用。
 Tao right: Hong! Did Qing send you? | 洪叔！青嬸叫你來的？
 Hong left: No. She said if I come, come back with something. So I'm not going back. | 沒有。她說要去就帶點東西回來。所以我不回去了。
 Wen right: Do we make the broth, or send him home with it made? | 我們熬湯，還是熬好讓他帶回去？
