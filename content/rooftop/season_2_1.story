@@ -333,7 +333,7 @@ A: Keep the old sign | 留舊招牌
 B: Paint a new one | 畫新招牌
 Yun left: The sign's faded. "Hearth Inn" looks like "Heart Inn". | 招牌褪色了，「老灶房」看起來像「老房」。
 Tao right: I like "Heart Inn". | 我喜歡「老房」。
-Yun left: People will come looking for a doctor. | 大家會以為是間空屋。
+Yun left: Then they will come in wanting to be loved as well as fed. | 大家會以為是間空屋。
 Wen right: Keep it, or paint it fresh? | 留著，還是重新畫？
 narrator dim: They kept the old sign, and wiped it clean. The letters came back, faint and proud. | 舊招牌擦乾淨了。字又浮出來，淡淡的，很驕傲。
 Yun left: Your grandfather painted that. Badly. Leave it. | 那是你外公畫的。畫得很醜。留著吧。
