@@ -1,17 +1,18 @@
 # August on the rooftop: the last hot nights, the first cool one, lotus seeds, crickets and early harvest.
 rooftop 2 0
 
-day 0 question 5 reply 7 end 7 award 5 3
-A: Pickle the rind | 醃瓜皮
-B: Give it to the cat | 給貓掌櫃
-narrator hide: The last watermelon of summer sat on the roof, cut into moons. | 夏天最後一顆西瓜擺在屋頂上，切成一彎彎月亮。
-Tao left: Eat fast. When this one's gone, summer's gone with it. | 快吃。這顆吃完，夏天也就跟著走了。
-Wen right: Then I propose we eat it slowly and keep summer a little longer. | 那在下提議慢慢吃，把夏天多留一會兒。
-Cat right: The rinds are mine. I have had it written down. | 瓜皮歸我。我已經寫進帳裡了。
-Tao left: Pickle the rinds, or hand them over to the landlord? | 瓜皮拿去醃，還是交給掌櫃？
-narrator dim: Tao salted the rinds in a jar and wrote "SUMMER" on the lid. | 阿桃把瓜皮抹鹽裝罈，蓋上寫著「夏天」。
-Tao left: Come winter, we open this and it's August again. | 到了冬天一開罈，又是八月了。
-narrator dim: The cat sat on the rinds all evening. It did not eat them. It owned them. | 貓掌櫃在瓜皮上坐了一整晚。牠不吃，牠只是擁有。
+day 0 question 5 reply 7 end 8 award 5 3
+A: Fry an egg on it | 在瓦上煎蛋
+B: Wet the tiles | 往瓦上潑水
+narrator hide: The first of August, and the tiles were still hot an hour after sunset. | 八月初一，太陽下山一個時辰了，瓦還是燙的。
+Wen left: I cannot sit down. The roof is cooking me. Slowly, on both sides. | 在下坐不下去。屋頂在煎我，兩面慢煎。
+Tao right: Then it's hot enough for an egg! | 那就熱得能煎蛋了！
+Cat right: Not on my tiles. | 別在我的瓦上。
+Dun left: Egg, or water? | 煎蛋，還是潑水？
+narrator dim: Tao cracked an egg on a tile. It sizzled, thought about it, and slowly set. | 阿桃把蛋打在瓦上。滋的一聲，想了想，慢慢熟了。
+Cat right: That was my tile. You owe me an egg. With interest. | 那是我的瓦。你欠我一顆蛋，還要算利息。
+narrator dim: Dun poured a bucket over the tiles. Steam rose, and the roof sighed like a bathhouse. | 大墩潑了一桶水。熱氣直冒，屋頂像澡堂在嘆氣。
+Wen left: Wet dust. The best smell in August. I may sit. | 濕灰塵的味道，八月最好聞的。在下可以坐了。
 
 day 1 question 4 reply 6 end 7 award 5 3
 A: Keep him in a cage | 養在籠裡
@@ -126,29 +127,31 @@ Wen right: It tastes of chestnut and of lake. I withdraw my question about the h
 narrator dim: Raw, they were crisp and sweet. Dun ate a bowl and got a horn in his thumb. | 生的又脆又甜。大墩吃了一碗，拇指被角扎了一下。
 Dun right: Worth it. | 值得。
 
-day 10 question 4 reply 6 end 7 award 5 3
-A: Read it aloud | 唸出來
-B: Guess what it says | 猜內容
+day 10 question 5 reply 7 end 8 award 5 3
+A: Throw him a party | 替他慶祝
+B: Read the letter | 讀信
 narrator hide: Lark landed on the roof, which is not how the door works. | 雲雀降落在屋頂上。門不是這樣用的。
-Lark left: A letter! Urgent! About the hot weather! | 急信！關於天熱的事！
-Wen right: It is from last August. Somebody wants to tell us it's hot. | 這是去年八月的。有人要告訴我們天很熱。
-Tao left: Well, it still is. Read it, or guess what else it says? | 嗯，現在也還熱。唸出來，還是猜猜還寫了什麼？
-Wen right: "Dear inn. It is hot. Keep the soup cold and the beer colder. Lark's friend." | 「客棧鑒：天熱。湯要涼，酒更涼。雲雀之友。」
-Lark left: That friend is me. I wrote it to save time. | 那個朋友就是我。我寫的，省時間。
-Tao left: It says: "Tao, make noodles." Everything says that, if you read it right. | 上面寫：「阿桃，煮麵。」每封信都是這意思。
-Lark left: Then I was right to hurry. | 那我趕得沒錯。
+Lark left: A letter! Posted this morning! | 急信！今天早上寄的！
+Wen right: This morning? Of which year? | 今天早上？哪一年的？
+Lark left: This year! Today! I was on time! | 今年！今天！我準時了！
+narrator dim: Nobody said anything for a long moment. Dun sat down. | 好一會兒沒人說話。大墩坐了下來。
+narrator dim: Tao cooked him noodles. Lark ate them faster than anyone has ever eaten noodles. | 阿桃煮麵給他。雲雀吃麵的速度，前無古人。
+Lark left: See? I'm fast. It's only the roads that are slow. | 看吧？我很快。慢的是路。
+Wen right: "Dear inn. Lark is coming with this letter. He will be late. Love, Cui." | 「客棧鑒：雲雀會帶這封信來。他會遲到。翠姨。」
+Lark left: Well, she's wrong. For once, everybody's wrong. | 她錯了。難得大家都錯了。
 
-day 11 question 4 reply 6 end 7 award 3 5
-A: Pull it out | 拔掉
-B: Let it grow | 讓它長
-narrator hide: A pumpkin vine had climbed the drainpipe and put a flower on the roof. | 一株南瓜藤順著水管爬上來，在屋頂開了朵花。
-Cat left: Who planted that? It has not asked my leave. | 誰種的？它沒跟我請示。
-Yun right: Nobody planted it. It planted itself. Good manners, for a vine. | 沒人種。它自己種自己。以藤來說，很有規矩了。
-Tao left: If it grows, we get a roof pumpkin! | 讓它長，就有屋頂南瓜了！
-narrator dim: Tao pulled the vine and fried the flower in batter. It was gone in a breath. | 阿桃拔了藤，把花裹麵糊炸了，一口就沒了。
-Yun right: Flower fritters. Your grandfather used to sulk for those. | 炸南瓜花。你外公以前為這個鬧過脾氣。
-narrator dim: The vine grew a pumpkin the size of a fist, and then the size of the cat. | 藤上結了個拳頭大的南瓜，後來長得跟貓一樣大。
-Cat left: It may stay. It sits very still. I respect that. | 准它留下。它坐得很穩，我欣賞。
+day 11 question 5 reply 7 end 8 award 3 5
+A: Cook them young | 趁嫩炒
+B: Dry them for scrubbers | 曬成菜瓜布
+narrator hide: Long green gourds hung from the trellis by the stair, swaying in the dusk. | 樓梯邊的瓜棚垂著長長的綠瓜，在暮色裡晃。
+Wen left: Please nobody move. There are green snakes hanging from the trellis. | 大家別動。瓜棚上掛著青蛇。
+Tao right: Those are loofahs, Wen. They've been there all month. | 文硯，那是絲瓜，掛一整個月了。
+Wen left: Then they have been very patient snakes. | 那牠們是很有耐心的蛇。
+Yun right: Cook them while they're young, or let them dry into scrubbers? | 趁嫩炒來吃，還是讓它老了曬成菜瓜布？
+narrator dim: Tao fried them with garlic and egg. They were soft and sweet, and not at all snakes. | 阿桃用蒜和蛋炒了。軟軟甜甜，一點也不像蛇。
+Wen left: I have eaten the snakes. I feel very brave. | 在下把蛇吃了。覺得自己很勇敢。
+narrator dim: By October they hung brown and light as paper. Every pot in the inn was scrubbed with one. | 到了十月，瓜又褐又輕。店裡每口鍋都用它刷過。
+Yun left: Eat it in August, wash with it all year. Nothing wasted. | 八月能吃，一整年能刷。一點不浪費。
 
 day 12 question 5 reply 7 end 8 award 5 3
 A: Lend her a book | 借書給她
@@ -263,16 +266,16 @@ narrator dim: Granny stewed the dates with ginger and pear. The doctor had two b
 Ma left: I prescribe a third. | 我開第三碗。
 
 day 21 question 4 reply 6 end 7 award 5 3
-A: Show her the wok | 給她看鍋
-B: Let her cook | 讓她掌廚
-Lan left: I have come to cook. Fu says I must not. So I have come. | 我是來做菜的。福管家說不行，所以我來了。
-Fu right: Miss Lan's last omelette is still on the ceiling at home. | 小姐上次做的蛋餅，到現在還黏在天花板上。
-Tao left: Then she needs a good wok! And practice. | 那她需要一口好鍋！還有練習。
-Fu right: Shall Miss Lan watch, or cook herself? | 讓小姐看著，還是親自下廚？
-narrator dim: Tao showed her the wok: where it's hot, where it's kind, how it sings. | 阿桃教她認鍋：哪裡燙、哪裡溫和、它怎麼唱歌。
-Lan left: It sounds like it is laughing. | 聽起來像在笑。
-narrator dim: Lan cooked an egg. It landed on the plate, and stayed. | 蘭小姐煎了一顆蛋。它落在盤子上，沒飛走。
-Fu right: Miss, it is on the plate. I shall write to your father. | 小姐，在盤子上。我這就寫信給老爺。
+A: Catch some in a jar | 裝進瓶裡
+B: Follow them | 跟著走
+narrator hide: Fireflies had come up from the river and were drifting over the roof. | 螢火蟲從河邊飄上來，在屋頂上晃。
+Tao left: Look! Little lamps that walk by themselves! | 看！自己會走的小燈！
+Cat right: Unlicensed lighting. On my roof. | 無照點燈，還在我的屋頂上。
+Wen left: Catch a jar of them, or follow them home? | 抓一瓶，還是跟著牠們回家？
+narrator dim: Tao caught a jarful. Wen read a whole page by them, then let them out. | 阿桃抓了一瓶。文硯就著光讀完一頁，才放了牠們。
+Wen left: It is the most beautiful page I have ever read. It was the accounts. | 在下讀過最美的一頁。是帳本。
+narrator dim: They followed the lights down the lane to the river, where there were thousands. | 他們跟著光走到河邊，那裡有成千上萬隻。
+Cat right: Very well. They may stay, if they keep the river lit. | 好吧。准牠們留下，只要把河照亮。
 
 day 22 question 4 reply 6 end 7 award 5 3
 A: Pin it to the wall | 貼在牆上
@@ -287,13 +290,13 @@ Wen right: Out of three? Then we are also third from the bottom. Nobody's below 
 Shen left: I don't see how that helps. | 我不懂這有什麼好。
 
 day 23 question 4 reply 6 end 7 award 3 5
-A: Tie him to Dun | 綁在大墩身上
+A: Give Dun the line | 線交給大墩
 B: Let him fly | 讓他飛
 Feng left: Wind's turned north. The last good kite wind before autumn sets in. | 風轉北了。入秋前最後一場好風箏風。
 Tao right: Feng! What's that one? | 風箏客！那只是什麼？
 Feng left: A carp. Big one. He pulls like a cart horse. | 鯉魚，很大一隻。拉起來像拉車的馬。
 Dun right: I can hold. | 我拉得住。
-narrator dim: They tied the line to Dun's belt. The carp climbed, and Dun rose a little. | 線綁在大墩腰帶上。鯉魚往上爬，大墩也浮了起來。
+narrator dim: Dun took the line in both fists. The carp climbed, and Dun rose a little. | 大墩兩手握線。鯉魚往上爬，大墩也浮了起來。
 Dun right: ...Help. | ……救命。
 narrator dim: Feng let the line out. The carp swam up the sky toward the first star. | 風箏客放長線，鯉魚游上天，往第一顆星去了。
 Feng left: He'll come down at Maple. Qiu will send him back. | 牠會落在楓葉鎮，秋大娘會寄回來。
@@ -310,17 +313,18 @@ Lark left: See? Perfectly on time. | 看吧？剛好準時。
 narrator dim: Granny salted them into a crock. By winter they'd be sharp enough to wake a bear. | 婆婆加鹽醃進甕裡。到冬天，酸得能把熊叫醒。
 Yun left: Tell Cui thank you. By next August. | 跟翠姨說謝謝。明年八月前說到就好。
 
-day 25 question 4 reply 6 end 7 award 5 5
+day 25 question 4 reply 6 end 8 award 5 5
 A: Let her knead | 讓她揉
-B: Race her | 跟她比
+B: Show her Dun's hands | 看大墩的手
 Qiu left: Show me your hands, girl. | 丫頭，手伸出來。
 Tao right: Granny Qiu, I washed them. | 秋大娘，我洗過了。
 Qiu left: Hmm. Flour in the lines. Good. A burn on the thumb. Better. | 嗯。掌紋裡有麵粉，好。拇指上有燙傷，更好。
-Yun right: Don't flatter her. She'll stretch the noodles all night. | 別誇她，她會拉一整晚的麵。
+Yun right: Don't flatter her. She'll knead all night. | 別誇她，她會揉一整晚的麵。
 narrator dim: Qiu kneaded the dough with Tao. Their four hands went round like a mill. | 秋大娘跟阿桃一起揉麵，四隻手像磨盤一樣轉。
 Qiu left: Your hands are Yun's. Only faster, and less wise. | 你的手像雲婆婆，只是快一點，笨一點。
-narrator dim: They pulled noodles side by side. Qiu won by a hair. A very thin hair. | 兩人並肩拉麵。秋大娘贏了一根頭髮，很細的那種。
-Tao right: Next year! | 明年再來！
+narrator dim: Dun held out his hands. Qiu turned them over slowly, as if reading a map. | 大墩伸出雙手。秋大娘慢慢翻看，像在讀地圖。
+Qiu left: Rope, reins and broken plates. Gentle hands. The kind bread trusts. | 韁繩、麻繩、摔破的盤子。溫柔的手，麵團會信任。
+Dun right: ...Gentle. Me. | ……溫柔。我嗎。
 
 day 26 question 4 reply 6 end 7 award 3 5
 A: Tell a ghost story | 說鬼故事
@@ -360,16 +364,16 @@ Tao right: Tell her it was your idea! | 就說是你想的！
 Hong left: It was. | 本來就是。
 
 day 29 question 4 reply 6 end 7 award 3 5
-A: Show him the sunset | 帶他看夕陽
-B: Serve him lunch | 請他吃午飯
-Wan left: I've brought Zao. He has never seen an evening. He sleeps through them all. | 我把早伯帶來了。他從沒見過傍晚，每次都睡過去。
-Zao right: Is this it? It's like dawn, only backwards. | 這就是傍晚？像天亮，只是倒著來。
-Tao left: And he's never had lunch, either. We could fix both tonight! | 他也從沒吃過午飯。今晚兩樣一起補！
-Wan left: Sunset first, or lunch first? He'll be asleep in an hour. | 先看夕陽，還是先吃午飯？他一小時內就睡了。
-narrator dim: Zao watched the sun go down behind the bell tower, and did not blink once. | 早伯看著太陽落到鐘樓後面，一眼也沒眨。
-Zao right: I'll paint it on an umbrella. No, Wan will. I'll make a bun of it. | 要畫在傘上。不，讓晚姨畫。我把它做成包子。
-narrator dim: Tao served him noodles at sunset and called it lunch. Nobody corrected her. | 阿桃在夕陽下端上麵，說這是午飯，沒人糾正她。
-Zao right: So this is lunch. No wonder people stay up for it. | 原來這就是午飯。難怪大家都醒著等它。
+A: Drink it hot | 趁熱喝
+B: Ice it anyway | 照樣加冰
+Sha left: Date tea, from Dune. Hot. | 沙漠來的紅棗茶。熱的。
+Wen right: Hot tea? Madam Sha, it is August. I am melting into my chair. | 熱茶？沙大娘，現在是八月。在下都黏在椅子上了。
+Sha left: Hot tea cools you. Desert rule. Ask Little Dun. | 熱茶才解暑，沙漠的規矩。問小墩。
+Dun left: True. | 真的。
+narrator dim: They drank it hot and sweated. Then a small wind came, and they were the coolest in town. | 大家冒汗喝熱茶。小風一吹，成了全城最涼快的人。
+Wen right: It works. I resent that it works. | 有效。在下很不甘心它有效。
+narrator dim: Tao poured it over ice. Sha tasted it, frowned, and held out her cup again. | 阿桃把茶倒在冰上。沙大娘嚐了皺眉，又遞過杯子。
+Sha left: Not bad. Don't tell the desert. | 還不錯。別告訴沙漠。
 
 day 30 question 4 reply 6 end 7 award 5 3
 A: Carry it up | 扛上來

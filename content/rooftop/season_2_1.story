@@ -1,17 +1,18 @@
 # September on the rooftop: chestnuts, osmanthus, crabs, the rice harvest and the first geese going south.
 rooftop 2 1
 
-day 0 question 4 reply 6 end 7 award 3 5
-A: Hide behind Tao | 躲到阿桃後面
-B: Wave them goodbye | 跟牠們道別
+day 0 question 5 reply 7 end 8 award 3 5
+A: Lend him a pot lid | 借他鍋蓋
+B: Hold his hand | 牽著他
 narrator hide: A long line of geese crossed the evening sky, calling to each other. | 一長串大雁飛過傍晚的天空，邊飛邊互相叫喚。
 Dun left: ...Geese. | ……鵝。
 Wen right: Wild geese, Dun. They are going south. They have no interest in you at all. | 是大雁，大墩。牠們要南飛，對你毫無興趣。
-Dun left: They all say that. | 牠們都這麼說。
-narrator dim: Dun crouched behind Tao, which left most of Dun still showing. | 大墩蹲到阿桃身後，大半個人還露在外面。
-Tao right: There. Now they can't see you at all. | 好了，牠們完全看不到你了。
-narrator dim: Dun raised one hand and waved, very small. The last goose honked back. | 大墩舉手小小揮了揮。最後一隻雁叫了一聲。
-Dun left: It said bye. I think. | 牠說再見。大概吧。
+Dun left: I'll see them off. Make sure they go. | 我要送牠們走。確定牠們真的走。
+Tao right: Brave! Do you want a shield, or a friend? | 好勇敢！你要盾牌，還是要朋友？
+narrator dim: Dun stood on the ridge behind the big pot lid until the very last goose was gone. | 大墩舉著大鍋蓋站在屋脊上，直到最後一隻雁飛走。
+Dun left: Lid works. | 鍋蓋有用。
+narrator dim: Tao held Dun's hand. Hers disappeared inside it, but he stood very straight. | 阿桃牽著大墩。她的手整個不見了，他站得好直。
+Dun left: Small hand. Big help. | 手小，幫大忙。
 
 day 1 question 4 reply 6 end 7 award 5 3
 A: Roast them | 炒栗子
@@ -219,19 +220,19 @@ narrator dim: Wen climbed the ridge on his hands and knees, and came back wearin
 Wen left: From up there I could see Canal. My mother was waving. I am sure of it. | 從那上面看得到老家。我娘在揮手，在下確信。
 narrator dim: Dun reached up without standing on tiptoe, and brought it down. | 大墩腳跟都沒踮，伸手就拿了下來。
 Dun right: Hat. | 帽子。
-Wen left: You are a ladder of great kindness. | 你是一座很善良的梯子。
+Wen left: Thank you. You are taller than my ambitions. | 謝謝。你比在下的志向還高。
 
 day 18 question 4 reply 6 end 7 award 3 5
 A: Bake a cake | 烤蛋糕
-B: Write him a poem | 寫首詩給他
+B: Write him a birth paper | 寫張出生帖
 Tao left: Dun. How old are you? | 大墩，你幾歲？
 Dun right: Don't know. Caravan never said. | 不知道。商隊沒說過。
 Wen left: Then I propose a birthday. Today. The numbers are neat. | 那在下提議給你一個生日，就今天，日子很整齊。
 Dun right: ...Okay. | ……好。
 narrator dim: Tao baked a cake the size of a cartwheel. Dun ate it slowly, in silence, beaming. | 阿桃烤了個車輪大的蛋糕。大墩默默吃，笑得發亮。
 Dun right: Best day. Every year now. | 最好的一天。以後每年都要。
-Wen left: "Big as a hill, and as kind. Afraid of geese. Not of anything else." | 「大如山，心也如山。怕鵝。其餘無懼。」
-Dun right: True. Keep it. | 是真的。留著。
+Wen left: A birth paper. Name: Dun. Age: plenty. Afraid of: geese. Nothing else. | 出生帖。名：大墩。年紀：很夠。怕：鵝，僅此。
+Dun right: True. Frame it. | 都是真的。裱起來。
 
 day 19 question 4 reply 6 end 7 award 5 3
 A: Save the last one | 留最後一顆
@@ -260,25 +261,26 @@ Lark left: A tie! | 平手！
 day 21 question 4 reply 6 end 7 award 3 5
 A: Count the shells | 數貝殼
 B: Make a soup | 煮湯
-Hai left: Salt from Harbor, for the winter pickles. And the shells the tide gave back. | 海邊的鹽，醃冬菜用。還有潮水送回來的貝殼。
-Tao right: Hai! You carried salt all this way again? | 海伯！你又大老遠扛鹽來？
+Hai left: Dried scallops for winter soup. And the shells the tide gave back. | 過冬煮湯的干貝，還有潮水送回來的貝殼。
+Tao right: Hai! You walked all this way again? | 海伯！你又大老遠走來？
 Hai left: Your Granny went to the end of the world for my salt. A walk is nothing. | 你婆婆為我的鹽走到天涯海角，這點路算什麼。
 Yun left: Shells first, or soup first? | 先數貝殼，還是先煮湯？
 narrator dim: They laid the shells in a row along the tiles. The roof smelled faintly of the sea. | 大家把貝殼沿著瓦排成一排，屋頂上有淡淡的海味。
 Hai left: Forty-one. One for every year I've boiled the sea. | 四十一個。我煮海一年一個。
-narrator dim: A pinch of Hai's salt in the fish soup, and the broth turned bright as morning. | 魚湯裡放一撮海伯的鹽，湯就亮得像早晨。
-Yun left: It's still the best salt. Don't let it go to your head. | 還是最好的鹽。別因此得意。
+narrator dim: Three scallops in the fish soup, and the broth turned bright as morning. | 魚湯裡放三顆干貝，湯就亮得像早晨。
+Yun left: Good. Your salt's better, though. Don't let it go to your head. | 不錯。不過你的鹽更好。別因此得意。
 
-day 22 question 3 reply 5 end 6 award 5 3
-A: Plant a tree | 種一棵樹
-B: Pick his plums | 摘他的梅子
-Kui left: Thirty trees I planted, one for each failed examination. This autumn, a new one. | 我種了三十棵樹，落榜一次種一棵。今秋再種一棵。
-Wen right: Kui! Did you sit it again? | 魁老！你又去考了？
-Kui left: No. This one's for you. For passing. It's the only tree that'll be proud. | 沒有。這棵是為你種的，為你考中。只有它會驕傲。
-narrator dim: They planted a little plum in a pot on the roof. Wen watered it far too much. | 屋頂上種了一盆小梅樹。文硯澆水澆得太多了。
-Kui left: Less love, more sun. Same as a scholar. | 少給點愛，多曬點太陽。讀書人也一樣。
-narrator dim: Kui's dried plums went round the roof, thirty kinds, each a little sour. | 魁老的梅乾傳了一圈，三十種，每種都有點酸。
-Wen right: They taste of trying. I recognise it. | 嚐起來是努力的味道。在下認得。
+day 22 question 4 reply 6 end 7 award 5 3
+A: Quiz him | 考考他
+B: Feed him for luck | 請他吃好彩頭
+Kui left: I'm off to sit it a thirty-first time. Wen, you've passed. Test me. | 我要去考第三十一次了。文硯，你考中了，考考我。
+Wen right: Master Kui! You said thirty was a round number. | 魁老！您說過三十是個整數。
+Kui left: So is thirty-one, if you squint. | 三十一也是，瞇著眼看的話。
+Tao left: Test him, or feed him something lucky? | 考他，還是請他吃點吉利的？
+narrator dim: Wen asked the hardest question he knew. Kui answered it perfectly, then forgot his own name. | 文硯出了最難的題。魁老全答對，卻忘了自己是誰。
+Kui left: I always know it here. It's the cell that forgets. | 在這裡我都記得。是考場會忘。
+narrator dim: Tao steamed a whole fish, head to tail, for a whole success. Kui ate every bite. | 阿桃蒸了整條魚，有頭有尾。魁老吃個精光。
+Kui left: Thirty-one trees, then. Or one seal. Both are nice. | 那就種第三十一棵樹，或者拿一個印。都好。
 
 day 23 question 4 reply 6 end 7 award 5 3
 A: Wash them | 洗一洗
@@ -305,28 +307,28 @@ narrator dim: Dun gave him a bowl of rice, at arm's length. The goose ate it and
 Dun right: ...Okay. Stay. | ……好吧，留下。
 
 day 25 question 4 reply 6 end 7 award 5 3
-A: Cook it for her | 煮給她
-B: Let her cook | 讓她煮
-Ying left: Dun! We've come for the autumn fair. Mother's below, shouting at the camels. | 大墩！我們來趕秋市。我娘在樓下罵駱駝。
-Dun right: Ying. I'm sorry. The plates. | 英子。對不起。盤子的事。
-Ying left: That was four years ago! I've got new plates. Metal ones. | 那是四年前的事了！我換新盤子了，鐵的。
-Tao left: Shall Tao cook, or shall Ying make supper from the steppe? | 阿桃下廚，還是讓英子煮草原的晚飯？
-narrator dim: Tao made lamb with cumin. Ying ate two plates, on metal plates, to be safe. | 阿桃做了孜然羊肉。英子用鐵盤吃了兩盤，保險。
-Ying left: Mother won't admit it's better than hers. So I will. | 我娘不會承認比她的好吃，所以我替她說。
-narrator dim: Ying made steppe dumplings. Dun dropped one, and the plate did not break. | 英子包了草原餃子。大墩掉了一個，盤子沒破。
-Dun right: See? Better now. | 看吧？我進步了。
+A: Sell it at the fair | 拿去市集賣
+B: Cook with it | 拿來做菜
+Ying left: Dun! I've brought steppe yoghurt for the autumn fair. Forty pots. | 大墩！我帶了草原優格來趕秋市，四十罐。
+Dun right: I'll carry. Carefully. | 我來搬。小心搬。
+Ying left: "Carefully," he says. I remember my wedding. | 他說小心。我還記得我的婚禮。
+Tao left: Sell it at the fair, or cook something with it? | 拿去市集賣，還是拿來做菜？
+narrator dim: Dun carried all forty pots to the fair and broke none. Ying checked each one twice. | 四十罐搬到市集，一罐沒破。英子每罐查兩遍。
+Ying left: Sold out by noon. You're forgiven. Mostly. | 中午就賣完了。原諒你了。大部分。
+narrator dim: Tao baked flatbread and dipped it in yoghurt and honey. Ying had four. | 阿桃烤了餅，沾優格和蜂蜜。英子吃了四張。
+Ying left: Mother would say it needs salt. I say it's perfect. Don't tell her. | 我娘會說要加鹽。我說剛好。別跟她說。
 
 day 26 question 4 reply 6 end 7 award 5 3
-A: Eat them now | 現在吃
-B: Hide them | 藏起來
-narrator hide: Dun had found grapes growing over the neighbour's gate. | 大墩發現鄰居門上長著葡萄。
-Dun left: Grapes. Can't reach them. | 葡萄。搆不到。
-Wen right: Dun, you can reach the moon. | 大墩，你連月亮都搆得到。
-Dun left: Not mine. Can't reach. | 不是我的。搆不到。
-narrator dim: The neighbour leaned out and handed up a whole bunch. "For the tall one." | 鄰居探出頭，遞上來一整串。「給那個高個兒。」
-Dun left: For me. Now I can. | 給我的。現在搆得到了。
-narrator dim: Dun hid the neighbour's gift in his hat for later. His hat was purple by bedtime. | 大墩把葡萄藏在帽裡留著。睡前帽子變紫了。
-Dun left: Later's now. | 以後就是現在。
+A: Run his stall | 替他顧攤
+B: Take him soup | 送湯給他
+narrator hide: The noodle seller across the street had a cold, and his stall stood dark. | 對街賣麵的著了涼，攤子黑著燈。
+Tao left: His customers are just standing there, holding their bowls! | 他的客人就站在那裡，捧著碗！
+Wen right: He has sold noodles at that corner every evening for thirty years. | 他在那個街角每晚賣麵，賣了三十年。
+Dun left: Help him. | 幫他。
+narrator dim: Tao ran his stall all evening and sold out by the second hour. | 阿桃替他顧了一晚的攤，不到二更就賣光了。
+Tao left: He heard. He's up already. He says he's better out of pure jealousy. | 他聽說了，已經爬起來了。說是氣好的。
+narrator dim: Dun carried a pot of ginger soup across the street, and came back without the pot. | 大墩端了一鍋薑湯過街，回來時鍋不見了。
+Dun left: He kept it. Good sign. | 他把鍋留下了。好兆頭。
 
 day 27 question 4 reply 6 end 7 award 3 5
 A: Keep the old sign | 留舊招牌

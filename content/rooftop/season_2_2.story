@@ -40,7 +40,7 @@ Cat right: I shall need a map to get to my chimney. | 我要地圖才能走到�
 
 day 3 question 4 reply 7 end 9 award 5 3
 A: Call them down | 叫牠們下來
-B: Count them | 數數看
+B: Sing over them | 唱歌蓋過去
 narrator hide: A great V of geese came low over the roof, honking. | 一大群大雁排成人字，低低地飛過屋頂，叫個不停。
 Dun left: Many. Very many. | 好多。非常多。
 Tao right: Dun, they're only passing. They're going south for the winter. | 大墩，牠們只是路過，要去南方過冬。
@@ -48,9 +48,9 @@ Dun left: Going south. Good. Very good. Goodbye. | 往南。很好。非常好�
 Tao right: Hey, geese! Come down! We've got rice! | 喂，大雁！下來！我們有米！
 Dun left: ...Tao. No. | ……阿桃。不要。
 narrator dim: Luckily, the geese had other plans. | 幸好大雁另有打算。
-narrator dim: Wen counted out loud. Dun counted under his breath, backwards, to make it fewer. | 文硯大聲數。大墩低聲倒著數，好讓數目少一點。
-Wen left: Seventy-two. | 七十二隻。
-Dun left: I got nine. | 我數到九。
+narrator dim: Dun sang the frog song so loudly that the whole line of geese turned west. | 大墩大聲唱青蛙歌，整排大雁都轉向西邊去了。
+Wen left: I believe they found us rude. | 在下相信牠們覺得我們很沒禮貌。
+Dun left: Good. Frogs win. | 很好。青蛙贏了。
 
 day 4 question 4 reply 7 end 8 award 3 5
 A: Find the rule | 找出條例
@@ -102,16 +102,16 @@ narrator dim: They roasted a handful on the stove. The roof filled with a toasty
 Wen right: My hands are clean and my mouth is happy. A perfect balance. | 手乾淨，嘴巴開心，完美的平衡。
 
 day 8 question 4 reply 6 end 7 award 5 3
-A: Read the guests | 看客人吃相
-B: Read Tao | 看阿桃吃相
-Zhu left: Yun, I've brought my pea noodles. And news. | 雲姐，我帶了豌豆麵，還有消息。
-Yun right: Zhu. You've come all the way from the Pearl for gossip? | 珠娘。你大老遠從京城來講閒話？
-Zhu left: Not gossip. Prophecy. Watch how they eat, and I'll tell you who'll pass. | 不是閒話，是預言。看人怎麼吃，就知道誰會考中。
-Tao right: Read the guests downstairs, or read me? | 看樓下的客人，還是看我？
-narrator dim: Zhu watched the guests eat. Each one got a word: "next year", "not soon", "yes". | 珠娘看人吃飯，一人一句：明年、還早、會。
-Zhu left: That one slurps like a magistrate. Feed him well, he'll remember you. | 那位吸麵像個縣官。餵好他，他會記得你們。
-narrator dim: Zhu watched Tao eat, and laughed out loud. | 珠娘看阿桃吃飯，大笑出聲。
-Zhu left: You'll never sit an examination. You'd eat the paper. | 你這輩子不會去考試。你會把卷子吃掉。
+A: Grind it by hand | 手磨
+B: Let Dun turn the mill | 讓大墩推磨
+narrator hide: Granny roasted black sesame in a dry wok until the roof smelled like a temple. | 婆婆乾炒黑芝麻，炒到屋頂聞起來像廟。
+Yun left: Sesame paste for the winter rice balls. It wants grinding. | 冬天包湯圓的芝麻餡，得磨。
+Tao right: I'll do it! How long? | 我來！要多久？
+Yun left: Until your arm stops complaining. Then twice as long. | 磨到手臂不抱怨，再磨一倍。
+narrator dim: Tao ground until her arm complained, and then twice as long. The paste shone like ink. | 阿桃磨到手臂抱怨，再磨一倍。芝麻醬亮得像墨。
+Wen right: It looks exactly like my ink. Please label it. | 跟在下的墨一模一樣。請貼標籤。
+narrator dim: Dun turned the little stone mill. Too fast. Everyone on the roof was seasoned. | 大墩推小石磨，推太快。屋頂上每個人都被調味了。
+Yun left: Well. At least we're all black sesame now. | 好吧。至少大家都是黑芝麻口味了。
 
 day 9 question 4 reply 6 end 7 award 5 3
 A: Sweep them up | 掃起來
@@ -126,23 +126,23 @@ narrator dim: Tao jumped first. Then Wen, carefully. Then Dun, and the leaves we
 Wen right: Most of the street's leaves are back in the street. Balance restored. | 大半的葉子又回到街上了。平衡恢復。
 
 day 10 question 3 reply 5 end 6 award 3 5
-A: Keep the fire going | 守著火
-B: Tell him to rest | 叫他休息
-Shi left: Fifty years I've kept my fire at Pine. I left it with my grandson, for one night. | 我在松風館守了五十年的火。交給孫子，就一晚。
-Tao right: Grandpa Shi! Are you all right? | 石老爹！你還好嗎？
-Shi left: I'm worried sick. Also, I've never felt so rested. Both. | 擔心得要命。也從沒這麼輕鬆過。兩樣都有。
-narrator dim: Tao and Shi sat up by the roof stove all night, feeding it, talking. | 阿桃跟石老爹在屋頂爐邊坐了一夜，添柴、聊天。
-Shi left: A fire's like a friend. It doesn't need you every minute. Just most. | 火就像朋友。不用每分鐘都陪，大部分時候就好。
-narrator dim: Shi lay down on the roof and slept at once. Dun kept watch over him. | 石老爹在屋頂躺下，馬上就睡著了。大墩守著他。
-Dun right: Snores like a stove. Good sign. | 打呼像爐子。好兆頭。
+A: Knit a scarf | 織圍巾
+B: Knit a hat | 織帽子
+narrator hide: Dun had found knitting needles in Granny's basket. In his hands they looked like toothpicks. | 大墩在婆婆籃裡找到棒針。在他手上像牙籤。
+Dun left: Winter's coming. I'll make something. | 冬天要來了。我來織點東西。
+Yun right: Good. Those hands are slow and steady. Scarf, or hat? | 好。你的手又慢又穩。圍巾，還是帽子？
+narrator dim: By midnight the scarf was as long as the street. Dun kept going. | 到了半夜，圍巾跟一條街一樣長。大墩還在織。
+Dun left: For everyone. At once. | 給大家的。一起圍。
+narrator dim: The hat came out far too small. Dun looked at it, then at the cat. | 帽子織得太小了。大墩看看它，又看看貓。
+Cat right: At last. A crown. | 終於。一頂王冠。
 
 day 11 question 3 reply 5 end 6 award 5 3
 A: Wear it | 穿上
 B: Give it away | 送人
-Lark left: A coat! From Snow! Xue sent it. For Wen. Last winter. | 外套！雪山來的！雪兒送的，給文硯。去年冬天的。
+Lark left: A coat! From Canal! Your mother sent it. For last winter. | 外套！你娘寄的！去年冬天要穿的。
 Wen right: Last winter I nearly froze, Lark. | 去年冬天我差點凍死，雲雀。
 Lark left: But this winter you won't! I'm early, really, if you look at it right. | 但今年冬天不會了！換個角度看，我其實是早到。
-narrator dim: Wen put it on. It was enormous and smelled of snow and dogs. | 文硯穿上了。大得不像話，有雪和狗的味道。
+narrator dim: Wen put it on. It was enormous and smelled of camphor and his mother's cupboard. | 文硯穿上了。大得不像話，有樟腦和娘衣櫃的味道。
 Wen right: I am warm. I am also lost inside it. Somebody send Lark for me. | 好暖。我也在裡面迷路了。誰派雲雀來找我。
 narrator dim: Wen gave it to Dun. For once in his life, Dun's coat was a little big. | 文硯把它給了大墩。大墩頭一回穿到稍大的外套。
 Dun right: Room for the cat. | 還能裝貓。
@@ -175,28 +175,28 @@ Yun left: Well? | 怎樣？
 Tao right: It says yes! | 它說我配！
 
 day 14 question 4 reply 6 end 7 award 5 3
-A: Brush him | 替他梳毛
-B: Let him be | 別管他
+A: Weigh him | 秤一秤
+B: Take his word | 相信他
 narrator hide: The cat had grown his winter coat overnight. He was twice the size. | 貓掌櫃一夜長出冬毛，整整大了一倍。
 Wen left: Sir, you have become very round. | 掌櫃，您變得很圓。
 Cat right: I have become dignified. There is a difference. | 我變得莊重了。兩者不同。
-Tao left: There's fur on every cushion. Brush him, or leave him be? | 每個坐墊上都是毛。梳一梳，還是別管他？
-narrator dim: Tao brushed the cat. The fur made a second cat, and the first cat hissed at it. | 梳下來的毛夠做第二隻貓。第一隻對著牠哈氣。
-Cat right: An impostor. Remove it. | 冒牌貨，拿走。
-narrator dim: The cat lay on Dun's lap like a cushion that did not need a cushion. | 貓掌櫃躺在大墩腿上，像一個不需要坐墊的坐墊。
+Tao left: Is it fur, or is it the chestnuts? | 是毛，還是栗子？
+narrator dim: Dun weighed him on the rice scale. He was half fur and half dignity. | 大墩用米秤秤了他。一半是毛，一半是莊重。
+Cat right: The dignity is the heavy half. | 莊重那半比較重。
+narrator dim: They took his word for it. He slept on Dun's lap like a cushion that needed no cushion. | 大家信了。他躺在大墩腿上，像個不用墊的坐墊。
 Cat right: Dun is warm. Dun may stay. | 大墩很暖，准他留下。
 
 day 15 question 4 reply 6 end 7 award 5 3
-A: Try it | 嚐一口
-B: Open the window | 開窗
-Luo left: Snail noodles! I brought a pot from Cloud. All the way, closed. | 螺螄粉！我從雲霧鎮帶了一鍋，一路都蓋著。
-Wen right: It is still closed, and I can already smell it. | 還蓋著，我已經聞到了。
-Luo left: That's how you know it's good. The lid's only a suggestion. | 這才知道好吃。鍋蓋只是個建議。
-Tao left: Try it, or open every window first? | 嚐一口，還是先把窗全打開？
-narrator dim: Tao ate a bowl, then another. Her eyes watered; she did not stop. | 阿桃吃了一碗，又一碗。眼淚直流，筷子沒停。
-Tao left: It's awful. It's wonderful. More! | 好可怕。好好吃。再來！
-narrator dim: They opened the windows. Three streets away, a dog came running to see. | 他們把窗都打開。三條街外，一隻狗跑過來看。
-Luo left: See? A customer already. | 看吧？已經有客人了。
+A: Stuff them with rice | 塞糯米
+B: Fry them crisp | 炸藕片
+Ling left: Lotus root from the lake, dug this morning. Pan dug them. He said nothing, in fish. | 今早湖裡挖的藕，阿潘挖的。他用魚話什麼也沒說。
+Tao right: Look at the holes! You could see the moon through them. | 看這些孔！能從裡面看月亮。
+Wen right: I can see Dun through this one. Hello, Dun. | 在下從這個孔看到大墩。你好，大墩。
+Dun left: Hello. | 你好。
+narrator dim: Ling packed the holes with sweet rice and simmered them in syrup until they blushed. | 菱姑把糯米塞進孔裡，用糖水煮到藕都紅了臉。
+Ling left: Slice it thin. Give Granny the middle. Old ladies deserve the middle. | 切薄點。中間那段給婆婆。老太太該吃中間。
+narrator dim: Tao fried thin slices until they crackled like frost underfoot. | 阿桃把薄片炸到酥脆，咬起來像踩在霜上。
+Ling left: Pan would say "carp". That means more. | 阿潘會說「鯉魚」。意思是再來。
 
 day 16 question 4 reply 6 end 7 award 3 5
 A: Climb the wall | 爬牆
@@ -211,15 +211,15 @@ narrator dim: The neighbour handed over a basket, and asked for a stick of each 
 Wen right: A fair contract. I shall write it down. | 公平的契約。在下記下來。
 
 day 17 question 3 reply 5 end 6 award 5 3
-A: Take a lesson | 學一課
-B: Try it alone | 自己試
-Bai left: I came down the mountain for the first time in thirty years. On two legs. | 三十年來第一次下山，用兩條腿。
-Tao right: Uncle Bai! How are the skewers? | 白叔！烤串還好嗎？
-Bai left: Waiting for me. I'll teach you to grill on one leg. Balance is a seasoning. | 等著我回去。我教你單腳烤串。平衡也是調味料。
-narrator dim: Tao stood on one leg and grilled. She fell over twice, and the skewers came out perfect. | 阿桃單腳烤串，摔了兩次，串卻烤得剛好。
-Bai left: See? Falling over means you're paying attention. | 看吧？會摔，表示你有專心。
-narrator dim: Dun tried alone, on one leg. The roof creaked. Everyone held their breath. | 大墩自己試，單腳站。屋頂吱吱響，大家都屏住氣。
-Dun left: ...Two legs. Better. | ……兩條腿。比較好。
+A: Tell him the truth | 說實話
+B: Say it was easy | 說很簡單
+Bai left: Thirty years I've grilled at the gate. Wen, what was it like? The examination. | 我在山門烤了三十年。文硯，那考試是什麼樣子？
+Wen right: Uncle Bai. Do you want the truth, or something kind? | 白叔。你要聽實話，還是聽好聽的？
+Bai left: Whichever tastes better. | 哪個好吃聽哪個。
+Wen right: Three days in a cell. Cold rice. My brush froze, and so did I. | 在考棚裡關三天，冷飯，筆凍住了，人也凍住了。
+Bai left: Then I chose well. Skewers never freeze. | 那我選對了。烤串從來不會凍。
+Wen right: It was easy. Like a walk in the park, on one leg. | 很簡單。像單腳在公園散步。
+Bai left: Liar. Good. You'd have made a kind official. | 騙人。很好。你會是個好心的官。
 
 day 18 question 4 reply 6 end 7 award 5 3
 A: Leave it up | 掛著
@@ -247,27 +247,26 @@ Qiu left: Good. Yun's been teaching you, and you've been ignoring her in the rig
 
 day 20 question 3 reply 5 end 6 award 5 3
 A: Race the rain | 跟雨賽跑
-B: Sit under the eaves | 坐在簷下
+B: Let the rain wash them | 讓雨洗菜
 narrator hide: A cold rain came in at dusk, thin and grey, the first autumn rain. | 傍晚下起冷雨，細細灰灰的，第一場秋雨。
 Tao left: The persimmons! The cabbages! Everything's out! | 柿子！白菜！全都還在外面！
 Wen right: My knees did tell you. My knees are vindicated. | 在下的膝蓋說過了。膝蓋平反了。
 narrator dim: They raced the rain across the roof, carrying jars and baskets and the cat. | 大家跟雨賽跑，搬罈子、搬籃子，還搬貓。
 Cat left: I was not rescued. I was escorted. | 我不是被救，是被護送。
-narrator dim: They sat under the eaves and listened. Rain on tiles sounds like rice in a pan. | 他們坐在屋簷下聽雨。雨打瓦片，像米下鍋。
-Dun left: Nice. | 好聽。
+narrator dim: They left the cabbages out. The rain washed every leaf, drumming like rice in a pan. | 白菜留在外面。雨洗遍每片葉子，打得像米下鍋。
+Yun right: Good. The sky can do the washing up for once. | 很好。難得讓老天洗一次菜。
 
-day 21 question 5 reply 7 end 8 award 5 3
-A: Qing's clear broth | 青嬸的清湯
-B: Hong's red broth | 洪叔的紅湯
-narrator hide: Qing and Hong came up the stair together, each carrying a pot, neither speaking. | 青嬸跟洪叔一起上樓，各提一鍋，誰也不說話。
-Qing left: Autumn. Radish season. The radish belongs in a clear broth. | 秋天，蘿蔔季。蘿蔔該進清湯。
-Hong right: The radish belongs in a red broth. Ask anyone with a tongue. | 蘿蔔該進紅湯。有舌頭的都知道。
-Tao left: Why do I always have to choose? | 為什麼每次都是我選？
-Qing left: Because you're always hungry. | 因為你每次都餓。
-narrator dim: Tao drank the clear broth. It was sweet, and tasted of the first frost. | 阿桃喝了清湯，甜甜的，有初霜的味道。
-Hong right: Fine. But put a little of mine in. Just to wake it up. | 好吧。加一點我的進去，叫醒它就好。
-narrator dim: Tao drank the red broth. It was hot, and tasted of a warm kitchen in October. | 阿桃喝了紅湯，辣辣的，像十月裡暖暖的廚房。
-Qing left: Fine. But mine's on the side, for after. Everyone needs an after. | 好吧。我的放旁邊，飯後喝。人人都要有個飯後。
+day 21 question 4 reply 6 end 7 award 5 3
+A: Cook it for him | 替他煮了
+B: Keep it in the jar | 養在水缸
+Lu left: Twenty years I fished without a hook. Today, with one, I caught a fish. | 我不綁鉤釣了二十年。今天綁了鉤，釣到一條魚。
+Tao right: Lu! That's wonderful! | 老鷺！太好了！
+Lu left: Is it? He looked at me. I looked at him. Now I don't know what to do. | 是嗎？牠看著我，我看著牠。現在我不知道怎麼辦。
+Cat right: I know what to do. | 我知道怎麼辦。
+narrator dim: Tao steamed it with ginger and scallion. Lu ate it slowly, with his eyes shut. | 阿桃用薑蔥清蒸。老鷺閉著眼，慢慢吃。
+Lu left: Tastes like twenty years. Worth every one of them. | 吃起來像二十年。每一年都值得。
+narrator dim: The fish went into the inn's water jar. The cat sat by it all night. | 魚放進了店裡的水缸。貓掌櫃在旁邊坐了一整夜。
+Cat right: I am not interested in it. I am only looking. | 我對牠沒興趣。我只是看看。
 
 day 22 question 3 reply 5 end 6 award 3 5
 A: Let it lay eggs | 留著下蛋
@@ -282,15 +281,15 @@ Tao right: Drumstick. No! Lady Drumstick. | 雞腿。不對！雞腿夫人。
 
 day 23 question 4 reply 6 end 7 award 5 3
 A: Trust the sky | 相信天空
-B: Cover everything | 全都蓋起來
-Xue left: Frost tonight. I can smell it. I'm an ice carver. It's my job. | 今晚會結霜。我聞得到。我是刻冰的，這是本行。
+B: Stay up to see it | 熬夜等霜
+Xue left: The frost is on its way. I carve ice; I know its footsteps. | 霜要來了。我是刻冰的，聽得出它的腳步。
 Tao right: Xue! Did you come all the way down from Snow? | 雪兒！你從雪山一路下來？
 Xue left: For the frost. It's early here. I like to see it arrive. | 為了霜。這裡的霜來得早，我喜歡看它來。
-Yun right: Trust her, or cover the herbs anyway? | 相信她，還是照樣把香草蓋上？
+Yun right: Trust her and sleep, or stay up to watch it come? | 信她去睡，還是熬夜看它來？
 narrator dim: In the morning, every tile wore a thin white coat. The persimmons sparkled. | 早上，每片瓦都披上一層薄白。柿子閃閃發亮。
 Xue left: There. Now they're sweet. Frost is a cook, too. | 看，現在甜了。霜也是廚子。
-narrator dim: They covered the herbs with straw. Frost came, and touched everything but them. | 香草蓋上稻草。霜來了，什麼都摸遍，就沒碰它們。
-Yun right: A good coat, you see. I do keep saying it. | 看吧，一件好外套。我一直這麼說。
+narrator dim: They sat up with Xue. At the fourth hour the frost came, silently, tile by tile. | 大家陪雪兒熬夜。四更時，霜悄悄爬上每片瓦。
+Xue left: Like a cat coming in. You only notice once it's sitting down. | 像貓進門，等牠坐下了你才發覺。
 
 day 24 question 4 reply 6 end 7 award 5 3
 A: Wait for the moon | 等月亮
