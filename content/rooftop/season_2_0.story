@@ -1,18 +1,17 @@
 # August on the rooftop: the last hot nights, the first cool one, lotus seeds, crickets and early harvest.
 rooftop 2 0
 
-day 0 question 5 reply 7 end 8 award 5 3
-A: Fry an egg on it | 在瓦上煎蛋
-B: Wet the tiles | 往瓦上潑水
-narrator hide: The first of August, and the tiles were still hot an hour after sunset. | 八月初一，太陽下山一個時辰了，瓦還是燙的。
-Wen left: I cannot sit down. The roof is cooking me. Slowly, on both sides. | 在下坐不下去。屋頂在煎我，兩面慢煎。
-Tao right: Then it's hot enough for an egg! | 那就熱得能煎蛋了！
-Cat right: Not on my tiles. | 別在我的瓦上。
-Dun left: Egg, or water? | 煎蛋，還是潑水？
-narrator dim: Tao cracked an egg on a tile. It sizzled, thought about it, and slowly set. | 阿桃把蛋打在瓦上。滋的一聲，想了想，慢慢熟了。
-Cat right: That was my tile. You owe me an egg. With interest. | 那是我的瓦。你欠我一顆蛋，還要算利息。
-narrator dim: Dun poured a bucket over the tiles. Steam rose, and the roof sighed like a bathhouse. | 大墩潑了一桶水。熱氣直冒，屋頂像澡堂在嘆氣。
-Wen left: Wet dust. The best smell in August. I may sit. | 濕灰塵的味道，八月最好聞的。在下可以坐了。
+day 0 question 4 reply 6 end 7 award 5 3
+A: Hang them high | 掛高一點
+B: Put the cat in charge | 讓貓看守
+narrator hide: The August sun was the best for drying, and Tao had salted a dozen fish. | 八月的太陽最會曬東西，阿桃醃了一打魚。
+Tao left: Fish on the roof by day, soup in winter. Only one problem. | 白天曬在屋頂，冬天煮湯。只有一個問題。
+Cat right: I see no problem. I see twelve fish. | 我看不到問題，只看到十二條魚。
+Wen left: Hang them high, or trust the landlord? | 掛高一點，還是相信掌櫃？
+narrator dim: The fish went up the pole. The cat gazed at them all night, like a scholar at the list. | 魚掛上曬衣竿。貓掌櫃整晚仰頭，像書生在看榜。
+Cat right: I am not on it. Typical. | 榜上沒有我。一如往常。
+narrator dim: In the morning all twelve fish were there. The cat sat beside them, very thin-lipped. | 早上十二條魚都在。貓掌櫃坐在旁邊，嘴抿得很緊。
+Cat right: I have been tested. I passed. Never do that to me again. | 我受了考驗，而且通過了。別再這樣對我。
 
 day 1 question 4 reply 6 end 7 award 5 3
 A: Keep him in a cage | 養在籠裡
@@ -28,40 +27,41 @@ Wen left: Column three adds up now. It is suspiciously quiet. | 第三欄算對�
 
 day 2 question 5 reply 7 end 8 award 3 5
 A: Count them all | 全部數完
-B: Sleep out here | 睡在屋頂
+B: Name one | 替一顆取名
 narrator hide: Too hot to sleep inside. Everyone had brought a mat to the roof. | 屋裡太熱睡不著，大家都把蓆子搬上了屋頂。
 Dun left: One. Two. | 一。二。
 Wen right: Dun, what are you counting? | 大墩，你在數什麼？
 Dun left: Stars. Three. | 星星。三。
-Wen right: There are thousands. Count them all, or just go to sleep? | 星星有好幾千顆。要全數完，還是睡了？
+Wen right: There are thousands. Count them all, or name just one? | 星星有好幾千顆。要全數完，還是取個名字？
 narrator dim: Dun counted until the cock crowed, and then announced a number. | 大墩一直數到雞叫，然後報了一個數。
 Dun left: Four hundred and nine. Then a cloud came. | 四百零九。後來來了朵雲。
-narrator dim: They slept in a row under the sky. Dun snored; the stars didn't mind. | 大家在天底下睡成一排。大墩打呼，星星不介意。
-Tao right: Best room in the inn, and nobody pays for it. | 店裡最好的房間，還不收錢。
+Tao right: That bright one's called Lunch. That little one next to it is Second Lunch. | 那顆亮的叫午飯。旁邊那顆小的叫第二頓午飯。
+Dun left: That one's Granny. Bright. Bossy. | 那顆是婆婆。很亮，很兇。
 
 day 3 question 4 reply 6 end 7 award 5 3
-A: Peel them now | 現在剝
-B: Dry them in the sun | 拿去曬
-Qing left: I walked from Willow with lotus pods. Hong said they'd be gone by now. | 我從柳下居提蓮蓬走過來。洪叔說早該沒了。
-Tao right: Qing! They're perfect. Peel them tonight, or dry them for winter soup? | 青嬸！好蓮蓬。今晚剝，還是曬乾留著冬天煮湯？
-Qing left: Hong would dry them. So we'll peel them. | 洪叔一定會曬。所以我們剝。
-Yun right: Peel the green heart out, or they're bitter as Hong. | 記得把蓮心挑掉，不然苦得跟洪叔一樣。
-narrator dim: They sat in a ring and peeled. The seeds were sweet and cold as well water. | 大家圍成一圈剝蓮子，甜甜涼涼，像井水。
-Qing left: Don't tell Hong. No, do tell him. Tell him twice. | 別跟洪叔說。不，跟他說，說兩遍。
-narrator dim: The seeds lay drying on a tray, white as little teeth. | 蓮子攤在竹盤上曬，白得像一排小牙齒。
-Qing left: Fine. He was right. Once. I'll deny it in Willow. | 好吧，他對了一次。回柳下居我就不認。
+A: Cook it plain | 白煮
+B: Make congee | 熬粥
+Qing left: New rice from the fields by Willow. First of the year. I carried it myself. | 柳下居田裡的新米，今年頭一批。我自己扛來的。
+Tao right: Qing! Smell it, it's like bread and grass! | 青嬸！聞聞看，像麵包又像青草！
+Qing left: Hong wanted to cook it in broth. Broth! On new rice! | 洪叔想拿高湯煮。高湯！煮新米！
+Yun right: Plain and white, or a slow congee? | 白煮，還是慢慢熬粥？
+narrator dim: They ate the new rice plain, with nothing at all, and nobody asked for anything. | 新米白煮，什麼都不配，也沒人要配。
+Qing left: Don't tell Hong it needed nothing. He'd take it personally. | 別跟洪叔說它什麼都不用配。他會當真的。
+narrator dim: Granny stirred the congee until it was silk. The steam smelled of the fields. | 婆婆把粥熬得像絲一樣。熱氣裡有稻田的味道。
+Yun right: New rice congee. For old stomachs and young fools. | 新米粥。養老胃，也養小傻瓜。
 
-day 4 question 4 reply 6 end 7 award 5 3
-A: Chase the moths | 趕飛蛾
-B: Shade the lamp | 替燈罩布
-narrator hide: Moths came to the roof lamp in a cloud, as if invited. | 屋頂的燈一點上，飛蛾就成群來了，像是受了邀請。
-Cat left: Guests without a booking. Throw them out. | 沒訂位的客人。轟出去。
-Tao right: They only want the light. Like Wen at exam time. | 牠們只是想要光。跟考試前的文硯一樣。
-Wen right: I resent that. Also, one is in my tea. | 在下抗議。還有，有一隻在我茶裡。
-narrator dim: Dun waved his apron. The moths went round him twice and stayed. | 大墩揮著圍裙。飛蛾繞了他兩圈，沒走。
-Dun left: They like me. | 牠們喜歡我。
-narrator dim: Tao tied a blue cloth over the lamp. The light went soft, and the moths went home. | 阿桃在燈上罩了塊藍布。燈光一柔，飛蛾就回家了。
-Cat left: Good. Charge them for the visit. | 很好。向牠們收參觀費。
+day 4 question 5 reply 7 end 8 award 5 3
+A: Cut the perilla | 剪紫蘇
+B: Let it go to seed | 讓它結籽
+narrator hide: The perilla in the roof pots had grown taller than the cat, purple and scented. | 屋頂盆裡的紫蘇長得比貓還高，紫紫的，很香。
+Tao left: Perilla with fish! Perilla with crab! Perilla with anything! | 紫蘇配魚！紫蘇配蟹！紫蘇配什麼都好！
+Cat right: Perilla is my forest. I hunt in it. | 紫蘇是我的森林。我在裡面打獵。
+Wen left: Hunt what, sir? | 掌櫃，獵什麼？
+Cat right: That is between me and the forest. | 那是我和森林之間的事。
+narrator dim: Tao fried the leaves with river fish. The roof smelled like the river in a good mood. | 阿桃拿葉子煎河魚。屋頂聞起來像心情好的河。
+Wen left: The forest was delicious. I apologise to the hunter. | 森林很好吃。在下向獵人致歉。
+narrator dim: They left it to flower. By September the pots were full of tiny brown seeds. | 他們讓它開花。到了九月，盆裡滿是褐色小籽。
+Cat right: I shall plant them. By sitting on them. | 我來播種。用坐的。
 
 day 5 question 6 reply 8 end 9 award 3 5
 A: Shout for Granny | 喊婆婆來
@@ -116,7 +116,7 @@ narrator dim: The frogs argued until midnight. Nobody won. It was very satisfyin
 
 day 9 question 5 reply 7 end 8 award 5 3
 A: Boil them in salt | 鹽水煮
-B: Eat them raw | 生吃
+B: Eat them crisp | 脆脆地吃
 Ling left: From the lake: water chestnuts, the first of the year. Pan sends his regards. | 湖上帶來的，今年第一批菱角。阿潘問好。
 Tao right: What did he actually say? | 他原話是什麼？
 Ling left: "Carp." But warmly. | 「鯉魚。」不過說得很溫暖。
@@ -167,7 +167,7 @@ narrator dim: The beads clicked under the stars. By the tenth sum, Ou was faster
 Wen right: I have been patient for ten minutes. It is harder than it looks. | 在下耐心了十分鐘。比看起來難。
 
 day 13 question 4 reply 6 end 7 award 5 3
-A: Fan him | 替他搧風
+A: Fan him | 幫他搧涼
 B: Give him ice | 給他冰
 narrator hide: Dun sat in the corner, too big to be cool. | 大墩坐在角落，身子太大，怎麼都涼不下來。
 Dun left: Hot. | 熱。
@@ -193,15 +193,15 @@ Yun right: Good. Now add a feeling. | 很好。現在加一份感覺。
 
 day 15 question 4 reply 6 end 7 award 5 3
 A: Climb the mast | 爬上桅杆
-B: Wave from here | 在這裡揮手
+B: Send Lu supper | 送晚飯給老鷺
 Yu left: The ferry's tied at the bridge tonight. I came up to see your roof. | 渡船今晚泊在橋邊。我上來看看你們的屋頂。
 Tao right: Captain Yu! Is Lu with you? | 余船長！老鷺也來了嗎？
 Yu left: He's on the boat, fishing. With a hook now. He says it's lonely. | 他在船上釣魚，現在有鉤了。他說好寂寞。
-Wen right: Shall we go down to the boat, or wave from here? | 我們下去船上，還是在這裡揮手？
+Wen right: Shall we go down to the boat, or send him some supper? | 我們下去船上，還是送晚飯給他？
 narrator dim: Tao climbed the ferry's mast and waved down at the roof from there. | 阿桃爬上渡船的桅杆，從那兒朝屋頂揮手。
 Yu left: She climbs like her grandmother. Badly, and all the way up. | 她爬得像她外婆。姿勢很差，但一路爬到頂。
-narrator dim: They waved a lantern. Far down the river, a small light waved back. | 他們揮了揮燈籠。河的遠處，一點小光也揮了回來。
-Yu left: That's him. He's caught nothing. He's very happy. | 是他。什麼都沒釣到，開心得很。
+narrator dim: Dun ran a pot of noodles down to the boat, and came back with the empty pot. | 大墩端了一鍋麵跑下船，回來時鍋空了。
+Yu left: He'll say he caught them. Let him. | 他會說是他釣的。由他去。
 
 day 16 question 4 reply 6 end 7 award 5 3
 A: Hide the dessert | 把甜點藏起來
@@ -266,16 +266,16 @@ narrator dim: Granny stewed the dates with ginger and pear. The doctor had two b
 Ma left: I prescribe a third. | 我開第三碗。
 
 day 21 question 4 reply 6 end 7 award 5 3
-A: Catch some in a jar | 裝進瓶裡
-B: Follow them | 跟著走
-narrator hide: Fireflies had come up from the river and were drifting over the roof. | 螢火蟲從河邊飄上來，在屋頂上晃。
-Tao left: Look! Little lamps that walk by themselves! | 看！自己會走的小燈！
-Cat right: Unlicensed lighting. On my roof. | 無照點燈，還在我的屋頂上。
-Wen left: Catch a jar of them, or follow them home? | 抓一瓶，還是跟著牠們回家？
-narrator dim: Tao caught a jarful. Wen read a whole page by them, then let them out. | 阿桃抓了一瓶。文硯就著光讀完一頁，才放了牠們。
-Wen left: It is the most beautiful page I have ever read. It was the accounts. | 在下讀過最美的一頁。是帳本。
-narrator dim: They followed the lights down the lane to the river, where there were thousands. | 他們跟著光走到河邊，那裡有成千上萬隻。
-Cat right: Very well. They may stay, if they keep the river lit. | 好吧。准牠們留下，只要把河照亮。
+A: Watch from the roof | 在屋頂看
+B: Make our own | 自己來演
+narrator hide: A shadow-puppet show had set up in the street below, its lamp glowing through the screen. | 樓下街上搭起了皮影戲，燈光透過白幕。
+Tao left: It's the scholar and the dragon! I love this one! | 是書生鬥惡龍！我最愛這齣！
+Wen right: The scholar wins by knowing the answer. It is very realistic. | 書生靠答對題目贏的。非常寫實。
+Dun left: Dragon's nice. | 龍很可愛。
+narrator dim: They watched from the edge of the roof. The puppet scholar had glasses, and a nervous bow. | 大家在屋頂邊看。皮影書生戴眼鏡，鞠躬時很緊張。
+Wen right: He looks exactly like me. I have never been so proud. | 他跟在下一模一樣。在下從沒這麼驕傲過。
+narrator dim: Tao hung a sheet and a lantern. Dun's hands made a goose, and Dun jumped. | 阿桃掛床單點燈。大墩比了個鵝的手影，嚇到自己。
+Dun left: ...Make a dragon. Please. | ……比條龍吧。拜託。
 
 day 22 question 4 reply 6 end 7 award 5 3
 A: Pin it to the wall | 貼在牆上
@@ -303,7 +303,7 @@ Feng left: He'll come down at Maple. Qiu will send him back. | 牠會落在楓�
 
 day 24 question 4 reply 6 end 7 award 5 5
 A: Share the plums | 分梅子
-B: Pickle them | 醃起來
+B: Salt them down | 鹽醃起來
 Lark left: Fruit from Jade! Cui said "fast". So I'm here early. Only a week late. | 碧玉鎮的水果！翠姨說「要快」，所以我才晚一週！
 Tao right: Plums. Very ripe plums. Very, very ripe. | 梅子。很熟的梅子。非常、非常熟。
 Wen right: They are held together mostly by hope. | 它們主要靠希望黏在一起。
@@ -313,30 +313,29 @@ Lark left: See? Perfectly on time. | 看吧？剛好準時。
 narrator dim: Granny salted them into a crock. By winter they'd be sharp enough to wake a bear. | 婆婆加鹽醃進甕裡。到冬天，酸得能把熊叫醒。
 Yun left: Tell Cui thank you. By next August. | 跟翠姨說謝謝。明年八月前說到就好。
 
-day 25 question 4 reply 6 end 8 award 5 5
-A: Let her knead | 讓她揉
-B: Show her Dun's hands | 看大墩的手
-Qiu left: Show me your hands, girl. | 丫頭，手伸出來。
-Tao right: Granny Qiu, I washed them. | 秋大娘，我洗過了。
-Qiu left: Hmm. Flour in the lines. Good. A burn on the thumb. Better. | 嗯。掌紋裡有麵粉，好。拇指上有燙傷，更好。
-Yun right: Don't flatter her. She'll knead all night. | 別誇她，她會揉一整晚的麵。
-narrator dim: Qiu kneaded the dough with Tao. Their four hands went round like a mill. | 秋大娘跟阿桃一起揉麵，四隻手像磨盤一樣轉。
-Qiu left: Your hands are Yun's. Only faster, and less wise. | 你的手像雲婆婆，只是快一點，笨一點。
-narrator dim: Dun held out his hands. Qiu turned them over slowly, as if reading a map. | 大墩伸出雙手。秋大娘慢慢翻看，像在讀地圖。
-Qiu left: Rope, reins and broken plates. Gentle hands. The kind bread trusts. | 韁繩、麻繩、摔破的盤子。溫柔的手，麵團會信任。
-Dun right: ...Gentle. Me. | ……溫柔。我嗎。
+day 25 question 4 reply 6 end 7 award 5 5
+A: Send her a cheer | 寫信喝采
+B: Send a recipe | 寄食譜
+Fu left: A letter from Miss Lan. She ate a whole bowl today. By herself. Without being asked. | 蘭小姐來信。她今天自己吃完一整碗，沒人催。
+Tao right: A whole bowl! Fu, that's wonderful! | 一整碗！福管家，太好了！
+Fu left: The cook wept. I wept. The bowl, I think, was moved. | 廚子哭了，我也哭了。我想那只碗也很感動。
+Wen right: Shall we write back, or send her something to cook? | 要回信，還是寄點東西讓她做？
+narrator dim: Tao wrote "WELL DONE!" in letters as big as dumplings. It took four pages. | 阿桃寫了「好棒！」，字跟餃子一樣大，寫了四頁。
+Fu left: She will frame it, in the dining room. Where she eats. | 她會裱起來，掛在飯廳。她吃飯的地方。
+narrator dim: Tao wrote out a recipe for one small dumpling, with a drawing of Dun eating it. | 阿桃寫了只包一顆餃子的食譜，還畫了大墩在吃。
+Fu left: One? She will make forty. And eat three. Which is a great many. | 一顆？她會包四十顆，吃三顆。那已經很多了。
 
 day 26 question 4 reply 6 end 7 award 3 5
-A: Tell a ghost story | 說鬼故事
-B: Watch the stars | 看星星
-narrator hide: It was a dark night, no moon, and the street below had gone quiet. | 那晚沒有月亮，很暗，底下的街也靜了。
-Flea left: Good night for a ghost story. I know one about a cook with no nose. | 適合講鬼故事。我知道一個沒鼻子廚子的故事。
-Wen right: Please do not. I sleep with a lamp already. | 千萬別。在下已經點燈睡了。
-Tao left: Ghost story, or stars? | 鬼故事，還是看星星？
-Flea left: ...and every night he came back, sniffing the pots, because he couldn't smell the soup. | ……每晚他都回來，湊在鍋邊聞，因為他聞不到湯。
-Tao left: That's not scary. That's sad! Somebody feed him! | 這不可怕，這好可憐！誰去餵他！
-narrator dim: They lay back and looked up. Without the moon, the stars came down close. | 大家躺下往上看。沒有月亮，星星離得好近。
-Flea left: I could pick that one. | 那顆我能摸走。
+A: Try every stall | 每攤都嚐
+B: Buy only one thing | 只買一樣
+narrator hide: The lane was holding its evening fair. Lanterns, smoke and shouting all the way down. | 巷子裡辦起晚市。燈籠、炊煙、吆喝聲一路到底。
+Tao left: I want to taste everything. For research. For the inn. | 我每樣都想嚐。為了研究，為了客棧。
+Wen right: We have eleven coins for the evening. I have counted them twice. | 今晚的預算是十一文。在下數了兩遍。
+Dun left: Every stall, or one good thing? | 每攤都嚐，還是挑一樣好的？
+narrator dim: Tao tasted every stall, a bite at each, and came home rolling, with eleven recipes. | 阿桃每攤嚐一口，滾著回家，帶回十一個食譜。
+Tao left: One copper a recipe. Wen, that's good value. Write it down! | 一文錢一個食譜。文硯，很划算，記下來！
+narrator dim: Wen chose for an hour, and bought a sugar figure of the cat. | 文硯挑了一個時辰，買了一隻糖做的貓掌櫃。
+Cat right: Finally, a likeness. Nobody may lick it. | 總算有像樣的肖像了。誰都不准舔。
 
 day 27 question 4 reply 6 end 7 award 5 3
 A: Tell them to hush | 叫牠們安靜
@@ -364,16 +363,16 @@ Tao right: Tell her it was your idea! | 就說是你想的！
 Hong left: It was. | 本來就是。
 
 day 29 question 4 reply 6 end 7 award 3 5
-A: Drink it hot | 趁熱喝
-B: Ice it anyway | 照樣加冰
-Sha left: Date tea, from Dune. Hot. | 沙漠來的紅棗茶。熱的。
-Wen right: Hot tea? Madam Sha, it is August. I am melting into my chair. | 熱茶？沙大娘，現在是八月。在下都黏在椅子上了。
-Sha left: Hot tea cools you. Desert rule. Ask Little Dun. | 熱茶才解暑，沙漠的規矩。問小墩。
-Dun left: True. | 真的。
-narrator dim: They drank it hot and sweated. Then a small wind came, and they were the coolest in town. | 大家冒汗喝熱茶。小風一吹，成了全城最涼快的人。
-Wen right: It works. I resent that it works. | 有效。在下很不甘心它有效。
-narrator dim: Tao poured it over ice. Sha tasted it, frowned, and held out her cup again. | 阿桃把茶倒在冰上。沙大娘嚐了皺眉，又遞過杯子。
-Sha left: Not bad. Don't tell the desert. | 還不錯。別告訴沙漠。
+A: Pick them green | 摘青棗
+B: Wait a week | 再等一週
+narrator hide: The jujube tree by the well was heavy with fruit, half green and half red. | 井邊的棗樹結滿了棗，一半青一半紅。
+Tao left: They're ready! Look, that one's nearly red! | 可以摘了！你看，那顆快紅了！
+Yun right: Nearly red is green. Smell one. | 快紅就是青的。聞一聞。
+Tao left: It smells like... hurry. | 聞起來像……心急。
+narrator dim: Tao bit a green one. It was crisp and so sour her face folded up. | 阿桃咬了一顆青棗，又脆又酸，臉都皺成一團。
+Yun right: Now you know what "wait" tastes like. | 現在你知道「等」是什麼味道了。
+narrator dim: A week later they were red and sweet as honey. The birds had taken half. | 一週後，棗紅了，甜得像蜜。鳥已經吃掉一半。
+Dun left: Birds waited too. Fair. | 鳥也等了。公平。
 
 day 30 question 4 reply 6 end 7 award 5 3
 A: Carry it up | 扛上來

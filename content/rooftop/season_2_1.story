@@ -52,7 +52,7 @@ Wen right: I will not be writing those down. I have memorised them. | 那幾段�
 
 day 4 question 4 reply 6 end 8 award 5 3
 A: Steam them | 清蒸
-B: Let them go | 放生
+B: Tip them back | 倒回河裡
 Yu left: Crabs from the river mouth. They came aboard on their own. Rude of them. | 河口的螃蟹。自己爬上船的，真沒禮貌。
 Tao right: Captain, they're perfect! Look at the fat on them! | 船長，好螃蟹！看看這膏！
 Wen right: One is looking at me. Sideways. With intent. | 有一隻在看我。斜著看，有企圖。
@@ -90,7 +90,7 @@ Chen left: That's the best thing she's ever said to me. | 這是她對我說過�
 
 day 7 question 4 reply 6 end 7 award 5 3
 A: Mend his coat | 補他的外套
-B: Let him keep it | 就這樣穿
+B: Keep it torn | 破著穿
 Lark left: My coat's torn! I ran through a bramble at full speed. Three weeks ago. | 我外套破了！全速衝過荊棘叢，三週前的事。
 Yun right: Your coat has been torn since the year of the snake. | 你的外套從蛇年就破了。
 Lark left: Then it's a very fast coat. It's been everywhere before me. | 那它是件很快的外套，什麼地方都比我先到。
@@ -136,17 +136,16 @@ Wen right: Delicious. I apologise to him. | 好喝。在下向它道歉。
 narrator dim: Dun carried it to Lotus on his back. Ou said she didn't need it, and kept it. | 大墩背它到荷香村。阿藕說她不需要，然後收下了。
 Dun left: She smiled. A bit. | 她笑了。一點點。
 
-day 11 question 4 reply 6 end 7 award 5 3
-A: Dry them in strings | 串起來晾
-B: Bake them now | 現在烤
-narrator hide: Tao had bought every red pepper in the market. The roof glowed like a stove. | 阿桃把市場上的紅辣椒全買了，屋頂紅得像灶口。
-Tao left: Winter peppers! We'll string them and hang them from the eaves. | 過冬的辣椒！串起來掛在屋簷下。
-Wen right: I touched one and then my eye. I may never see again. | 在下摸了一根，又揉了眼睛，可能要瞎了。
-Yun right: Wash your face, boy. Then help, or bake them now. | 孩子，去洗臉。洗完來幫忙，或者現在就烤。
-narrator dim: By dark, red strings hung along the whole roof, like firecrackers that would never go off. | 天黑前，屋簷掛滿紅串，像永遠不會響的鞭炮。
-Yun right: Now we look like a proper inn. Guests can see us from the road. | 這才像間像樣的客棧，路上的客人都看得到。
-narrator dim: Tao roasted a pan of them with salt. Everyone cried, and asked for more. | 阿桃用鹽炒了一鍋。大家都辣哭了，還要再添。
-Dun left: Good pain. | 好的痛。
+day 11 question 3 reply 5 end 6 award 5 3
+A: Make it like Wen | 做得像文硯
+B: Make it like the cat | 做得像貓
+narrator hide: Dun had carried home a bundle of rice straw from the harvest, and a plan. | 大墩從收割完的田裡扛回一捆稻草，還有個主意。
+Dun left: Scarecrow. For the roof pots. Sparrows. | 稻草人。顧屋頂的菜盆。防麻雀。
+Tao right: Let's make it look like someone! Wen, or the landlord? | 做成某個人的樣子吧！文硯，還是掌櫃？
+narrator dim: They dressed it in Wen's old robe and glasses. No sparrow came near it all week. | 稻草人穿文硯的舊袍、戴眼鏡。整週沒麻雀敢靠近。
+Wen left: I have never been so feared. I find I enjoy it. | 在下從沒被這麼敬畏過。原來挺享受的。
+narrator dim: The straw cat had ears and a proud tail. The real cat walked round it three times. | 稻草貓有耳朵和驕傲的尾巴。真貓繞著它走了三圈。
+Cat right: There can be only one landlord. | 掌櫃只能有一個。
 
 day 12 question 4 reply 6 end 7 award 3 5
 A: Keep the kitten | 留下小貓
@@ -161,28 +160,28 @@ narrator dim: Dun carried her down the lane. A grey cat ran out and took her by 
 Cat left: Good. Tell her mother she owes me rent for one evening. | 很好。跟牠媽說，欠我一晚房租。
 
 day 13 question 4 reply 6 end 7 award 5 3
-A: Stew it slowly | 慢慢燉
-B: Serve it raw | 生切上桌
-Cui left: Pears from Jade. Hold one up to the light. See? | 碧玉鎮的梨。拿一顆對著光看，看到了嗎？
-Tao right: It's glowing! Like a little lamp. | 它會發光！像盞小燈。
-Cui left: A good pear shows its heart. Like a good dumpling. Or a good cook. | 好梨會露出心。跟好餃子、好廚子一樣。
-Yun right: Stew it with rock sugar, or cut it raw for the table? | 加冰糖燉，還是生切上桌？
-narrator dim: The pears stewed until they went clear. Granny drank the syrup first. | 梨燉到透明。婆婆先喝了糖水。
-Yun right: Good for the throat. And for telling Cui she was right. | 潤喉。也方便跟翠姨說她對了。
-narrator dim: Tao sliced them thin as paper, and each slice lit up in the lamplight. | 阿桃切得紙一樣薄，每片都在燈下發亮。
-Cui left: See? That girl has good hands. Yun, you lucky old thing. | 看吧？這丫頭手好。雲姐，你這老運氣。
+A: One pear each | 一人一顆
+B: Stew them together | 一鍋燉
+Cui left: Pears from Jade, the first of the year. Never cut one to share, mind. | 碧玉鎮的梨，今年頭一批。記住，梨不可切開分。
+Tao right: Why not? | 為什麼？
+Cui left: Share a pear, part from a friend. Old saying. I don't make the rules. | 分梨就是分離。老話說的，規矩不是我定的。
+Yun right: She makes all the rules. One each, or all in one pot? | 規矩都是她定的。一人一顆，還是全丟一鍋？
+narrator dim: Everyone got a whole pear. Dun's looked like a grape in his hand. | 每人一整顆梨。在大墩手裡像顆葡萄。
+Cui left: There. Nobody's going anywhere. | 好了。誰也不會走。
+narrator dim: The pears stewed with rock sugar until they went clear as glass. | 梨加冰糖燉到透明，像玻璃一樣。
+Yun right: In one pot, they can't part. Cui, you old fox, you planned this. | 一鍋燉就分不開了。翠姨，你這老狐狸早算好了。
 
 day 14 question 4 reply 6 end 7 award 5 3
-A: Thread a necklace | 串項鍊
-B: Plant one | 種一顆
-narrator hide: Ou had come from Lotus with a sack of dried lotus seeds, and advice. | 阿藕從荷香村帶了一袋乾蓮子來，還有一堆意見。
-Ou left: Soak them, don't boil them too fast, and don't let Tao sing at them. | 先泡，別煮太快，也別讓阿桃對著它們唱歌。
-Tao right: Why not? They like it! | 為什麼？它們喜歡！
-Ou left: They get soft too early. Like grown-ups. | 它們會太早變軟，跟大人一樣。
-narrator dim: Ou threaded a string of seeds for everyone. Dun's went round his wrist, only just. | 阿藕替每個人串了一串蓮子。大墩的勉強圍住手腕。
-Ou left: Don't eat it. I'll know. | 別吃掉，我會知道。
-narrator dim: They planted one seed in Granny's washbowl. Ou said it would come up in June. | 他們在婆婆的臉盆裡種了一顆。阿藕說六月會發芽。
-Ou left: If it doesn't, it's your fault. | 沒發芽的話，是你們的錯。
+A: Let her sort it | 讓她整理
+B: Ask her to cook | 請她掌勺
+narrator hide: Ou came from Lotus for a day, and went straight into the inn's kitchen. | 阿藕從荷香村來玩一天，一進門就直奔廚房。
+Ou left: Your ladles are in the wrong drawer. Your salt is too far from the stove. | 你們的湯杓放錯抽屜了。鹽離灶太遠。
+Tao right: It's always been like that! | 一直都是這樣放的！
+Ou left: Then it's always been wrong. | 那就是一直放錯了。
+narrator dim: Ou moved everything. Tao cooked supper twice as fast, and was very annoyed about it. | 阿藕把東西全換了位置。阿桃煮飯快一倍，氣得很。
+Tao right: Don't you dare go home. | 你敢回家試試。
+narrator dim: Ou cooked her grandfather's lotus soup and let nobody stir it, not even Granny. | 阿藕煮了爺爺的蓮藕湯，誰都不准攪，婆婆也不行。
+Yun right: Good. Somebody in this inn finally listens to nobody. | 很好。這店裡總算有個誰的話都不聽的人。
 
 day 15 question 4 reply 6 end 7 award 3 5
 A: Cook for him | 煮給他吃
@@ -209,18 +208,17 @@ Dun right: My button. Thanks. | 我的扣子。謝謝。
 narrator dim: In the morning, a small bird was sitting in Dun's beard, looking at the chestnut. | 早上，一隻小鳥坐在大墩鬍子裡，盯著那顆栗子。
 Dun right: Shh. Guest. | 噓，有客人。
 
-day 17 question 4 reply 6 end 8 award 5 3
-A: Climb the ridge | 爬上屋脊
-B: Send up Dun | 讓大墩上
-narrator hide: The autumn wind blew Wen's hat off and set it on the very top of the roof. | 秋風把文硯的帽子吹到了屋頂最高處。
-Wen left: My examination hat. I sat four examinations in it. It is sacred. | 我的考帽。戴著它考了四次，很神聖的。
-Tao right: You passed the fifth without it. | 第五次沒戴，你就考中了。
-Wen left: Exactly. It is also unlucky. But sacred. | 正是。它也很倒楣，但很神聖。
-narrator dim: Wen climbed the ridge on his hands and knees, and came back wearing his hat, pale. | 文硯手腳並用爬上屋脊，戴著帽子回來，臉色發白。
-Wen left: From up there I could see Canal. My mother was waving. I am sure of it. | 從那上面看得到老家。我娘在揮手，在下確信。
-narrator dim: Dun reached up without standing on tiptoe, and brought it down. | 大墩腳跟都沒踮，伸手就拿了下來。
-Dun right: Hat. | 帽子。
-Wen left: Thank you. You are taller than my ambitions. | 謝謝。你比在下的志向還高。
+day 17 question 4 reply 6 end 7 award 5 3
+A: Ginger tea | 薑茶
+B: A warm brick | 暖磚頭
+narrator hide: The cat sneezed. Then again. Then he looked at everyone as if they had done it. | 貓掌櫃連打兩個噴嚏，瞪著大家，像是他們打的。
+Cat left: I do not have a cold. The cold has me. | 我沒有著涼。是涼著了我。
+Wen right: First cool nights, sir. Even landlords catch them. | 掌櫃，入秋頭幾晚，掌櫃也會著涼。
+Tao right: Ginger tea, or something warm to sleep on? | 喝薑茶，還是弄個暖的給他睡？
+narrator dim: Tao poured ginger tea into a saucer. The cat drank it with dignity, then asked for more. | 阿桃倒了一碟薑茶。貓掌櫃莊重地喝完，又要一碟。
+Cat left: Medicinal. Write it in the books as medicinal. | 這是藥。帳上記成藥錢。
+narrator dim: Dun warmed a brick in the stove and wrapped it in a towel. The cat slept on it till noon. | 大墩把磚頭烤熱，用布包好。貓在上面睡到中午。
+Cat left: This brick is now a member of staff. | 這塊磚頭正式入職。
 
 day 18 question 4 reply 6 end 7 award 3 5
 A: Bake a cake | 烤蛋糕
@@ -294,29 +292,30 @@ Jin left: Disgraceful. I'll be back next week to check. | 真不像話。下週�
 narrator dim: Wen handed him a plate. Jin held it to the lantern and sighed. | 文硯遞給他一個盤子。金老闆舉到燈前，嘆了口氣。
 Jin left: A smudge. I knew it. Give me the cloth. | 有一點污痕，我就知道。抹布給我。
 
-day 24 question 4 reply 6 end 7 award 3 5
-A: Stand guard | 站崗
-B: Make it welcome | 招待牠
-narrator hide: A goose had landed on the roof. Not a wild one. A very tame, very large one. | 一隻鵝降落在屋頂上。不是野雁，是隻很大的家鵝。
-Honk left: Honk. | 嘎。
-Dun right: Honk. You flew here. | 鵝將軍。你飛來了。
-Tao right: Dou sent him with a note: "He missed you." | 豆娘讓牠帶了張字條：「牠想你。」
-narrator dim: Dun stood guard all night, three steps from the goose, not a step closer. | 大墩整夜站崗，離鵝三步，一步都不靠近。
-Dun right: Three steps. Good friends. | 三步。好朋友。
-narrator dim: Dun gave him a bowl of rice, at arm's length. The goose ate it and sat on Dun's foot. | 大墩伸長手臂遞上一碗飯。鵝吃完，坐在他腳上。
-Dun right: ...Okay. Stay. | ……好吧，留下。
+day 24 question 4 reply 6 end 8 award 3 5
+A: Take them off | 摘下眼鏡
+B: Eat blind | 看不見照吃
+narrator hide: The first hot soup of autumn came up the stair. Wen's glasses went white at once. | 入秋第一鍋熱湯端上來，文硯的眼鏡立刻白了。
+Wen left: I am blind. I can smell the soup, but I cannot see it. | 在下瞎了。聞得到湯，看不見湯。
+Tao right: Every year! Every first soup! | 年年都這樣！每年第一鍋湯！
+Dun left: Glasses off, or eat blind? | 摘眼鏡，還是摸黑吃？
+narrator dim: Without his glasses, Wen raised his cup and toasted Granny. It was the cat. | 文硯摘了眼鏡，舉杯敬婆婆。敬的是貓。
+Cat right: Accepted. | 收下了。
+narrator dim: Wen ate blind, by smell alone, and found the best piece of pork in the pot. | 文硯看不見，光靠鼻子，撈到了鍋裡最好的一塊肉。
+Tao right: How did you do that? | 你怎麼辦到的？
+Wen left: Years of practice. Not at soup. At exams. | 多年練習。不是喝湯，是考試。
 
 day 25 question 4 reply 6 end 7 award 5 3
-A: Sell it at the fair | 拿去市集賣
-B: Cook with it | 拿來做菜
-Ying left: Dun! I've brought steppe yoghurt for the autumn fair. Forty pots. | 大墩！我帶了草原優格來趕秋市，四十罐。
-Dun right: I'll carry. Carefully. | 我來搬。小心搬。
-Ying left: "Carefully," he says. I remember my wedding. | 他說小心。我還記得我的婚禮。
-Tao left: Sell it at the fair, or cook something with it? | 拿去市集賣，還是拿來做菜？
-narrator dim: Dun carried all forty pots to the fair and broke none. Ying checked each one twice. | 四十罐搬到市集，一罐沒破。英子每罐查兩遍。
-Ying left: Sold out by noon. You're forgiven. Mostly. | 中午就賣完了。原諒你了。大部分。
-narrator dim: Tao baked flatbread and dipped it in yoghurt and honey. Ying had four. | 阿桃烤了餅，沾優格和蜂蜜。英子吃了四張。
-Ying left: Mother would say it needs salt. I say it's perfect. Don't tell her. | 我娘會說要加鹽。我說剛好。別跟她說。
+A: A whistling kettle | 會叫的壺
+B: A letter from Dun | 大墩寫的信
+Ying left: It's Mother's birthday soon. What do you give a woman who shouts at camels? | 我娘快生日了。要送什麼給一個罵駱駝的女人？
+Tao right: Something that shouts back! | 送個會回嘴的！
+Dun left: Or something quiet. | 或者送個安靜的。
+Ying left: A kettle that whistles, or a letter from Little Dun? | 會叫的水壺，還是小墩寫的信？
+narrator dim: They found a kettle that shrieked like a market. Ying tested it twice. | 他們找到一個叫起來像菜市場的壺。英子試了兩遍。
+Ying left: She'll shout back at it every morning. She'll love it. | 她每天早上都會跟它對罵。她會愛死的。
+narrator dim: Dun wrote for an hour, and the letter said: "Thank you. Dun." | 大墩寫了一個時辰，信上寫著：「謝謝。大墩。」
+Ying left: She'll cry. Loudly. At the camels. | 她會哭的。很大聲。對著駱駝哭。
 
 day 26 question 4 reply 6 end 7 award 5 3
 A: Run his stall | 替他顧攤

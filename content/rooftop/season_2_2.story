@@ -52,22 +52,22 @@ narrator dim: Dun sang the frog song so loudly that the whole line of geese turn
 Wen left: I believe they found us rude. | 在下相信牠們覺得我們很沒禮貌。
 Dun left: Good. Frogs win. | 很好。青蛙贏了。
 
-day 4 question 4 reply 7 end 8 award 3 5
-A: Find the rule | 找出條例
-B: Make a new rule | 訂新規矩
-Yan left: I am here on a matter of roofs. Is there a permit for dining on this one? | 本官為屋頂一事而來。在此用餐，可有許可？
-Wen right: A permit? For eating on our own roof? | 許可？在自己的屋頂上吃飯？
-Yan left: Rule forty-one: all roofs are for rain. Nothing is said about noodles. | 第四十一條：屋頂專供下雨。麵條未有規定。
-Tao left: Then we find the rule, or we write one? | 那我們去找條例，還是自己訂一條？
-narrator dim: Wen went through the rule book by lamplight. Yan held the lamp, thrilled. | 文硯就著燈翻條例，嚴門官替他提燈，興奮得很。
-Wen right: Rule ninety: "A guest may eat where he is fed." You are fed. Here. | 第九十條：「客在何處受款待，即可在何處進食。」
-Yan left: Oh, that's lovely. That's a lovely rule. | 啊，好條。真是一條好條例。
-Tao left: Rule one of this roof: whoever climbs up gets a bowl. | 本屋頂第一條：爬上來的人，一人一碗。
-Yan left: I shall have it stamped. Twice. Is there more broth? | 本官要蓋印，蓋兩次。湯還有嗎？
+day 4 question 4 reply 6 end 8 award 3 5
+A: Give him a rule | 給他一條規矩
+B: Teach him to loaf | 教他偷懶
+Yan left: It is my day off. I have never had one. What is the procedure? | 今天本官休假。從沒休過。程序為何？
+Tao right: There isn't one! That's the point! | 沒有程序！這就是重點！
+Yan left: That is the most frightening thing anyone has ever said to me. | 這是本官聽過最可怕的話。
+Wen right: Shall we give him one small rule, or teach him to loaf? | 給他一條小規矩，還是教他偷懶？
+Tao right: Rule one of the day off: eat, then eat again. | 休假第一條：吃飯，然後再吃一次。
+Yan left: Admirably clear. Second helping, please. In triplicate. | 十分明確。請再來一碗。一式三份。
+narrator dim: Dun lay down on the warm tiles. Yan lay down beside him, very stiffly. | 大墩在暖瓦上躺下。嚴門官躺在旁邊，躺得很僵。
+Yan left: Is this correct? I am lying at the regulation angle. | 這樣對嗎？本官是照規定的角度躺的。
+Dun right: Good. Now breathe. | 很好。現在呼吸。
 
 day 5 question 4 reply 6 end 7 award 5 3
 A: Roast them in ashes | 埋灰烤
-B: Make a soup | 煮甜湯
+B: Make sweet soup | 煮甜湯
 narrator hide: Dun had dug sweet potatoes in the back garden, and brought them up in his arms. | 大墩在後院挖了番薯，一路抱上屋頂。
 Dun left: Found these. Under the beans. | 在豆子底下找到的。
 Tao right: Nobody planted sweet potatoes! | 沒人種番薯啊！
@@ -114,7 +114,7 @@ narrator dim: Dun turned the little stone mill. Too fast. Everyone on the roof w
 Yun left: Well. At least we're all black sesame now. | 好吧。至少大家都是黑芝麻口味了。
 
 day 9 question 4 reply 6 end 7 award 5 3
-A: Sweep them up | 掃起來
+A: Rake a pile | 掃成一堆
 B: Jump in them | 跳進去
 narrator hide: The wind had blown all the yellow leaves of the street onto the roof. | 風把整條街的黃葉都吹上了屋頂。
 Cat left: Someone has delivered leaves. I did not order leaves. | 有人送來葉子。我沒訂葉子。
@@ -326,17 +326,16 @@ Kong left: When you cook them this winter, think of the panda. He'll feel it. | 
 narrator dim: Tao fried them with garlic at once. Even the smiling one was delicious. | 阿桃馬上加蒜炒了。連那朵笑的都很好吃。
 Wen right: It is not smiling now. I feel a little guilty. | 它現在不笑了。在下有點內疚。
 
-day 27 question 3 reply 5 end 7 award 5 3
+day 27 question 3 reply 5 end 6 award 5 3
 A: Sing the camel song | 唱駱駝歌
-B: Tell the road story | 說路上的事
+B: Feed the camels | 餵駱駝
 Tuo left: Little Dun! We're on the way south. Camels are downstairs, insulting your neighbours. | 小墩！我們要往南。駱駝在樓下罵你的鄰居。
 Dun right: Tuo. You're still small. | 駝姐。你還是很小。
-Tuo left: And you're still little. Sing something, or tell them about the sandstorm? | 你也還是小墩。唱首歌，還是講講那場沙暴？
-narrator dim: Tuo and Dun sang the camel song. Below, the camels joined in, badly. | 駝姐和大墩唱駱駝歌。樓下駱駝也跟著唱，很難聽。
-Tuo left: They remember you. Or they're hungry. Same thing with camels. | 牠們記得你。也可能是餓了。駱駝都一樣。
-Tuo left: He carried two camels out of a sandstorm. One under each arm. | 他從沙暴裡抱出兩頭駱駝，一邊腋下夾一頭。
-Dun right: Small camels. | 小駱駝。
-Wen left: I have no doubt at all. | 在下深信不疑。
+Tuo left: And you're still little. Sing with me, or come down and feed the camels? | 你也還是小墩。跟我唱首歌，還是下去餵駱駝？
+narrator dim: Tuo and Dun sang the old camel song. Below, the camels joined in, badly. | 駝姐和大墩唱駱駝歌。樓下駱駝也跟著唱，很難聽。
+Wen left: I have heard worse. At my examinations. From me. | 在下聽過更糟的。考試時，從我自己嘴裡。
+narrator dim: Dun carried two buckets down. The camels knew him at once, and kissed him wetly. | 大墩提兩桶水下樓。駱駝認出他，濕答答地親他。
+Tuo left: They remember you. Or they're hungry. Same thing, with camels. | 牠們記得你。也可能是餓了。駱駝都一樣。
 
 day 28 question 4 reply 6 end 7 award 3 5
 A: Keep the first one | 留第一顆
@@ -363,7 +362,7 @@ narrator dim: They squeezed together under one quilt, with Dun in the middle, an
 Dun right: Like a bun. | 像包子。
 
 day 30 question 5 reply 7 end 9 award 5 3
-A: Make a wish | 許願
+A: Wish on the moon | 對月許願
 B: Pack for winter | 收拾過冬
 narrator hide: The last night of October. Tomorrow the wind would come from the north for good. | 十月的最後一晚。明天起，北風就不走了。
 Tao left: Autumn's nearly finished. It was a good one. | 秋天快結束了。是個好秋天。
