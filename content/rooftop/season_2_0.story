@@ -68,7 +68,7 @@ A: Shout for Granny | 喊婆婆來
 B: Hide the corncobs | 藏玉米梗
 narrator hide: Dun had carried up a basket of corn, still in its green coats. | 大墩扛了一籃玉米上來，外皮還是綠的。
 Tao left: Roast corn on the roof! Wen, fetch the brazier. | 屋頂烤玉米！文硯，去拿火盆。
-Wen right: Granny said no fires on the roof after the eaves caught in spring. | 婆婆說過，自從春天屋簷著火，屋頂不准生火。
+Wen right: Granny said no more roasting up here after the eaves caught in spring. | 婆婆說過，自從春天屋簷著火，屋頂不准再烤東西。
 Tao left: That was a small fire. A tasting fire. | 那是小火，試吃用的火。
 Dun left: Smells good. | 好香。
 Wen right: Tell her, or hide the cobs? | 要跟她說，還是把玉米梗藏起來？
@@ -351,7 +351,7 @@ Cat left: That is a twitch. Ignore it. | 那是抽筋，別理它。
 
 day 28 question 4 reply 6 end 8 award 5 3
 A: Make the broth | 熬高湯
-B: Send them home | 送回去
+B: Send him home | 送他回家
 Hong left: Bones from Willow. The good ones. For broth. | 柳下居帶來的骨頭，好骨頭，熬湯用。
 Tao right: Hong! Did Qing send you? | 洪叔！青嬸叫你來的？
 Hong left: No. She said if I come, come back with something. So I'm not going back. | 沒有。她說要去就帶點東西回來。所以我不回去了。

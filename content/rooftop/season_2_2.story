@@ -119,7 +119,7 @@ B: Jump in them | 跳進去
 narrator hide: The wind had blown all the yellow leaves of the street onto the roof. | 風把整條街的黃葉都吹上了屋頂。
 Cat left: Someone has delivered leaves. I did not order leaves. | 有人送來葉子。我沒訂葉子。
 Wen right: They are ginkgo. They smell terrible, but they are beautiful. | 這是銀杏葉。果子很臭，但很好看。
-Tao left: Sweep, or jump? | 掃，還是跳？
+Tao left: Rake, or jump? | 掃成一堆，還是跳進去？
 narrator dim: They swept them into a golden heap. The cat climbed to the top and was king. | 葉子掃成一座金山。貓掌櫃爬到頂上，當了國王。
 Cat left: Now I ordered them. | 現在是我訂的了。
 narrator dim: Tao jumped first. Then Wen, carefully. Then Dun, and the leaves went everywhere. | 阿桃先跳，文硯小心跳，大墩一跳，葉子飛滿天。
@@ -230,20 +230,19 @@ Dun right: ...They don't. | ……牠們才沒有。
 Tao left: Leave it flying there, or send it back to him? | 讓它就在那兒飛，還是寄回給他？
 narrator dim: They left it on the chimney. All autumn it flew there, red over the grey roofs. | 風箏就掛在煙囪上。整個秋天，在灰瓦上飄著紅。
 Cat left: A flag. I have a flag now. | 旗子。我現在有旗子了。
-narrator dim: Lark took it, promising to find Feng by spring. Nobody asked which spring. | 雲雀帶走它，答應春天前找到風箏客。沒人問哪年。
-Wen left: I shall note the date. For history. | 在下記下日子，留作歷史。
+narrator dim: Dun climbed up, freed it, and let the wind carry it south after the geese. | 大墩爬上去解下風箏，讓風把它帶往南方追雁。
+Dun right: Tell them. Stay there. | 告訴牠們：待在那邊。
 
-day 19 question 3 reply 6 end 7 award 3 5
-A: Read his fortune | 替他看手相
-B: Feed her | 請她吃麵
-Qiu left: Wen. Show me your hands. | 文硯，手伸出來。
-Wen right: Madam Qiu, I have ink on them. I always have ink on them. | 秋大娘，我手上有墨。我手上永遠有墨。
-Qiu left: Ink and no calluses. A scholar. A little flour on the thumb. Someone's been teaching you. | 有墨沒繭，讀書人。拇指上有麵粉，有人在教你。
-Qiu left: You'll keep good books and bad hours. And you'll make one noodle, once, perfectly. | 你會記好帳、睡得晚。這輩子會拉出一根完美的麵。
-Wen right: Only one? | 只有一根？
-Qiu left: One's more than most scholars. | 一根已經比大多數書生多了。
-narrator dim: Tao fed Qiu a bowl of noodles, and Qiu inspected every strand. | 阿桃端了碗麵給秋大娘，她一根根檢查。
-Qiu left: Good. Yun's been teaching you, and you've been ignoring her in the right places. | 好。雲婆婆教過你，你在該不聽的地方沒聽。
+day 19 question 3 reply 5 end 6 award 3 5
+A: Hang it by the stove | 掛在灶邊
+B: Give it to Granny | 送給婆婆
+Qiu left: The maples at home have turned. I brought the reddest leaf in the valley. | 家鄉的楓葉紅了。我帶來了整個山谷最紅的一片。
+Tao right: Granny Qiu! It's like a little fire. | 秋大娘！像一小團火。
+Qiu left: Fifty years I've asked your Granny to come and see them. Fifty years she's said no. | 五十年來我請你婆婆去看楓，她拒絕了五十年。
+narrator dim: Tao hung the leaf by the stove. All winter the kitchen had a little window of autumn. | 楓葉掛在灶邊。整個冬天，廚房都有扇秋天的小窗。
+Qiu left: Every cook needs a window. That's yours. | 每個廚子都需要一扇窗。那是你的。
+narrator dim: Granny looked at the leaf, called it a poor thin thing, and kept it in her sleeve. | 婆婆看了看，說這葉子又瘦又醜，然後收進了袖子。
+Qiu left: That means she's coming. Fifty-one is a good year for it. | 這表示她會來。第五十一年，正好。
 
 day 20 question 3 reply 5 end 6 award 5 3
 A: Race the rain | 跟雨賽跑
@@ -371,6 +370,6 @@ Wen right: There were a great many geese, Dun. | 大墩，鵝可多了。
 Dun right: Not near me. | 沒靠近我。
 narrator dim: Each of them wished on the moon. Nobody said what. Tao's was probably lunch. | 大家對月亮許了願，誰也沒說。阿桃的大概是午飯。
 Tao left: It was dinner, actually. I'm growing up. | 其實是晚飯。我長大了。
-narrator dim: They carried the stools and the pots inside, and left the roof to the frost. | 他們把凳子和鍋子搬進屋，把屋頂留給霜。
-Yun right: See you in spring, roof. Keep the tiles on. | 春天見，屋頂。瓦片別掉了。
-Cat left: I shall stay. Someone must. | 我留下。總得有人留。
+narrator dim: They carried the summer stools down, and the winter quilts up. | 他們把夏天的凳子搬下去，把冬天的棉被搬上來。
+Yun right: Winter next. Hold on to your tiles, roof. | 冬天要來了。屋頂，瓦片抓牢。
+Cat left: Winter may come in. It will wipe its feet. | 准冬天進來。腳要先擦乾淨。
