@@ -156,12 +156,14 @@ TEST(RooftopStory, TheHomeButtonTellsTheStoryOnceAnEvening) {
 }
 
 // Until a month is written, its days tell nothing: the evening ends at once, and pays nothing.
-TEST(RooftopStory, ADayWithoutAStoryEndsAtOnce) {
-    auto game = onTheRoof("2028-02-29T19:00:00", {{"Int_Game_MeiHua_Value", 10}});
-    if (HouseTopStoryData::readStory({.kind = RooftopKind::Seasonal, .index = 28})) GTEST_SKIP() << "February is told";
-    EXPECT_EQ(game.wait(1.5).scene(), "SceneHouseTop");
-    EXPECT_EQ(game.savedInt("Int_Game_MeiHua_Value"), 10);
-    EXPECT_TRUE(game.savedBool("Bool_House_Top_Story", true));
+// The player ends a day without a story at once, but the pack tells every day of a leap year.
+TEST(RooftopStory, EveryDayOfTheYearHasItsStory) {
+    constexpr int kDaysIn[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    auto game = onTheRoof("2026-09-01T12:00:00", {});
+    for (int month = 1; month <= 12; ++month)
+        for (int day = 0; day < kDaysIn[month - 1]; ++day)
+            EXPECT_TRUE(HouseTopStoryData::readStory(HouseTopStoryData::GetToDayIndexId(month, day, -1)))
+                << "month " << month << ", day " << day + 1;
 }
 
 // Every story that is told, on a date that tells it: the seasons' days, the festivals and the event's days.
