@@ -11,15 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Neither by its spelling nor through a link.
-bool staysInside(const fs::path& folder, std::string_view name) {
-    const fs::path path(name);
-    if (path.is_absolute() || name.find('\0') != name.npos || std::ranges::count(path, "..") > 0) return false;
-    std::error_code error;
-    const fs::path root = fs::canonical(folder, error), target = fs::canonical(folder / path, error);
-    return !error && std::ranges::mismatch(root, target).in1 == root.end();
-}
-
 std::optional<Dictionary> parsePropertyList(std::string_view text) {
     pugi::xml_document document;
     if (!document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single)) return {};
@@ -37,9 +28,36 @@ std::optional<Dictionary> parsePropertyList(std::string_view text) {
 
 }  // namespace
 
+// Neither by its spelling nor through a link.
+bool Assets::staysInside(std::string_view name) const {
+    const fs::path path(name);
+    if (path.is_absolute() || name.find('\0') != name.npos || std::ranges::count(path, "..") > 0) return false;
+    const std::scoped_lock lock(insideMutex_);
+    if (inside_.contains(name)) return true;
+    std::error_code error;
+    if (!root_) {
+        fs::path root = fs::canonical(folder_, error);
+        if (error) return false;
+        root_ = std::move(root);
+    }
+    // Only a link on the way can lead outside, and the folder itself has none.
+    fs::path walked = *root_;
+    bool throughLink = false;
+    for (const fs::path& part : path) {
+        walked /= part;
+        throughLink = throughLink || fs::is_symlink(walked, error);
+    }
+    if (throughLink) {
+        const fs::path target = fs::canonical(*root_ / path, error);
+        if (error || std::ranges::mismatch(*root_, target).in1 != root_->end()) return false;
+    }
+    inside_.emplace(name);
+    return true;
+}
+
 bool Assets::exists(std::string_view name) const {
     std::error_code error;
-    return fs::is_regular_file(folder_ / name, error) && staysInside(folder_, name);
+    return fs::is_regular_file(folder_ / name, error) && staysInside(name);
 }
 
 std::optional<fs::path> Assets::locate(std::string_view name) {

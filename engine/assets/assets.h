@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -48,7 +49,14 @@ public:
     void noteMissing(std::string_view name);  // also for what is not a file of its own, or proves unreadable
 
 private:
+    bool staysInside(std::string_view name) const;
+
     std::filesystem::path folder_;
+    // Whether a name stays inside takes a walk through every folder of its path, links and all, so the names known to
+    // stay inside are kept; what lies outside is looked at again each time.
+    mutable std::mutex insideMutex_;
+    mutable std::optional<std::filesystem::path> root_;  // the folder, without links
+    mutable std::set<std::string, std::less<>> inside_;
     std::map<std::string, Dictionary, std::less<>> dictionaries_;
     Missing missing_;
     std::map<std::type_index, std::shared_ptr<void>> caches_;
