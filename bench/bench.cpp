@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "data/sizes.h"
+
 #include <algorithm>
 #include <ctime>
 #include <string>
@@ -22,6 +24,12 @@ void printRow(std::string_view what, double figure, std::string_view unit, const
 }
 
 }  // namespace
+
+double nowMs() {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
 
 double elapsedMs(const Work& work) { return millisecondsOn(CLOCK_MONOTONIC, work); }
 
@@ -48,4 +56,13 @@ void reportAtMost(double limit, std::string_view what, double figure, std::strin
 
 void reportAtLeast(double limit, std::string_view what, double figure, std::string_view unit) {
     printRow(what, figure, unit, fmt::format("at least {}", limit), figure >= limit);
+}
+
+LevelSetup lastLevel(int restaurant, bool hard) {
+    const bool night = isNightRestaurant(restaurant);
+    return {.restaurant = restaurant,
+            .level = kHardLevels - 1,
+            .mode = hard && !night ? Mode::HardCampaign : Mode::Campaign,
+            .run = hard && night ? NightMode::MainHard : NightMode::Main,
+            .upgrades = night ? 0 : kUpgradeLevels - 1};
 }

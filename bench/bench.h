@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/driver/driver.h"
+
 void benchCareer();
 void benchBusiestLevel();
 void benchScreens();
@@ -14,6 +16,7 @@ void benchStore();
 
 using Work = std::function<void()>;
 
+double nowMs();  // on a steady clock, from some moment
 double elapsedMs(const Work& work);
 double processorMs(const Work& work);   // of this thread alone, so without the filling of pixels
 double allThreadsMs(const Work& work);  // processor time too
@@ -24,3 +27,7 @@ double costRatio(const Work& measured, const Work& baseline);
 void report(std::string_view what, double figure, std::string_view unit);
 void reportAtMost(double limit, std::string_view what, double figure, std::string_view unit);
 void reportAtLeast(double limit, std::string_view what, double figure, std::string_view unit);
+
+// The 30th level of a campaign restaurant or a night stall, or its last hard one, with everything bought that it lets
+// one buy: the busiest of its levels are among them.
+LevelSetup lastLevel(int restaurant, bool hard);

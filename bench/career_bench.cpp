@@ -1,9 +1,11 @@
-// A whole career from the first start: how fast the driver plays it, and the memory that it takes when it is drawn.
-// Memory is sampled every twenty levels. Each restaurant brings tables, texts and node files that stay read, so it
-// may rise while new ones come; what must not is the line through the later samples of the heap in use, less the
-// textures of the moment, which the texture cache bounds by itself. The heap in use is the same from run to run for
-// the same seed. The resident size is not: it also holds what the software GL driver compiles and keeps for its
-// threads, which depends on how busy the machine is, so it is given for the highest and the last sample only.
+// A whole career from the first start, all 1,170 levels of the campaign: how fast the driver plays it, and the memory
+// that it takes when it is drawn. Memory is sampled every thirty levels. Each restaurant brings tables, texts and node
+// files that stay read, so it may rise while new ones come; what must not is the line through the later samples of the
+// heap in use, less the textures of the moment, which the texture cache bounds by itself. The heap in use is the same
+// from run to run for the same seed. The resident size is not: it also holds what the software GL driver compiles and
+// keeps for its threads, which depends on how busy the machine is, so it is given for the highest and the last sample
+// only.
+#include <fmt/core.h>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -22,7 +24,8 @@ namespace {
 
 using namespace engine;
 
-constexpr int kSampleEvery = 20, kLateLevel = 300, kSlopeFrom = 100;
+constexpr int kCareerLevels = 1170;  // restaurants 0 to 31
+constexpr int kSampleEvery = 30, kSlopeFrom = 120;
 constexpr double kMostGrowth = 1;          // MB in a hundred levels
 constexpr int kPlentyOfCoins = 1'000'000;  // the figures are not to depend on how the prices are tuned
 // Every scene is drawn soon after it appears, and from time to time while it stays.
@@ -84,7 +87,7 @@ void benchCareer() {
 
     double totalMs = 0, early = 0, late = 0;
     std::vector<Sample> later;
-    for (int level = kSampleEvery; level <= kLateLevel; level += kSampleEvery) {
+    for (int level = kSampleEvery; level <= kCareerLevels; level += kSampleEvery) {
         totalMs += processorMs([&] { playCareer(game, kSampleEvery); });
         late = residentMegabytes();
         if (level == kSampleEvery) early = late;
@@ -93,9 +96,10 @@ void benchCareer() {
     }
 
     reportAtLeast(200, "the driver's speed, against real time", game.seconds() * 1000 / (totalMs - drawingMs), "times");
-    report("memory after 20 levels, the GL driver's included", early, "MB");
-    report("memory after 300 levels", late, "MB");
-    reportAtMost(kMostGrowth, "the heap's growth in a hundred levels from the 100th, textures aside",
+    report(fmt::format("memory after {} levels, the GL driver's included", kSampleEvery), early, "MB");
+    report(fmt::format("memory after all {} levels", kCareerLevels), late, "MB");
+    reportAtMost(kMostGrowth,
+                 fmt::format("the heap's growth in a hundred levels from the {}th, textures aside", kSlopeFrom),
                  100 * slopeOf(later), "MB");
     reportAtMost(250, "the most memory on the way", mostMegabytes, "MB");
 }

@@ -1,5 +1,5 @@
-// The busiest moment of the game: the last level of every restaurant is played with all upgrades, and the one that
-// drew the most is played again up to that moment.
+// The busiest moment of the game: the 30th level and the last hard level of every restaurant and stall are played with
+// all upgrades, and the one that drew the most is played again up to that moment.
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
 
@@ -14,12 +14,11 @@
 namespace {
 
 constexpr Size kScreen = Runtime::kDefaultWindow;
-constexpr int kLastLevel = 29;
 constexpr int kFramesMeasured = 121;
 constexpr int kVerticesAQuad = 6;
 
 struct Moment {
-    int restaurant = 0;
+    LevelSetup level;
     double seconds = 0;
     std::size_t quads = 0;
 };
@@ -56,21 +55,19 @@ private:
     std::vector<DrawList::Batch> batches_;
 };
 
-Driver inLastLevel(int restaurant) {
-    return Driver::inLevel({.restaurant = restaurant, .level = kLastLevel, .upgrades = kUpgradeLevels - 1});
-}
-
 Moment findBusiestMoment() {
     Moment busiest;
     for (const int restaurant : restaurantsWithKitchens()) {
-        Driver game = inLastLevel(restaurant);
-        const Handle<SceneGame> level = game.find<SceneGame>();
-        Painter painter;
-        Autoplayer(game).playUntil([&] {
-            const std::size_t quads = painter.gather(stage()).vertices().size() / kVerticesAQuad;
-            if (quads > busiest.quads) busiest = {restaurant, game.seconds(), quads};
-            return level->BoolLevelOver;
-        });
+        for (const bool hard : {false, true}) {
+            Driver game = Driver::inLevel(lastLevel(restaurant, hard));
+            const Handle<SceneGame> level = game.find<SceneGame>();
+            Painter painter;
+            Autoplayer(game).playUntil([&] {
+                const std::size_t quads = painter.gather(stage()).vertices().size() / kVerticesAQuad;
+                if (quads > busiest.quads) busiest = {lastLevel(restaurant, hard), game.seconds(), quads};
+                return level->BoolLevelOver;
+            });
+        }
     }
     return busiest;
 }
@@ -80,7 +77,7 @@ Moment findBusiestMoment() {
 void benchBusiestLevel() {
     const Surface surface(Surface::Kind::Offscreen, kScreen);
     const Moment busiest = findBusiestMoment();
-    Driver game = inLastLevel(busiest.restaurant);
+    Driver game = Driver::inLevel(busiest.level);
     Autoplayer(game).playUntil([&] { return game.seconds() >= busiest.seconds; });
 
     Painter painter;
@@ -101,8 +98,9 @@ void benchBusiestLevel() {
         whole.push_back(own.back() + allThreadsMs([&] { finishMs = elapsedMs(finish); }));
         ratios.push_back((own.back() + finishMs) / elapsedMs([&] { bare.draw(); }));
     }
-    report(fmt::format("the busiest frame ({} quads, in restaurant {}), all threads together", busiest.quads,
-                       busiest.restaurant),
+    const bool hard = busiest.level.mode == Mode::HardCampaign || busiest.level.run == NightMode::MainHard;
+    report(fmt::format("the busiest frame ({} quads, in restaurant {}, {}), all threads together", busiest.quads,
+                       busiest.level.restaurant, hard ? "its last hard level" : "its 30th level"),
            median(whole), "ms");
     reportAtMost(1.2, "that frame, against a bare GL draw of the same quads", median(ratios), "times");
     reportAtMost(0.5, "the game's own work in it: stepping, and gathering the quads", median(own), "ms");

@@ -1,88 +1,44 @@
-// Every screen and popup, opened for the first time in a run: the time from asking for it until its first frame is
-// gathered, which builds it and decodes the pictures and letters that it shows, and the slowest of the frames after.
-// Pictures are decoded on several threads, so the time is as the player waits it, not the processor's.
+// Every screen and popup, reached as the screen suite reaches it, and every kitchen, each opened for the first time in
+// a run: the time from asking for it until its first frame is gathered, which builds it and decodes the pictures and
+// letters that it shows, and the slowest of the frames after. The asking is a touch, an opening, or whatever else the
+// game answers in the frame that shows it, so the time runs from the end of the frame before. Pictures are decoded on
+// several threads, so the time is as the player waits it, not the processor's.
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
-#include "app/privacy_layer.h"
 #include "bench/bench.h"
-#include "custom/decoration_dialogs.h"
-#include "data/records.h"
 #include "engine/render/painter.h"
 #include "engine/render/surface.h"
-#include "home/entry/free_play_setup.h"
-#include "home/entry/goods_popup.h"
-#include "home/no_vitality.h"
-#include "home/scene_home.h"
-#include "home/settings_popup.h"
-#include "home/store_prompts.h"
-#include "home/whats_new.h"
-#include "play/rescue/layer_prop_show.h"
-#include "play/result/scene_game_over.h"
+#include "play/kitchen.h"
 #include "play/scene_game.h"
-#include "tests/driver/driver.h"
-#include "ui/screens.h"
+#include "tests/driver/every_screen.h"
 
 namespace {
 
 constexpr double kLimitMs = 50;
 constexpr int kTries = 3;
-constexpr int kFirstFrames = 120;
+constexpr int kFramesAfter = 120;
 
-constexpr int kLateRestaurant = 10;  // by then the lists are long
-
-LevelSetup lateLevel(int restaurant) { return {.restaurant = restaurant, .level = 28, .upgrades = 2}; }
-
-using Opening = std::function<void(Driver&)>;
-
-struct Screen {
+struct Opening {
     std::string name;
-    Opening before;  // what is on the screen already
-    Opening open;
+    std::function<Driver()> open;
+    std::function<bool(const Driver&)> shows;
 };
 
-void nothing(Driver&) {}
-void inLevel(Driver& game) { game.openLevel(lateLevel(kLateRestaurant)); }
-void lateInTheGame(Driver& game) { game.openLevel(lateLevel(kLateRestaurant)).open(make<Scene>()); }
-void atHome(Driver& game) { game.openLevel(lateLevel(kLateRestaurant)).open(Screens::home()); }
-void decorating(Driver& game) { game.openLevel(lateLevel(kLateRestaurant)).open(Screens::decoration()); }
-
-std::vector<Screen> allScreens() {
-    std::vector<Screen> screens = {
-        {"start-up", nothing, [](Driver& game) { game.open(Screens::startUp()); }},
-        {"consent", nothing, [](Driver& game) { game.add(make<PrivacyLayer>([] {})); }},
-        {"cloud save", nothing, [](Driver& game) { game.add(Screens::startUpCloudSave()); }},
-        {"story loading", nothing, [](Driver& game) { game.open(Screens::storyLoading(0, 0)); }},
-        {"story", nothing, [](Driver& game) { game.open(Screens::story(0, 0)); }},
-        {"repair", nothing, [](Driver& game) { game.open(Screens::repair(5, false)); }},
-        {"home", lateInTheGame, [](Driver& game) { game.open(Screens::home()); }},
-        {"decoration", lateInTheGame, [](Driver& game) { game.open(Screens::decoration()); }},
-        {"leaving decoration", decorating, [](Driver& game) { game.add(make<ExitDecoraLayer>()); }},
-        {"level entry", atHome, [](Driver& game) { game.add(Screens::levelEntry(game.find<SceneHome>(), 0)); }},
-        {"free-play setup", atHome, [](Driver& game) { game.add(make<UI_Level_Setting>(game.find<SceneHome>())); }},
-        {"goods", atHome, [](Driver& game) { game.add(make<UI_Layer_UpGoods>(game.find<SceneHome>())); }},
-        {"dish catalogue", atHome, [](Driver& game) { game.add(Screens::dishCatalogue()); }},
-        {"hero gallery", atHome, [](Driver& game) { game.add(Screens::heroGallery()); }},
-        {"story list", atHome, [](Driver& game) { game.add(Screens::storyList(false)); }},
-        {"settings", atHome, [](Driver& game) { game.add(make<UI_Layer_Setting>()); }},
-        {"no vitality", atHome, [](Driver& game) { game.add(make<UI_Layer_NoVit>())->CreateInitVit(true); }},
-        {"news", atHome, [](Driver& game) { game.add(make<UI_Layer_Updata>(0)); }},
-        {"update prompt", atHome, [](Driver& game) { game.add(make<UI_Layer_GoShop>(0)); }},
-        {"rating prompt", atHome, [](Driver& game) { game.add(make<MapGoodLayer>()); }},
-        {"pause", inLevel, [](Driver& game) { game.add(Screens::pausePopup()); }},
-        {"dish list", inLevel, [](Driver& game) { game.add(Screens::dishListPopup()); }},
-        {"rescue", inLevel,
-         [](Driver& game) { game.add(make<LayerPropShow>(*game.find<SceneGame>(), Rescue::MoreTime)); }},
-        {"level won", inLevel, [](Driver& game) { game.add(make<SceneGameOver>(true)); }},
-        {"level lost", inLevel, [](Driver& game) { game.add(make<SceneGameOver>(false)); }},
-    };
+std::vector<Opening> everyOpening() {
+    std::vector<Opening> openings;
+    for (const ScreenVisit& screen : everyScreen())
+        openings.push_back(
+            {std::string(screen.name), screen.open, [&](const Driver& game) { return screen.showing(game); }});
     for (const int restaurant : restaurantsWithKitchens()) {
-        screens.push_back({fmt::format("restaurant {}", restaurant), nothing,
-                           [restaurant](Driver& game) { game.openLevel(lateLevel(restaurant)); }});
+        openings.push_back({fmt::format("kitchen {}", restaurant),
+                            [restaurant] { return Driver::inLevel(lastLevel(restaurant, true)); },
+                            [](const Driver& game) { return game.has<SceneGame>(); }});
     }
-    return screens;
+    return openings;
 }
 
 double frameMs(Driver& game, Painter& painter) {
@@ -92,30 +48,47 @@ double frameMs(Driver& game, Painter& painter) {
     });
 }
 
-double slowestOfTheFirstFrames(Driver& game, Painter& painter) {
-    double slowest = 0;
-    for (int frame = 0; frame < kFirstFrames; ++frame) slowest = std::max(slowest, frameMs(game, painter));
-    return slowest;
+struct Times {
+    double firstMs = HUGE_VAL, laterMs = HUGE_VAL;
+};
+
+// One opening, in a run of its own.
+Times timed(const Opening& opening) {
+    std::optional<Painter> painter;
+    painter.emplace();
+    double frameEnd = 0, firstMs = NAN;
+    Driver::watchEveryFrame = [&](const Driver& game) {
+        const bool inAFrame = game.seconds() > 0;
+        if (inAFrame) painter->gather(stage());
+        const double now = nowMs();
+        if (inAFrame && std::isnan(firstMs) && opening.shows(game)) firstMs = now - frameEnd;
+        frameEnd = nowMs();
+    };
+    Driver game = opening.open();
+    if (std::isnan(firstMs)) game.step();  // for a screen that is asked for as the run stands still
+    Driver::watchEveryFrame = {};
+    if (std::isnan(firstMs)) throw std::runtime_error(opening.name + " did not open");
+    double laterMs = 0;
+    for (int frame = 0; frame < kFramesAfter; ++frame) laterMs = std::max(laterMs, frameMs(game, *painter));
+    painter.reset();  // before the run that its textures belong to
+    return {firstMs, laterMs};
 }
 
 }  // namespace
 
 void benchScreens() {
     const Surface surface(Surface::Kind::Offscreen, Runtime::kDefaultWindow);
-    for (const Screen& screen : allScreens()) {
-        double firstMs = HUGE_VAL, laterMs = HUGE_VAL;
+    std::string slowestName;
+    double slowestMs = 0;
+    for (const Opening& opening : everyOpening()) {
+        Times best;
         for (int attempt = 0; attempt < kTries; ++attempt) {
-            Driver game = Driver::loaded();
-            Painter painter;
-            screen.before(game);
-            slowestOfTheFirstFrames(game, painter);
-            firstMs = std::min(firstMs, elapsedMs([&] {
-                                   screen.open(game);
-                                   frameMs(game, painter);
-                               }));
-            laterMs = std::min(laterMs, slowestOfTheFirstFrames(game, painter));
+            const Times times = timed(opening);
+            best = {std::min(best.firstMs, times.firstMs), std::min(best.laterMs, times.laterMs)};
         }
-        reportAtMost(kLimitMs, fmt::format("{:<18} (the slowest frame after {:5.1f} ms)", screen.name, laterMs),
-                     firstMs, "ms");
+        if (best.firstMs > slowestMs) std::tie(slowestName, slowestMs) = std::tie(opening.name, best.firstMs);
+        reportAtMost(kLimitMs, fmt::format("{:<24} (the slowest frame after {:5.1f} ms)", opening.name, best.laterMs),
+                     best.firstMs, "ms");
     }
+    reportAtMost(kLimitMs, fmt::format("the slowest of them all: {}", slowestName), slowestMs, "ms");
 }

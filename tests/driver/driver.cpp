@@ -91,9 +91,13 @@ void Driver::writePresets() {
 
 void Driver::beginRun() {
     state_->application.emplace(state_->options.addresses);
-    if (!state_->skipStartUp) return state_->application->launch();
-    GameApplication::loadSavedState();
-    open(make<Scene>());
+    if (!state_->skipStartUp) {
+        state_->application->launch();
+    } else {
+        GameApplication::loadSavedState();
+        open(make<Scene>());
+    }
+    if (watchEveryFrame) watchEveryFrame(*this);
 }
 
 void Driver::endRun() {
@@ -126,6 +130,7 @@ Driver& Driver::step(int frames) {
         state_->host.answer();
         state_->runtime->step();
         if (state_->watch) state_->watch();
+        if (watchEveryFrame) watchEveryFrame(*this);
     }
     return *this;
 }

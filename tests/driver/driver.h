@@ -174,9 +174,13 @@ public:
     Driver& allowMissing();                   // for a test of just that
     // Told at the end of a run what the pack lacked.
     static inline void (*reportMissing)(const std::string& what) = nullptr;
+    // Told of every frame of every run, after the run's own watch, and between frames as a run begins and as a level
+    // is asked for: for a measure of the game that must begin before the game does.
+    static inline std::function<void(const Driver&)> watchEveryFrame;
 
 private:
     Driver& openNightLevel(const LevelSetup& setup);
+    Driver& beginLevel();
     struct State;
 
     Driver(DriverOptions options, bool skipStartUp);

@@ -78,8 +78,7 @@ Driver& Driver::openLevel(const LevelSetup& setup) {
     for (const SavedValue& saved : setup.save) set(saved.key, saved.value);
     loadAndPrepare(setup.mode);
     if (setup.mode == Mode::Challenge) LevelPreparation::drawChallengeKind();
-    LevelPreparation::InitBeginGameData();
-    return open(Screens::level());
+    return beginLevel();
 }
 
 // As the night market's entry panel sets a level up, with the stall and the level or row that the setup names.
@@ -91,6 +90,12 @@ Driver& Driver::openNightLevel(const LevelSetup& setup) {
     GameApplication::loadSavedState();
     DataSceneInfo.NightSubMode = setup.run;
     if (!LevelPreparation::prepareNightLevel()) throw DriverError("the night market's main run is over");
+    return beginLevel();
+}
+
+// As the entry's begin button does it, once the level is prepared.
+Driver& Driver::beginLevel() {
+    if (watchEveryFrame) watchEveryFrame(*this);  // the level is asked for now
     LevelPreparation::InitBeginGameData();
     return open(Screens::level());
 }
