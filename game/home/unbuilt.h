@@ -3,9 +3,10 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 
 enum class Place { CloudSave, DailyTasks, Activities, Pets, Rooftop };
 
-inline constexpr Place kUnbuiltPlaces[] = {Place::Rooftop};
+inline constexpr std::array<Place, 0> kUnbuiltPlaces{};
 
 constexpr bool hasScreen(Place place) { return std::ranges::count(kUnbuiltPlaces, place) == 0; }

@@ -6,8 +6,10 @@
 #include "data/currency.h"
 #include "data/player_records.h"
 #include "data/save_keys.h"
+#include "rooftop/scene_house_top.h"
 #include "ui/panels/goods_cell.h"
 #include "ui/panels/quantity_dialog.h"
+#include "ui/screens.h"
 #include "ui/toolkit.h"
 
 using namespace GameControl;
@@ -46,6 +48,10 @@ namespace RooftopExchange {
 int plumUnitsLeft() { return GetIntDataInfoValue(SaveKey::kWeeklyPlumTokens, kPlumUnitsAWeek); }
 
 }  // namespace RooftopExchange
+
+engine::Layer* Screens::rooftopExchangeShop(SceneHouseTop* hub) {
+    return make<UI_Layer_Top_Swop>([hub] { hub->MoneyStateUpData(); });
+}
 
 UI_Layer_Top_Swop::UI_Layer_Top_Swop(std::function<void()> refreshBalances)
     : refreshBalances_(std::move(refreshBalances)) {

@@ -8,6 +8,8 @@
 #include "data/queries.h"
 #include "data/save_keys.h"
 #include "data/scene_info.h"
+#include "rooftop/scene_house_top.h"
+#include "ui/screens.h"
 #include "ui/toolkit.h"
 
 using namespace GameControl;
@@ -50,6 +52,10 @@ void lightLine(Label* line, int from, int to, bool animate) {
 }
 
 }  // namespace
+
+engine::Layer* Screens::rooftopInteriorShop(SceneHouseTop* hub) {
+    return make<UI_Layer_Top_Trim>([hub] { hub->MoneyStateUpData(); });
+}
 
 UI_Layer_Top_Trim::UI_Layer_Top_Trim(std::function<void()> refreshBalances)
     : refreshBalances_(std::move(refreshBalances)) {
