@@ -13,6 +13,7 @@
 #include "play/rescue/layer_prop_show.h"
 #include "play/rescue/over_teach_com.h"
 #include "play/result/scene_game_over.h"
+#include "rooftop/scene_house_top.h"
 #include "tests/events/at_event.h"
 #include "tests/home/at_home.h"
 #include "tests/home/entry_fixture.h"
@@ -147,6 +148,18 @@ Driver shrineAnd(const Way& way) {
 bool shrineAnswers(Driver& game) {
     game.press("Touch_Pray.png").wait(1);
     return game.hasLayer("UI_Layer_PrayHelp");
+}
+
+// The rooftop of a player who has reached the fifth restaurant, with one of its panels opened from its button.
+Driver rooftopAnd(std::string_view button) {
+    auto game = Driver::loaded({.save = {{"Int_Game_Scene_Id", 4}, {"Int_Show_Up_Data_Id", 52}}});
+    game.open(SceneHouseTop::scene(-1)).wait(1);
+    game.press(button).wait(1.5);
+    return game;
+}
+bool rooftopAnswers(Driver& game) {
+    game.press("Btn_Top_Id_0").wait(1.5);
+    return game.hasLayer("UI_Layer_Top_Swop");
 }
 
 Way leaveLevel = [](Driver& game) {
@@ -345,6 +358,8 @@ const Screen kScreens[] = {
      },
      [](Driver& game) { game.press("Name_True").waitUntil([&] { return game.scene() == "SceneBrightfen"; }).wait(3); },
      startAnswers},
+    {"UI_Layer_Top_Swop", [] { return rooftopAnd("Btn_Top_Id_0"); }, press("Btn_Clear.png"), rooftopAnswers},
+    {"UI_Layer_Top_Trim", [] { return rooftopAnd("Btn_Top_Id_1"); }, press("Btn_Clear.png"), rooftopAnswers},
     {"UI_Layer_Actvity_Buy",
      [] {
          return homeWith<UI_Layer_Actvity_Buy>([] {
