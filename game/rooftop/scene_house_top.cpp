@@ -29,7 +29,7 @@ Button* addFuncButton(Node* parent, Point place, std::string_view icon, Point ic
     Node* holder = captionHolder(button);
     CreateSprite(icon, holder, 0, iconPlace);
     addLabel(holder, caption, {57, 26},
-             {.size = captionSize, .color = kCaptionColour, .outline = {kCaptionOutline}, .fit = {118, 0}});
+             {.size = captionSize, .color = kCaptionColour, .outline = {kCaptionOutline}, .fit = {106, 0}});
     return onTap(button, std::move(action), {.press = Press::Tint, .sound = sound});
 }
 

@@ -13,7 +13,6 @@
 #include "play/rescue/layer_prop_show.h"
 #include "play/rescue/over_teach_com.h"
 #include "play/result/scene_game_over.h"
-#include "rooftop/scene_house_top.h"
 #include "tests/events/at_event.h"
 #include "tests/home/at_home.h"
 #include "tests/home/entry_fixture.h"
@@ -150,16 +149,16 @@ bool shrineAnswers(Driver& game) {
     return game.hasLayer("UI_Layer_PrayHelp");
 }
 
-// The rooftop of a player who has reached the fifth restaurant, with one of its panels opened from its button.
-Driver rooftopAnd(std::string_view button) {
-    auto game = Driver::loaded({.save = {{"Int_Game_Scene_Id", 4}, {"Int_Show_Up_Data_Id", 52}}});
-    game.open(SceneHouseTop::scene(-1)).wait(1);
-    game.press(button).wait(1.5);
+// The rooftop by day, with tonight's story told.
+Driver rooftopAnd(std::vector<std::string_view> buttons, std::vector<SavedValue> save = {}) {
+    save.insert(save.end(), {{"Bool_Clear_Home_Func_5", true}, {"Bool_House_Top_Story", false}});
+    auto game = homeAnd("Btn_Info_Id_5", std::move(save));
+    for (const std::string_view button : buttons) game.press(button).wait(1.5);
     return game;
 }
 bool rooftopAnswers(Driver& game) {
-    game.press("Btn_Top_Id_0").wait(1.5);
-    return game.hasLayer("UI_Layer_Top_Swop");
+    game.press("Btn_Break_Help.png").wait(1);
+    return game.hasLayer("UI_Layer_HouseTopHelp");
 }
 
 Way leaveLevel = [](Driver& game) {
@@ -283,6 +282,16 @@ const Screen kScreens[] = {
      },
      press("Btn_Break_Red.png"), homeAnswers},
     {"SceneClothing", [] { return wardrobeAnd({}); }, press("Btn_Break_Red.png"), homeAnswers},
+    {"SceneHouseTop", [] { return rooftopAnd({}); }, press("Btn_Break_Red.png"), homeAnswers},
+    {"UI_Layer_Top_Monthly", [] { return rooftopAnd({"Btn_Top_Monthly"}); }, press("Btn_Clear.png"), rooftopAnswers},
+    {"UI_Layer_HouseTopHelp", [] { return rooftopAnd({"Btn_Break_Help.png"}); }, press("Name_True"),
+     [](Driver& game) { return game.press("Btn_Top_Monthly").wait(1).hasLayer("UI_Layer_Top_Monthly"); }},
+    {"UI_Layer_Top_Swop", [] { return rooftopAnd({"Btn_Top_Id_0"}); }, press("Btn_Clear.png"), rooftopAnswers},
+    {"UI_Layer_Top_Trim",
+     [] {
+         return rooftopAnd({"Btn_Top_Id_1"}, {{"Int_Game_Scene_Id", 4}});
+     },
+     press("Btn_Clear.png"), rooftopAnswers},
     {"SceneClothingAddInfo", [] { return wardrobeAnd({"Btn_Break_Add.png"}); }, press("Btn_Clear.png"),
      wardrobeAnswers},
     {"ClothingAddInfoLayer",
@@ -358,8 +367,6 @@ const Screen kScreens[] = {
      },
      [](Driver& game) { game.press("Name_True").waitUntil([&] { return game.scene() == "SceneBrightfen"; }).wait(3); },
      startAnswers},
-    {"UI_Layer_Top_Swop", [] { return rooftopAnd("Btn_Top_Id_0"); }, press("Btn_Clear.png"), rooftopAnswers},
-    {"UI_Layer_Top_Trim", [] { return rooftopAnd("Btn_Top_Id_1"); }, press("Btn_Clear.png"), rooftopAnswers},
     {"UI_Layer_Actvity_Buy",
      [] {
          return homeWith<UI_Layer_Actvity_Buy>([] {
