@@ -6,6 +6,7 @@
 
 #include "data/level_records.h"
 #include "data/records.h"
+#include "play/result/rewards.h"
 #include "play/result/scene_game_over.h"
 #include "rooftop/scene_house_top.h"
 #include "tests/driver/autoplayer.h"
@@ -145,5 +146,36 @@ TEST(RooftopInteriors, TheSetIsFeltInTheNextLevelOfItsRestaurant) {
         ASSERT_GT(tipsInPlay, 0) << "the level needs combos to show it";
         EXPECT_EQ(DataSceneInfo.LevelTips, tipsInPlay + static_cast<int>(tipsInPlay * c.tipsBonus))
             << "the combo rewards";
+    }
+}
+
+// Money-mode wins drop jade only at a good chance or after a long run of misses: without other help, only the upgraded
+// set makes them drop at all.
+TEST(RooftopInteriors, AnUpgradedSetDropsJadeInMoneyModeWins) {
+    for (const int upgrades : {1, 2}) {
+        SCOPED_TRACE(upgrades);
+        auto game = atShop(3, {{kJade, 500}, {kPlum, 500}});
+        game.tap(game.button(cell(2))).wait(0.5).press("Name_Buy").wait(1);
+        if (upgrades == 2) game.press("Name_UpGoods").wait(1);
+        const int jade = game.savedInt(kJade);
+
+        DataServerData.ActivityId = -1;
+        DataServerData.LevelPet = 0;
+        DataSceneInfo.PlayMode = Mode::Money;
+        DataSceneInfo.CurSceneId = 2;
+        DataSceneInfo.YsRooftopChance = 0;
+        int drops = 0;
+        for (int win = 0; win < 200; ++win) {
+            DataSceneInfo.LevelCoins = 100;
+            DataSceneInfo.LevelTips = 0;
+            drops += LevelResult::settle(true).drop.has_value();
+        }
+        EXPECT_EQ(game.savedInt(kJade) - jade, drops);
+        if (upgrades == 1) {
+            EXPECT_EQ(drops, 0);
+        } else {
+            EXPECT_GT(drops, 2) << "about one win in twenty";
+            EXPECT_LT(drops, 25);
+        }
     }
 }
