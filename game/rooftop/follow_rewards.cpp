@@ -14,7 +14,6 @@ using namespace GameControl;
 
 namespace {
 
-constexpr int kFollowTutorial = 8;
 constexpr int kBubbleZ = 5, kRewardZ = 2;
 constexpr Java_Type_Enum kPageMessage[] = {Java_Type_Enum::FollowFirst, Java_Type_Enum::FollowSecond};
 constexpr double kRewardDelay = 1.5, kRewardWait = 1, kBubbleFade = 0.2;
@@ -44,7 +43,7 @@ UI_Layer_Top_Monthly::UI_Layer_Top_Monthly(SceneHouseTop* hub) : hub_(hub) {
         bubble->setVisible(GetBoolDataInfoValue(SaveKey::kFollowRewardPending, true, page));
         bubbles_[page] = bubble;
     }
-    DataLevelRead::SetGameTeachInfo(kFollowTutorial);
+    DataLevelRead::SetGameTeachInfo(kFollowHint);
     hub_->PushRedMonthlyFunc();
 }
 

@@ -49,8 +49,9 @@ TEST(RooftopHub, ByDayItShowsTheBalancesOverTheTownAndLeadsHome) {
 
 // The evening's story is told first, and the rooftop it ends on shows what the reply paid.
 TEST(RooftopHub, InTheEveningTheStoryOfTheDayLeadsUpToIt) {
+    EXPECT_FALSE(homesRooftopHasADot(atHome({.save = withTheRooftopOpen({}), .date = "2026-03-10T17:59:00"})));
     auto game = atHome({.save = withTheRooftopOpen({}), .date = "2026-03-10T19:00:00"});
-    EXPECT_TRUE(homesRooftopHasADot(game));
+    EXPECT_TRUE(homesRooftopHasADot(game)) << "the story of the day is waiting";
     EXPECT_EQ(game.press("Btn_Info_Id_5").wait(1.5).scene(), "SceneHouseStory");
     for (int taps = 0; game.scene() == "SceneHouseStory" && taps < 200; ++taps)
         game.tap(game.shows("OptionNode.png") ? kOptionA : kAnywhere).wait(0.5);
