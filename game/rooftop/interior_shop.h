@@ -1,7 +1,7 @@
 // The rooftop's interior shop. Every campaign restaurant has an interior set, bought with jade and plum tokens and then
-// upgraded once. A set that is on stands behind that restaurant's levels: bought, it adds a third to the tips of
-// combos; upgraded, each dish served also wins back more patience, and money-mode wins drop jade more often. The three
-// lines on the panel say so, lit as far as the set has come.
+// upgraded once. A set that is on stands behind that restaurant's levels and adds 30% to their combo rewards; once it
+// is upgraded, each dish served there wins back 30% more patience while it is on, and the restaurant's money-mode wins
+// drop jade more often either way. The three lines on the panel say so, lit as far as the set has come.
 #pragma once
 
 #include <array>
