@@ -7,6 +7,4 @@ engine::Layer* Screens::rooftopInteriorShop(SceneHouseTop*) { return nullptr; }
 
 engine::Layer* Screens::eventHeroes(SceneHouseTop*, bool) { return nullptr; }
 
-engine::Layer* Screens::heroWardrobe(SceneHouseTop*) { return nullptr; }
-
 engine::Scene* Screens::nightMarket() { return nullptr; }

@@ -285,6 +285,7 @@ const Screen kScreens[] = {
     {"UI_Layer_Top_Monthly", [] { return rooftopAnd({"Btn_Top_Monthly"}); }, press("Btn_Clear.png"), rooftopAnswers},
     {"UI_Layer_HouseTopHelp", [] { return rooftopAnd({"Btn_Break_Help.png"}); }, press("Name_True"),
      [](Driver& game) { return game.press("Btn_Top_Monthly").wait(1).hasLayer("UI_Layer_Top_Monthly"); }},
+    {"UI_Layer_Top_Cloth", [] { return rooftopAnd({"Btn_Top_Id_3"}); }, press("Btn_Clear.png"), rooftopAnswers},
     {"SceneClothingAddInfo", [] { return wardrobeAnd({"Btn_Break_Add.png"}); }, press("Btn_Clear.png"),
      wardrobeAnswers},
     {"ClothingAddInfoLayer",
