@@ -3,6 +3,4 @@
 
 engine::Layer* Screens::eventHeroes(SceneHouseTop*, bool) { return nullptr; }
 
-engine::Layer* Screens::heroWardrobe(SceneHouseTop*) { return nullptr; }
-
 engine::Scene* Screens::nightMarket() { return nullptr; }

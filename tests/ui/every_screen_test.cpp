@@ -292,6 +292,7 @@ const Screen kScreens[] = {
          return rooftopAnd({"Btn_Top_Id_1"}, {{"Int_Game_Scene_Id", 4}});
      },
      press("Btn_Clear.png"), rooftopAnswers},
+    {"UI_Layer_Top_Cloth", [] { return rooftopAnd({"Btn_Top_Id_3"}); }, press("Btn_Clear.png"), rooftopAnswers},
     {"SceneClothingAddInfo", [] { return wardrobeAnd({"Btn_Break_Add.png"}); }, press("Btn_Clear.png"),
      wardrobeAnswers},
     {"ClothingAddInfoLayer",
