@@ -164,6 +164,7 @@ const std::vector<Listed>& everyKey() {
         ints(kInteriorLevel, kAmount, kCampaign),
         bools(kInteriorEquipped, kCampaign),
         bools(kPetOwned, below(kPets)),
+        bools(kFollowRewardPending, below(2)),
         ints(kHomePet, kIdOrNone),
         ints(kHomePetSkin, kIdOrNone),
         ints(kYsPet, kIdOrNone),

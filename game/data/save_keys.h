@@ -176,6 +176,7 @@ inline constexpr Bool<1> kOutfitShopLuxury{"Bool_Cloth_Shop_Silk_%d"};  // slot
 inline constexpr Int<1> kInteriorLevel{"Int_Level_Neishi_%d"};       // restaurant
 inline constexpr Bool<1> kInteriorEquipped{"Bool_Equip_Neishi_%d"};  // restaurant
 inline constexpr Bool<1> kPetOwned{"Bool_Pet_%d_Clear"};
+inline constexpr Bool<1> kFollowRewardPending{"Bool_Concern_Awary_Id_%d"};  // follow page
 inline constexpr Int<> kHomePet{"Int_Pet_Home_Id"};
 inline constexpr Int<> kHomePetSkin{"Int_Pet_Skin_Home_Id"};
 inline constexpr Int<> kYsPet{"Int_Pet_Game_Id_Ys"};

@@ -20,6 +20,7 @@
 #include "home/store_prompts.h"
 #include "home/unbuilt.h"
 #include "home/whats_new.h"
+#include "rooftop/scene_house_top.h"
 #include "ui/toolkit.h"
 
 using namespace GameControl;
@@ -190,10 +191,10 @@ void SceneHome::BtnInfoFunc(int func, Button* button) {
             BtnEndedSetParameter(button, true, false);
             return stage().replaceScene(Screens::decoration(), 1);
         case HomeFunc::Pets: add(Screens::pets(this, true), kPopupZ); return;
-        case HomeFunc::Rooftop:  // the story of the day in the evening; the rooftop itself has no screen yet
-            if (!DataLevelRead::BoolRunHouseTop()) return;
+        case HomeFunc::Rooftop:  // by way of the story of the day, when one is waiting this evening
             BtnEndedSetParameter(button, true, false);
-            return stage().replaceScene(Screens::rooftopStory(), 1);
+            return stage().replaceScene(
+                DataLevelRead::BoolRunHouseTop() ? Screens::rooftopStory() : SceneHouseTop::scene(-1), 1);
         default: break;
     }
 }

@@ -6,6 +6,6 @@
 
 enum class Place { CloudSave, DailyTasks, Activities, Pets, Rooftop };
 
-inline constexpr Place kUnbuiltPlaces[] = {Place::Activities, Place::Rooftop};
+inline constexpr Place kUnbuiltPlaces[] = {Place::Activities};
 
 constexpr bool hasScreen(Place place) { return std::ranges::count(kUnbuiltPlaces, place) == 0; }

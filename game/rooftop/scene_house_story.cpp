@@ -5,7 +5,7 @@
 #include "data/records.h"
 #include "data/save_keys.h"
 #include "data/tasks.h"
-#include "engine/base/random.h"
+#include "rooftop/fireworks.h"
 #include "rooftop/scene_house_top.h"
 #include "ui/full_screen.h"
 #include "ui/hints.h"
@@ -25,7 +25,6 @@ constexpr int kEventDayAward = 8;
 
 // The event's opening night: from this step of its first day, fireworks go up one after another.
 constexpr int kFireworksDay = 0, kFireworksStep = 6;
-constexpr double kFireworkSeconds = 1.75;
 
 }  // namespace
 
@@ -84,15 +83,7 @@ void SceneHouseStory::stepShown(int step) {
     PlayFairworksAct();
 }
 
-// Each firework bursts somewhere over the town and makes way for the next; they end with the scene.
-void SceneHouseStory::PlayFairworksAct() {
-    Dice& random = dice();
-    const Point place{460 + random.below(600), 420 + random.below(210)};
-    Node* firework = ReturnStudioNode(fill("GameAction/CommonAct/YanHua_%d.csb", random.below(5)), backdrop_, 2, place);
-    firework->setScale((random.below(8) + 7) / 10.0);
-    playOnce(firework, {}, 0.8f);
-    firework->run(sequence(delay(kFireworkSeconds), call([this] { PlayFairworksAct(); }), removeSelf()));
-}
+void SceneHouseStory::PlayFairworksAct() { fireworkAfterFirework(backdrop_); }
 
 int SceneHouseStory::GetAwardSum() const {
     if (day_.kind == RooftopKind::EventDay) return kEventDayAward;

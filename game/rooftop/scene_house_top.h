@@ -1,13 +1,32 @@
-// The rooftop: the way up from the home screen, and where the story of the day leads.
+// The rooftop: the shops and panels that trade in plum tokens and jade, over the town by day or night. Its panels are
+// its children and close themselves; they call MoneyStateUpData() after every change of a balance.
 #pragma once
 
-namespace engine {
-class Scene;
-}
+#include "ui/touch_layers.h"
 
-namespace SceneHouseTop {
+class SceneHouseTop : public TouchParentLayer {
+public:
+    // What the hub opens on arrival: the event heroes for 2, nothing for any other panel (-1).
+    static constexpr int kEventHeroesOnArrival = 2;
 
-// Opening on one of its panels, or on none for -1. Until the rooftop has its screen, the way leads home.
-engine::Scene* scene(int panel);
+    explicit SceneHouseTop(int panel);
+    static Scene* scene(int panel);
 
-}  // namespace SceneHouseTop
+    void MoneyStateUpData();
+    // Hides the red dot of the follow rewards once the popup has been seen.
+    void PushRedMonthlyFunc();
+
+private:
+    void InitCreate();
+    void InitStatusBar();
+    void InitFuncButton();
+    void InitXnFireworks();
+    void GotoOpenLayer(int panel);
+
+    void BtnInfoFunc(int func);
+    void BtnMonthlyFunc();
+    void ClearButtonFunc();
+
+    Handle<Sprite> backdrop_, redDot_;
+    Handle<Label> coins_, plumTokens_, jade_;
+};

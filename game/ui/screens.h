@@ -10,6 +10,7 @@ class Node;
 class Scene;
 }  // namespace engine
 class SceneHome;
+class SceneHouseTop;
 
 namespace Screens {
 
@@ -25,6 +26,7 @@ engine::Scene* repair(int step, bool quiz);
 engine::Scene* decoration();
 engine::Scene* clothing();
 engine::Scene* rooftopStory();  // the story of the day, as the evening's way up to the rooftop
+engine::Scene* nightMarket();   // the night market's hub; null while it has no screen
 
 // The wait dialog of the automatic cloud save, already at work. Whatever comes of it, it continues start-up.
 engine::Layer* startUpCloudSave();
@@ -54,6 +56,12 @@ engine::Layer* nightTasks(engine::Node* hub, NightTaskLinks links);
 engine::Layer* pets(SceneHome* home, bool atHome);
 // Over the level entry: it points at the card of the dish or the station, and calls `buy` at the tap.
 engine::Layer* upgradeLesson(bool station, std::function<void()> buy);
+
+// The rooftop's panels, which its hub adds to itself; null while a panel has no screen yet.
+engine::Layer* rooftopExchangeShop(SceneHouseTop* hub);
+engine::Layer* rooftopInteriorShop(SceneHouseTop* hub);
+engine::Layer* eventHeroes(SceneHouseTop* hub, bool delayed);  // delayed: its boards are built a moment later
+engine::Layer* heroWardrobe(SceneHouseTop* hub);
 
 // Popups over a level.
 engine::Layer* pausePopup();

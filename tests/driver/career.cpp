@@ -118,7 +118,8 @@ void stepOnwards(Driver& game, Shopping shopping) {
         if (!pressAny(game, kWaysOutOfPopups, topmostModal(game, popup))) game.tap(kBesideThePopup);
     } else if (game.scene() == "SceneHome") {
         game.press("Btn_main.png");
-    } else if (game.scene() == "SceneDecoration" || game.scene() == "SceneClothing") {
+    } else if (game.scene() == "SceneDecoration" || game.scene() == "SceneClothing" ||
+               game.scene() == "SceneHouseTop") {
         game.press("Btn_Break_Red.png");
     } else if (!pressAny(game, kRepairButtons, stage().scene())) {
         game.tap(screenCentre());  // for the next line of whoever is talking

@@ -72,9 +72,11 @@ TEST(Home, TheDaysActivityAddsItsButtonsAboveTheGifts) {
 }
 
 TEST(Home, NoRedDotAsksForAPlaceWithoutAScreen) {
-    auto game =
-        atHome({.save = {{"Bool_Clear_Home_Func_0", true}, {"Bool_Clear_Home_Func_5", true}, {"String_Use_Id", "mei"}},
-                .date = "2026-03-04T20:00:00"});
+    auto game = atHome({.save = {{"Bool_Clear_Home_Func_0", true},
+                                 {"Bool_Clear_Home_Func_5", true},
+                                 {"Bool_House_Top_Story", false},  // the rooftop's dot is for the story of the day
+                                 {"String_Use_Id", "mei"}},
+                        .date = "2026-03-04T20:00:00"});
     EXPECT_EQ(game.count("Hint_Red.png"), 0);
     EXPECT_EQ(game.press("Btn_Info_Id_0").wait(1).count("Hint_Red.png"), 3) << "the setup, the goods and the pet";
 }

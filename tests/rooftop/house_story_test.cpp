@@ -99,7 +99,7 @@ TEST(RooftopStory, EachReplyIsToldToItsEndAndPaysItsAward) {
         EXPECT_EQ(game.savedInt("Int_Game_Data_Save_Inter"), 5);
         EXPECT_EQ(game.savedInt("Int_Task_2_Plan"), 1);
         EXPECT_EQ(game.wait(1.5).scene(), "SceneHouseStory");
-        EXPECT_EQ(game.wait(2).scene(), "SceneHome");
+        EXPECT_EQ(game.wait(2).scene(), "SceneHouseTop");
     }
 }
 
@@ -143,7 +143,7 @@ TEST(RooftopStory, FireworksGoUpFromTheEventsFirstNightUntilTheStoryEnds) {
 TEST(RooftopStory, TheHomeButtonTellsTheStoryOnceAnEvening) {
     {
         auto noon = atHome({.save = {{"Bool_Clear_Home_Func_5", true}}, .date = "2026-05-05T12:00:00"});
-        EXPECT_EQ(noon.press("Btn_Info_Id_5").wait(1.5).scene(), "SceneHome");
+        EXPECT_EQ(noon.press("Btn_Info_Id_5").wait(1.5).scene(), "SceneHouseTop") << "no story by day";
     }
     auto game = atHome({.save = {{"Bool_Clear_Home_Func_5", true}}, .date = "2026-02-16T18:00:00"});
     const auto goUp = [&game] {
@@ -154,7 +154,7 @@ TEST(RooftopStory, TheHomeButtonTellsTheStoryOnceAnEvening) {
     EXPECT_EQ(goUp(), "SceneHouseStory");
     EXPECT_TRUE(game.showsText("Story_0_Step_0"));
     game.set("Bool_House_Top_Story", false);  // as the story's end leaves it
-    EXPECT_EQ(goUp(), "SceneHome") << "seen today";
+    EXPECT_EQ(goUp(), "SceneHouseTop") << "seen today";
 
     game.clock().advance(24 * 3600);
     EXPECT_EQ(goUp(), "SceneHouseStory");
@@ -165,7 +165,7 @@ TEST(RooftopStory, TheHomeButtonTellsTheStoryOnceAnEvening) {
 TEST(RooftopStory, ADayWithoutAStoryEndsAtOnce) {
     auto game = onTheRoof("2028-02-29T19:00:00", {{"Int_Game_MeiHua_Value", 10}});
     if (HouseTopStoryData::readStory({.kind = RooftopKind::Seasonal, .index = 28})) GTEST_SKIP() << "February is told";
-    EXPECT_EQ(game.wait(1.5).scene(), "SceneHome");
+    EXPECT_EQ(game.wait(1.5).scene(), "SceneHouseTop");
     EXPECT_EQ(game.savedInt("Int_Game_MeiHua_Value"), 10);
     EXPECT_TRUE(game.savedBool("Bool_House_Top_Story", true));
 }

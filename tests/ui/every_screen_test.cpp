@@ -148,6 +148,17 @@ bool shrineAnswers(Driver& game) {
     return game.hasLayer("UI_Layer_PrayHelp");
 }
 
+// The rooftop by day, with tonight's story told.
+Driver rooftopAnd(std::vector<std::string_view> buttons) {
+    auto game = homeAnd("Btn_Info_Id_5", {{"Bool_Clear_Home_Func_5", true}, {"Bool_House_Top_Story", false}});
+    for (const std::string_view button : buttons) game.press(button).wait(1.5);
+    return game;
+}
+bool rooftopAnswers(Driver& game) {
+    game.press("Btn_Break_Help.png").wait(1);
+    return game.hasLayer("UI_Layer_HouseTopHelp");
+}
+
 Way leaveLevel = [](Driver& game) {
     if (!game.hasLayer("UI_Layer_Pause")) game.press("Btn_Pause.png").wait(1);
     game.press("Pause_Name_0").waitFor<SceneHome>();
@@ -265,6 +276,10 @@ const Screen kScreens[] = {
      },
      press("Btn_Break_Red.png"), homeAnswers},
     {"SceneClothing", [] { return wardrobeAnd({}); }, press("Btn_Break_Red.png"), homeAnswers},
+    {"SceneHouseTop", [] { return rooftopAnd({}); }, press("Btn_Break_Red.png"), homeAnswers},
+    {"UI_Layer_Top_Monthly", [] { return rooftopAnd({"Btn_Top_Monthly"}); }, press("Btn_Clear.png"), rooftopAnswers},
+    {"UI_Layer_HouseTopHelp", [] { return rooftopAnd({"Btn_Break_Help.png"}); }, press("Name_True"),
+     [](Driver& game) { return game.press("Btn_Top_Monthly").wait(1).hasLayer("UI_Layer_Top_Monthly"); }},
     {"SceneClothingAddInfo", [] { return wardrobeAnd({"Btn_Break_Add.png"}); }, press("Btn_Clear.png"),
      wardrobeAnswers},
     {"ClothingAddInfoLayer",
