@@ -55,6 +55,13 @@ std::array<int, 2> backdropOf(const Line& line, const std::vector<std::string>& 
     return {scene, goods};
 }
 
+// What a file tells, by its first word after the cast.
+std::string headerOf(const Source& source) {
+    const auto header =
+        std::ranges::find_if(source.lines, [](const Line& line) { return words(line.text)[0] != "person"; });
+    return header == source.lines.end() ? "" : words(header->text)[0];
+}
+
 template <size_t Width>
 std::string jsonRows(const std::vector<std::array<int, Width>>& rows) {
     std::vector<std::string> items;
@@ -327,11 +334,7 @@ class RooftopStories {
 public:
     RooftopStories(Scripts& scripts, Dictionaries& dictionaries) : scripts_(scripts), dictionaries_(dictionaries) {}
 
-    static bool tells(const Source& source) {
-        const auto header =
-            std::ranges::find_if(source.lines, [](const Line& line) { return words(line.text)[0] != "person"; });
-        return header != source.lines.end() && words(header->text)[0] == "rooftop";
-    }
+    static bool tells(const Source& source) { return headerOf(source) == "rooftop"; }
 
     void read(const Source& source, Plan& plan) {
         story_ = nullptr;
@@ -516,11 +519,7 @@ class HeroStories {
 public:
     HeroStories(Scripts& scripts, Dictionaries& dictionaries) : scripts_(scripts), dictionaries_(dictionaries) {}
 
-    static bool tells(const Source& source) {
-        const auto header =
-            std::ranges::find_if(source.lines, [](const Line& line) { return words(line.text)[0] != "person"; });
-        return header != source.lines.end() && words(header->text)[0] == "hero";
-    }
+    static bool tells(const Source& source) { return headerOf(source) == "hero"; }
 
     void read(const Source& source, Plan& plan) {
         hero_ = -1;

@@ -4,10 +4,12 @@
 #include "data/save_keys.h"
 #include "data/scene_info.h"
 #include "home/lists/list_frame.h"
+#include "rooftop/scene_house_top.h"
 #include "story/scene_thing.h"
 #include "ui/full_screen.h"
 #include "ui/hints.h"
 #include "ui/room/prize_sign.h"
+#include "ui/screens.h"
 #include "ui/toolkit.h"
 
 using namespace GameControl;
@@ -65,7 +67,9 @@ Reward rewardOf(int event, int stage) { return kRewards[event][stage - kFirstEnd
 
 }  // namespace EventHeroes
 
-UI_Layer_Top_Event::UI_Layer_Top_Event(Node* hub, bool delayed) : hub_(hub) {
+engine::Layer* Screens::eventHeroes(SceneHouseTop* hub, bool delayed) { return make<UI_Layer_Top_Event>(hub, delayed); }
+
+UI_Layer_Top_Event::UI_Layer_Top_Event(SceneHouseTop* hub, bool delayed) : hub_(hub) {
     TouchDispatcher(true);
     if (delayed) {
         run(sequence(delay(1.2), call([this] { InitCreate(); })));
@@ -102,7 +106,7 @@ void UI_Layer_Top_Event::SetSeleteHeroId(int button) {
     frame_->setPosition(heroPlace(button));
     content_->removeChildren();
     if (DataSceneInfo.StorySceneId < kRestaurantNeeded[button]) {
-        addLabel(content_, mainText("Hint_Event_Clear_Condition", kRestaurantNeeded[button]), {545, 388},
+        addLabel(content_, mainText("Hint_Event_Clear_Condition").with(kRestaurantNeeded[button]), {545, 388},
                  {.size = 60, .color = {255, 249, 228}, .fit = {860, 0}});
         return;
     }
@@ -175,4 +179,5 @@ void UI_Layer_Top_Event::GetBabyButton(bool earned, int button, int stage, Butto
     SetIntDataInfoValue(SaveKey::kEventHeroReward, Collected, event, stage);
     const std::string collected = picture("Baby_Clear");
     reward->setPictures(collected, collected, collected);
+    hub_->MoneyStateUpData();
 }

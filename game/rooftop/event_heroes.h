@@ -33,10 +33,12 @@ Reward rewardOf(int event, int stage);
 
 }  // namespace EventHeroes
 
+class SceneHouseTop;
+
 class UI_Layer_Top_Event : public Popup {
 public:
     // `delayed` when coming back from a hero's story: the panel appears a moment after the rooftop.
-    UI_Layer_Top_Event(Node* hub, bool delayed);
+    UI_Layer_Top_Event(SceneHouseTop* hub, bool delayed);
 
 private:
     void InitCreate();
@@ -48,7 +50,7 @@ private:
     void SelectGoodsButton(int button, int chosen);
     void GetBabyButton(bool earned, int button, int stage, Button* reward);
 
-    Handle<Node> hub_;  // where rewards and hints rise
+    SceneHouseTop* hub_;  // whose child this is, where rewards and hints rise
     Handle<Node> content_;
     Handle<Sprite> frame_;
     int selected_ = -1;

@@ -5,8 +5,6 @@ engine::Layer* Screens::rooftopExchangeShop(SceneHouseTop*) { return nullptr; }
 
 engine::Layer* Screens::rooftopInteriorShop(SceneHouseTop*) { return nullptr; }
 
-engine::Layer* Screens::eventHeroes(SceneHouseTop*, bool) { return nullptr; }
-
 engine::Layer* Screens::heroWardrobe(SceneHouseTop*) { return nullptr; }
 
 engine::Scene* Screens::nightMarket() { return nullptr; }

@@ -13,7 +13,6 @@ namespace {
 
 constexpr Point kLinePosition{464, 138};
 constexpr int kQuestionZ = 16;
-constexpr int kEventHeroesPanel = 2;
 
 enum Reward { NotEarned, Earned, Collected };
 
@@ -94,5 +93,5 @@ void Scene_Thing::StoryEndFunc() {
         }
         SetBoolDataInfoValue(SaveKey::kEventHeroStageOpen, true, hero_, recordedStage_);
     }
-    stage().replaceScene(SceneHouseTop::scene(kEventHeroesPanel), 1);
+    stage().replaceScene(SceneHouseTop::scene(SceneHouseTop::kEventHeroesOnArrival), 1);
 }

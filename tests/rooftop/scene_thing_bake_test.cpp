@@ -3,35 +3,11 @@
 #include "engine/assets/assets.h"
 #include "story/script.h"
 #include "tests/content/bakery.h"
+#include "tests/rooftop/scene_thing_pack.h"
 
 namespace {
 
 using Scene_Thing_Data::Branch;
-
-// Every stage and branch of a hero at its fixed length. Stage 2's main line changes to the cellar with goods on its
-// shelf at step 3, and its reply A to the street after its first line.
-std::string heroFile(int hero) {
-    std::string file = fmt::format("person 98 Qiao | Qiao | 巧兒\nperson 1 Tao | Tao | 阿桃\nhero {}\n", hero);
-    const auto lines = [&](int stage, Branch branch) {
-        const int last = Scene_Thing_Data::lastStep(hero, stage, branch);
-        for (int step = 0; step <= last; ++step) {
-            if (stage == 2 && step == 3 && branch == Branch::Main) file += "backdrop 5 goods 4\n";
-            if (stage == 2 && step == 1 && branch == Branch::A) file += "backdrop 4\n";
-            file += step == 0 ? fmt::format("Qiao right alone: Stage {} begins. | 第{}幕開始。\n", stage, stage)
-                              : fmt::format("Tao left: Line {}. | 第{}句。\n", step, step);
-        }
-    };
-    for (int stage = 0; stage < Scene_Thing_Data::kStages; ++stage) {
-        file += fmt::format("stage {}\nbackdrop 6\n", stage);
-        lines(stage, Branch::Main);
-        if (!Scene_Thing_Data::asks(stage)) continue;
-        file += "A: Chase the troupe | 去追戲班\nB: Play here | 在這兒開演\nreply A\n";
-        lines(stage, Branch::A);
-        file += "reply B\n";
-        lines(stage, Branch::B);
-    }
-    return file;
-}
 
 TEST(HeroStoryBake, AWholeHeroIsReadBackBranchByBranch) {
     Bakery bakery;
@@ -78,12 +54,12 @@ TEST(HeroStoryBake, AHeroThatIsNotWholeOrBreaksTheShapeIsRefused) {
                    {"Tao left: Line 16. | 第16句。\n", "", "4: the main line has 16 lines, not 17"},
                    {firstReplyB, "", "4: the stage's reply B is missing"},
                    {"B: Play here | 在這兒開演\n", "", "4: the stage needs an A: and a B: option"},
-                   {"A: Chase the troupe", "A: Chase the whole troupe down the river", "23: an option has at most"},
-                   {"reply A\nQiao", "reply A\nbackdrop 4\nQiao", "26: a reply keeps the backdrop of its main line"},
+                   {"A: Chase the troupe", "A: Chase the whole troupe down the river", "24: an option has at most"},
+                   {"reply A\nQiao", "reply A\nbackdrop 4\nQiao", "27: a reply keeps the backdrop of its main line"},
                    {"backdrop 6\nQiao", "Qiao", "5: a stage opens with a backdrop"},
                    {"Qiao right alone", "Qiao right joins", "6: a hero's story places its speakers left, right or"},
-                   {"backdrop 5 goods 4", "backdrop 7 goods 4", "77: goods stand alone or in scene 5"},
-                   {"stage 3\nbackdrop 6\n", "stage 3\nbackdrop 6\nA: Run | 跑\n", "112: an ending asks nothing"}});
+                   {"backdrop 5 goods 4", "backdrop 7 goods 4", "79: goods stand alone or in scene 5"},
+                   {"stage 3\nbackdrop 6\n", "stage 3\nbackdrop 6\nA: Run | 跑\n", "114: an ending asks nothing"}});
 }
 
 }  // namespace
