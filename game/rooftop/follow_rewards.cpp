@@ -14,7 +14,6 @@ using namespace GameControl;
 
 namespace {
 
-constexpr int kFollowTutorial = 8;
 constexpr int kBubbleZ = 5, kRewardZ = 2;
 constexpr Java_Type_Enum kPageMessage[] = {Java_Type_Enum::FollowFirst, Java_Type_Enum::FollowSecond};
 constexpr double kRewardDelay = 1.5, kRewardWait = 1, kBubbleFade = 0.2;
@@ -22,7 +21,7 @@ constexpr double kRewardDelay = 1.5, kRewardWait = 1, kBubbleFade = 0.2;
 }  // namespace
 
 UI_Layer_Top_Monthly::UI_Layer_Top_Monthly(SceneHouseTop* hub) : hub_(hub) {
-    Sprite* panel = open("SceneHome/UI_Layer_Save/Node_Save.png");
+    Sprite* panel = open("SceneHome/UI_Layer_Save/Node_Follow.png");
     addCloseButton({607, 376}, {}, {.sound = Sound::Button});
     addLabel(panel, mainText("Btn_Top_Monthly"), {320, 400},
              {.size = 42, .color = {254, 212, 0}, .outline = {{97, 37, 0}}, .fit = {420, 0}});
@@ -32,7 +31,7 @@ UI_Layer_Top_Monthly::UI_Layer_Top_Monthly(SceneHouseTop* hub) : hub_(hub) {
         CreateSprite(fill("SceneHome/UI_Layer_Save/Logo_Gz_%d.png", page), holder, 0, {77, 40});
         CreateSprite("SceneHome/UI_Layer_Save/Btn_Logo.png", holder, 0, {237, 38});
         addLabel(holder, mainText("Name_Monthly_%d", page), {236, 37},
-                 {.size = 28, .color = {189, 100, 15}, .fit = {230, 0}});
+                 {.size = 28, .color = {189, 100, 15}, .fit = {150, 0}});
         onTap(button, [this, page] { GzButtonFunc(page); }, {.press = Press::Tint});
 
         Sprite* bubble =
@@ -44,7 +43,7 @@ UI_Layer_Top_Monthly::UI_Layer_Top_Monthly(SceneHouseTop* hub) : hub_(hub) {
         bubble->setVisible(GetBoolDataInfoValue(SaveKey::kFollowRewardPending, true, page));
         bubbles_[page] = bubble;
     }
-    DataLevelRead::SetGameTeachInfo(kFollowTutorial);
+    DataLevelRead::SetGameTeachInfo(kFollowHint);
     hub_->PushRedMonthlyFunc();
 }
 

@@ -11,6 +11,7 @@ class SceneHouseTop;
 class UI_Layer_Top_Monthly : public Popup {
 public:
     static constexpr int kPages = 2, kJade = 5;
+    static constexpr int kFollowHint = 8;  // the pending hint that the popup clears, and the hub's red dot shows
 
     explicit UI_Layer_Top_Monthly(SceneHouseTop* hub);
 

@@ -20,7 +20,6 @@ enum Func { ExchangeShop = 0, InteriorShop = 1, EventHeroes = 2, Wardrobe = 3, N
 constexpr int kBackdropZ = -2, kNightZ = 2, kStatusZ = 51, kTopPopupZ = 52, kLetterboxZ = 11, kDotZ = 10;
 constexpr int kInteriorRestaurant = 2, kNightMarketRestaurant = 20;  // the campaign's, counted from 0
 constexpr int kHintSize = 72;
-constexpr int kFollowTutorial = 8;
 constexpr Color kCaptionColour{255, 235, 220}, kCaptionOutline{30, 15, 0};
 
 Button* addFuncButton(Node* parent, Point place, std::string_view icon, Point iconPlace, const Text& caption,
@@ -29,7 +28,7 @@ Button* addFuncButton(Node* parent, Point place, std::string_view icon, Point ic
     Node* holder = captionHolder(button);
     CreateSprite(icon, holder, 0, iconPlace);
     addLabel(holder, caption, {57, 26},
-             {.size = captionSize, .color = kCaptionColour, .outline = {kCaptionOutline}, .fit = {118, 0}});
+             {.size = captionSize, .color = kCaptionColour, .outline = {kCaptionOutline}, .fit = {106, 0}});
     return onTap(button, std::move(action), {.press = Press::Tint, .sound = sound});
 }
 
@@ -119,8 +118,9 @@ void SceneHouseTop::BtnInfoFunc(int func) {
         case NightMarket:
             if (restaurant < kNightMarketRestaurant)
                 return NeedScreenTextShow("Clear_Chapter", kHintSize, kNightMarketRestaurant + 1);
-            if (DataServerData.NightEventIndex == kNoEvent) return CustomNeedMoreHint("Hint_Guishi_Unlock", kHintSize);
-            if (Scene* market = Screens::nightMarket()) return stage().replaceScene(market, 1);
+            if (DataServerData.NightEventIndex != kNoEvent) {
+                if (Scene* market = Screens::nightMarket()) return stage().replaceScene(market, 1);
+            }
             return CustomNeedMoreHint("Hint_Guishi_Unlock", kHintSize);
     }
     if (panel) add(panel, kPopupZ);
@@ -135,5 +135,5 @@ void SceneHouseTop::MoneyStateUpData() {
 }
 
 void SceneHouseTop::PushRedMonthlyFunc() {
-    if (!DataServerData.TeachPending[kFollowTutorial]) redDot_->setVisible(false);
+    if (!DataServerData.TeachPending[UI_Layer_Top_Monthly::kFollowHint]) redDot_->setVisible(false);
 }

@@ -5,6 +5,7 @@
 #include "story/rooftop_script.h"
 #include "tests/driver/driver.h"
 #include "tests/home/at_home.h"
+#include "tests/rooftop/fireworks_shown.h"
 #include "ui/screens.h"
 
 namespace {
@@ -101,13 +102,6 @@ TEST(RooftopStory, EachReplyIsToldToItsEndAndPaysItsAward) {
         EXPECT_EQ(game.wait(1.5).scene(), "SceneHouseStory");
         EXPECT_EQ(game.wait(2).scene(), "SceneHouseTop");
     }
-}
-
-std::vector<Sprite*> fireworks() {
-    std::vector<Sprite*> shown;
-    for (int kind = 0; kind < 5; ++kind)
-        std::ranges::copy(sight::pictures(fill("YanHua_%d.png", kind)), std::back_inserter(shown));
-    return shown;
 }
 
 // Counts each firework as it goes up: the next is made before the last is taken away.

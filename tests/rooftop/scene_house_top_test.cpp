@@ -6,6 +6,7 @@
 #include "rooftop/scene_house_top.h"
 #include "tests/driver/driver.h"
 #include "tests/home/at_home.h"
+#include "tests/rooftop/fireworks_shown.h"
 
 namespace {
 
@@ -33,13 +34,6 @@ bool homesRooftopHasADot(const Driver& game) {
                                [&](const Sprite* dot) { return sight::isWithin(dot, rooftop); });
 }
 
-std::vector<Sprite*> fireworks() {
-    std::vector<Sprite*> shown;
-    for (int kind = 0; kind < 5; ++kind)
-        std::ranges::copy(sight::pictures(fill("YanHua_%d.png", kind)), std::back_inserter(shown));
-    return shown;
-}
-
 TEST(RooftopHub, ByDayItShowsTheBalancesOverTheTownAndLeadsHome) {
     auto game = upOnTheRoof();
     ASSERT_EQ(game.scene(), "SceneHouseTop");
@@ -55,8 +49,9 @@ TEST(RooftopHub, ByDayItShowsTheBalancesOverTheTownAndLeadsHome) {
 
 // The evening's story is told first, and the rooftop it ends on shows what the reply paid.
 TEST(RooftopHub, InTheEveningTheStoryOfTheDayLeadsUpToIt) {
+    EXPECT_FALSE(homesRooftopHasADot(atHome({.save = withTheRooftopOpen({}), .date = "2026-03-10T17:59:00"})));
     auto game = atHome({.save = withTheRooftopOpen({}), .date = "2026-03-10T19:00:00"});
-    EXPECT_TRUE(homesRooftopHasADot(game));
+    EXPECT_TRUE(homesRooftopHasADot(game)) << "the story of the day is waiting";
     EXPECT_EQ(game.press("Btn_Info_Id_5").wait(1.5).scene(), "SceneHouseStory");
     for (int taps = 0; game.scene() == "SceneHouseStory" && taps < 200; ++taps)
         game.tap(game.shows("OptionNode.png") ? kOptionA : kAnywhere).wait(0.5);
