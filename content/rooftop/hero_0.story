@@ -18,7 +18,7 @@ Qiao right: A cast with no supper. I haven't eaten since last night's show. | �
 Dun left: We run an inn. It has a stove. | 我們開客棧的。有灶。
 Tao left: And a roof to sit on. Come on, the Hearth is just over the hill. | 還有屋頂可以坐。走吧，老灶房就在山那頭。
 backdrop 1
-narrator hide: At the Hearth, Qiao ate three bowls of porridge and looked at the door after each. | 到了老灶房，巧兒喝了三碗粥，每喝完一碗就望一眼門口。
+narrator hide: At the Hearth, Qiao ate three bowls of porridge and looked at the door after each. | 到了老灶房，巧兒喝了三碗粥，每碗喝完就望門口。
 Qiao right: The troupe plays Canal in three days, then the towns upriver. | 戲班三天後在運河坊演，然後一路往上游。
 Tao left: A boat could catch them. Or... you could put on a show here first. | 搭船追得上。不然……你先在這裡演一場？
 Qiao right: Here? A show needs a screen, a lamp and somebody to laugh. | 這裡？演戲要有幕、有燈，還要有人笑。
