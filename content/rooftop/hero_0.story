@@ -53,7 +53,7 @@ narrator hide: By evening a sheet hung between two poles, glowing like a paper m
 
 stage 1
 backdrop 8
-narrator hide: The ferry left Ferry at noon with one girl, two cooks and a box of puppets on deck. | 正午開船，甲板上一個姑娘、兩個廚子、一箱皮影。
+narrator hide: The ferry sailed at noon with one girl, two cooks and a box of puppets on deck. | 正午開船，甲板上一個姑娘、兩個廚子、一箱皮影。
 Yu right: A troupe? Went down at dawn in a red boat. Drums going the whole way. | 戲班？天亮坐紅船走的，一路敲鑼打鼓。
 Qiao left: That's them. Master plays the drum when he's worried. | 就是他們。師父一擔心就打鼓。
 Yu right: Then he was very worried. The fish left the river. | 那他真的很擔心，魚都跑光了。
@@ -217,7 +217,7 @@ Qiao right alone: And the princess came home, and found the inn full of everyone
 narrator hide: The rooftop went quiet. Then the street cheered, and the dog did too. | 屋頂靜了一下，然後整條街歡呼，狗也叫了。
 Tao left: Stay, Qiao. Play here every night. The roof's yours after supper. | 留下來吧，巧兒。每晚在這兒演，晚飯後屋頂歸你。
 Qiao right: And the troupe? | 那戲班呢？
-Yun right: They'll hear of a full house soon enough. Troupes always do. | 滿堂彩的消息，戲班很快會聽到的。戲班都是這樣。
+Yun right: They've gone on upriver. They'll be back for a full house. Troupes always are. | 他們往上游去了。有滿堂彩，戲班總會回來的。
 Qiao right: Then I'll keep a seat for Master. Front row, next to the dog. | 那我給師父留個位子，第一排，狗旁邊。
 Dun left: I'll carry it up. | 椅子我搬上去。
 narrator hide: From then on, the Hearth's lamps stayed lit late, and the sheet on the roof never came down. | 從此老灶房燈亮到很晚，屋頂床單再沒拿下來。

@@ -74,7 +74,7 @@ Tao left: So what will it be? A real dish, or your sugar? | 你要做什麼？�
 A: Cook a real dish | 做一道真菜
 B: Paint in sugar | 用糖來畫
 reply A
-Hu left: A real dish. Noodles. Granny's noodles, from the cellar book. | 真的菜。麵，地窖那本書裡婆婆的麵。
+Hu left: A real dish. Noodles. Granny's noodles, from her own recipe book. | 真的菜。麵，婆婆食譜上的麵。
 Tao left: Her noodles? Hu, I've been trying those for years. | 她的麵？小虎，我做了好多年都做不像。
 Hu right: Then you can help. Two of us is nearly one Granny. | 那你幫我。我們兩個差不多等於一個婆婆。
 Yun right: I heard that. | 我聽到了。
@@ -157,7 +157,7 @@ narrator hide: By dawn there were three hundred and sixty rice balls, and two th
 
 stage 3
 backdrop 2
-narrator hide: At dawn Hu was already at the small stove, with the cellar book open at Granny's noodles. | 天一亮小虎就在小灶前，書翻到婆婆的麵那一頁。
+narrator hide: At dawn Hu was already at the small stove, with Granny's recipe book open at her noodles. | 天一亮小虎就在小灶前，書翻到婆婆的麵那一頁。
 Hu right: "A handful of flour, water till it's right, salt as you like." That's not a recipe! | 「一把麵粉，水加到對，鹽隨意。」這哪算食譜！
 Tao left: It's Granny's. She writes as she cooks: only the parts she's sure of. | 婆婆寫的。她寫字跟做菜一樣：只寫有把握的。
 Hu right: How do I know when the water's right? | 我怎麼知道水加到對了？

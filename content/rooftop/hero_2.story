@@ -104,8 +104,8 @@ narrator dim: Shan wedged each timber under the arch with his own hands, and tap
 Shan right: Tighter. Tighter. There. Now it sounds like a bridge that means it. | 再緊一點。再緊。好，現在聽起來像座有決心的橋。
 Wen left: I have checked every wedge twice. I will check them again in the night, and worry. | 每個楔子我都查了兩次。半夜我還會再查，再擔心。
 Shan right: Good. Worry is a builder's best tool. Mine's broken. | 很好。擔心是造橋的好工具。我的壞掉了。
-backdrop 3
-narrator hide: That night the rain came down from the hills, and the river began to rise. | 那晚雨從山上落下來，河水開始漲。
+backdrop 17
+narrator hide: That evening the rain came down from the hills, and the river began to rise. | 傍晚雨從山上落下來，河水開始漲。
 Tao left: Shan, come in. There's soup. The beams won't mind being left alone. | 山爺，進來吧，有湯。樑不怕沒人陪。
 Shan right: I'll stay. A bridge shouldn't be alone on its worst night. | 我留著。橋最難熬的一晚，不該沒人陪。
 Dun left: I'll stay too. | 我也留著。
@@ -199,8 +199,8 @@ Shan right: You'll miss it. Everybody misses the thing they stepped over. | 你�
 narrator hide: Now, whenever anyone comes in, the doorstep rings. The Cat says it rings for him. | 如今誰一進門，門檻就會響。貓說那是為牠響的。
 
 stage 4
-backdrop 10
-narrator hide: The flood came in the night, brown and loud and full of branches. | 大水半夜到了，又黃又吼，夾著樹枝。
+backdrop 17
+narrator hide: The flood came at dusk, brown and loud and full of branches. | 大水傍晚到了，又黃又吼，夾著樹枝。
 Shan right: Lanterns! Everybody hold a lantern, so the water knows where the bridge is. | 燈籠！大家都提燈，讓水知道橋在哪裡。
 narrator dim: All of Bridge stood on the banks with lanterns. The river climbed the arches one by one. | 全石橋鎮的人提燈站在岸邊。河水一拱一拱往上爬。
 Wen left: The water is at the third mark. Fourth. I did not make a fifth mark. | 水到第三格了。第四格。我沒畫第五格。
@@ -214,7 +214,7 @@ Tao left: Dun! The goose! You're standing next to the goose! | 大墩！鵝！�
 Dun left: I know. I'll be frightened after. | 我知道。等一下再怕。
 narrator dim: The tree rolled, slid under the arch, and was gone downstream. The beams held. | 樹翻了個身，從拱下滑走，順流而去。木樑撐住了。
 Shan right: Ha! Listen to her! She bends, she doesn't break. I built her to bend. | 哈！聽聽她！她會彎，不會斷。我就是造她來彎的。
-backdrop 8
+backdrop 10
 narrator hide: By dawn the river had gone down, leaving the bridge standing in the mud, muddy and proud. | 天亮時水退了，橋滿身泥巴站在泥裡，神氣得很。
 Dou right: It stood. The whole town is alive, and so is my tofu shop. | 它撐住了。全鎮都沒事，我的豆腐坊也沒事。
 Shan right: Now we cut the new keystone, in no hurry. The bridge has earned a slow mend. | 現在慢慢鑿新的拱心石。這座橋值得慢慢修。
@@ -244,7 +244,7 @@ narrator hide: Shan went out into the yard, and nobody followed him for a while,
 
 stage 6
 backdrop 4
-narrator hide: A year later, one wet spring morning, a young man came up the street tapping stones. | 一年後的雨天春晨，一個年輕人敲著鋪石走上街來。
+narrator hide: A year later, one spring morning, a young man came up the Hearth's street tapping stones. | 一年後的一個春晨，一個年輕人敲著鋪石走上街來。
 Tao left: Dun, look. He taps like Shan. | 大墩你看，他敲得跟山爺一樣。
 Dun left: He has the chopsticks. In his pocket. With the little arches. | 他有那雙筷子，在口袋裡，頂上有小石拱。
 narrator dim: The young man stopped at the doorstep, and tapped it, and it rang. | 年輕人停在門檻前敲了一下，門檻響了。
