@@ -151,7 +151,7 @@ Mian right alone: Honey for stings. The bees owe you that much. | 被螫就抹�
 Dun left: It smells nice. | 很香。
 Cat right alone: He smells of bees. I shall sit at the other end of the room. | 他身上有蜜蜂味。我要坐到屋子另一頭去。
 Wen left: I have been stung as well. | 我也被螫了。
-Tao left: Where? | 哪裡？
+Tao left: Stung where? | 螫到哪裡？
 Wen left: Nowhere yet. But I can feel it coming. | 還沒有。但我感覺快了。
 Mian right alone: Nobody else gets stung today. I've had a word with them. | 今天不會再有人被螫了。我跟牠們說好了。
 Tao left: Stay and teach us how to talk to bees. | 留下來，教我們跟蜜蜂說話吧。
