@@ -19,7 +19,7 @@ Ruyi right: Of a cat that answers back. Come outside: the sky never lies, though
 backdrop 6
 narrator: On the hill behind the inn, everyone looked up. The sky was blue from end to end. | 大家到後山抬頭一看，天藍得一絲雲也沒有。
 Ruyi right: I see... a cloud. | 我看到……一朵雲。
-Wen left: Where? | 在哪？
+Wen left: Where? I see only blue. | 在哪？我只看到一片藍。
 Ruyi right: It is on its way. Clouds are shy; they always arrive after the forecast. | 它在路上了。雲很害羞，總等預報說完才來。
 Tao left: How often are you right about the weather, Ruyi? | 如意，妳報天氣準不準？
 Ruyi right: I have foretold rain every day for a year. By now the odds are wonderful. | 我天天說要下雨，說了一整年，快輪到我說中了。
@@ -111,7 +111,7 @@ narrator: Everyone looked up. The cloud had gone. The sky was blue, and very ple
 Ruyi right: Ah. The sky has changed its mind. | 啊。天改主意了。
 Tao left: Then it's a sunny lunch after all! | 那就是晴天午宴啦！
 Ruyi right: For now. I foresee a great storm this afternoon. Thunder, hail, perhaps a goose. | 暫時而已。午後有大風暴，雷、冰雹，也許還有鵝。
-Dun left: A goose? | 鵝？
+Dun left: A goose. Flying at me? | 鵝。朝我飛過來？
 Ruyi right: Flung by the wind. It happens in the almanac. | 被風颳來的。黃曆上有寫過。
 Dun left: I will sit inside. | 我坐裡面。
 Wen left: Shall we move the stools under the eaves, then? All forty? | 那要把板凳搬到簷下嗎？四十張全部？
@@ -124,7 +124,7 @@ Tao left: Then we feed the guests we have while we wait. | 那等的時候，先
 
 stage 2
 backdrop 2
-narrator hide: Next morning the sky over the inn was clear and gold. Ruyi sniffed it. | 隔天早上，客棧上空晴朗金黃。如意聞了聞。
+narrator hide: The next morning came up clear and gold. Ruyi sniffed the air at the kitchen door. | 隔天早上晴朗金黃。如意在廚房門口聞了聞。
 Ruyi right alone: Rain. Certainly rain. Before sundown. | 雨。一定下雨。太陽下山前。
 Wen left: There is not one cloud from here to Canal. | 從這裡到運河坊，一朵雲也沒有。
 Ruyi right: They are hiding behind the mountains, waiting for their cue. | 它們躲在山後，等著上場。
@@ -154,7 +154,7 @@ Wen left: I shall keep the accounts. An umbrella is twelve coins. Soup comes fre
 Ruyi right: Free? | 送？
 Tao left: Nobody leaves the Hearth without soup. | 來老灶房的人，沒有不喝湯就走的。
 narrator: Ruyi opened the umbrellas one by one along the door, bright as a row of flowers. | 如意在門口把傘一把把撐開，像一排花。
-Dun left: Pretty. | 好看。
+Dun left: The cranes are pretty. | 仙鶴畫得好看。
 Ruyi right: Now we wait for the rain. It will be here by... | 現在就等雨了。它會在……
 Wen left: Please do not name an hour. | 拜託別說時辰。
 Ruyi right: ...by the time we are ready. And we are ready. | ……在我們準備好的時候來。我們準備好了。
@@ -198,9 +198,9 @@ backdrop 4
 narrator hide: The storm did not come at two, nor at three. At four the sun came out harder. | 風暴兩點沒來，三點也沒來。四點，太陽更大了。
 Ruyi right alone: I don't understand. The goose was in the almanac. | 我不懂。黃曆上明明有鵝。
 Wen left: Page ninety-one: "Geese: see page ninety-two." I have read page ninety-two. | 第九十一頁：「鵝：見第九十二頁。」我看過了。
-Ruyi right: And? | 然後呢？
+Ruyi right: And? What does it say? | 上面寫什麼？
 Wen left: It is a recipe for goose. | 是烤鵝的做法。
-Dun left: Good. | 很好。
+Dun left: Good. Roast it. | 好。烤了牠。
 Ruyi right: Wrong again. A whole street under the eaves on the sunniest day of the year. | 又錯了。整條街在一年最晴的一天躲在屋簷下。
 Tao left: Look at them, though. | 可是妳看看他們。
 narrator: Under the eaves the neighbours sat shoulder to shoulder, passing bowls and laughing. | 簷下的街坊肩挨著肩，傳著碗，笑個不停。

@@ -30,7 +30,7 @@ Mian right: Mine. Dun's hand would be a hive by itself. | 我的。大墩的手�
 narrator: Dun sawed and hammered all morning. The bees hummed along. | 大墩鋸了一早上，敲了一早上。蜜蜂在一旁伴奏。
 Tao left: They're humming in time with the hammer. | 牠們跟著鎚子打拍子。
 Mian right: They approve. Mostly. One of them is a critic. | 牠們滿意，大致上。有一隻很挑剔。
-Dun left: Done. | 好了。
+Dun left: Done. No nails out. | 做好了。釘子都沒露。
 Mian right: It's beautiful. It even smells of pine. Now up it goes, next to the chimney. | 真漂亮，還有松木香。現在搬上去，放在煙囪旁。
 Tao left: Up we go, then. Mind the critic. | 那就上去吧。小心那個挑剔的。
 reply B
@@ -112,7 +112,7 @@ stage 3
 backdrop 4
 narrator hide: The queen walked into the hive. Forty thousand bees poured in after her like water. | 女王走進蜂箱，四萬隻蜜蜂像流水一樣跟了進去。
 Mian right alone: She likes it. She really likes it! | 她喜歡。她真的喜歡！
-Tao left: How can you tell? | 妳怎麼知道？
+Tao left: How can you tell? They all look the same to me. | 妳怎麼看得出來？牠們在我眼裡都一樣。
 Mian right: Listen. Hear that low note? That's a happy hive. | 你聽，那個低低的聲音。那是快樂的蜂巢。
 Dun left: Like a purr. | 像在打呼嚕。
 Cat right alone: It is nothing like a purr. | 一點都不像呼嚕。

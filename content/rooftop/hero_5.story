@@ -35,7 +35,7 @@ Wen left: You carry an anvil? Up the hill? | 妳扛著鐵砧？上山？
 Tie right: Anvil under one arm, hammer under the other. Like a hen with one chick. | 一手夾鐵砧，一手夾鎚子，像母雞帶小雞。
 Dun left: Strong. | 真有力。
 Tie right: You too, big fellow. You'll work the bellows. | 你也是，大個子。你來拉風箱。
-Tao left: And me? | 那我呢？
+Tao left: And what's my job? | 那我負責什麼？
 Tie right: You cook lunch while we forge. Smiths eat like furnaces. | 我們打鐵，妳做午飯。打鐵的吃起來像火爐。
 reply B
 Tie right: The old one, then. Good. I hate throwing iron away. | 那就救老鍋。好。我最討厭丟鐵。
@@ -169,7 +169,7 @@ Yun right: ...It's got a new note. Higher. | ……聲音變了。高一點。
 Tie right alone: Is that bad? | 不好嗎？
 Yun right alone: It sounds like it's laughing. It never laughed before. | 聽起來像在笑。它以前從不笑。
 Wen left: Perhaps it is relieved. In its place, I would be. | 也許它鬆了一口氣。換作是我也會。
-Dun left: Me too. | 我也是。
+Dun left: It looks happier. | 它看起來開心多了。
 Tie right alone: That patch will hold twenty years. After that, send for my apprentice. | 這塊補丁能撐二十年。之後，找我徒弟來。
 Tao left: You haven't got an apprentice. | 妳沒有徒弟啊。
 Tie right: In twenty years I will. I'm an optimist. A loud one. | 二十年後就有了。我很樂觀，大聲地樂觀。
