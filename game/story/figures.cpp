@@ -52,7 +52,9 @@ void StoryFigures::showSpeaker(const StoryStep& step, int figure) {
 
     SetPeopleNodeShow(speaker, figure);
     speaker.present = true;
-    speaker.enter(step.entrance == Entrance::Facing ? speaker.slidesIn : step.entrance != Entrance::Stays);
+    const bool once = step.entrance == Entrance::Facing ||
+                      (aloneOnRightSlidesOnce_ && step.entrance == Entrance::Alone && step.side == StageSide::Right);
+    speaker.enter(once ? speaker.slidesIn : step.entrance != Entrance::Stays);
     speaker.light(true);
 
     if (step.entrance == Entrance::Facing) {

@@ -284,6 +284,7 @@ const Screen kScreens[] = {
     {"SceneClothing", [] { return wardrobeAnd({}); }, press("Btn_Break_Red.png"), homeAnswers},
     {"SceneHouseTop", [] { return rooftopAnd({}); }, press("Btn_Break_Red.png"), homeAnswers},
     {"UI_Layer_Top_Monthly", [] { return rooftopAnd({"Btn_Top_Monthly"}); }, press("Btn_Clear.png"), rooftopAnswers},
+    {"UI_Layer_Top_Event", [] { return rooftopAnd({"Btn_Top_Id_2"}); }, press("Btn_Clear.png"), rooftopAnswers},
     {"UI_Layer_HouseTopHelp", [] { return rooftopAnd({"Btn_Break_Help.png"}); }, press("Name_True"),
      [](Driver& game) { return game.press("Btn_Top_Monthly").wait(1).hasLayer("UI_Layer_Top_Monthly"); }},
     {"UI_Layer_Top_Swop", [] { return rooftopAnd({"Btn_Top_Id_0"}); }, press("Btn_Clear.png"), rooftopAnswers},
