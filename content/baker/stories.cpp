@@ -9,6 +9,7 @@
 #include <span>
 
 #include "game/story/activity_tables.h"
+#include "game/story/scene_thing_data.h"
 
 namespace baker {
 namespace {
@@ -42,6 +43,23 @@ struct Story {
 int indexOf(std::span<const std::string_view> choices, std::string_view word) {
     const auto found = std::ranges::find(choices, word);
     return found == choices.end() ? -1 : static_cast<int>(found - choices.begin());
+}
+
+// `backdrop SCENE`, `backdrop goods N` or `backdrop SCENE goods N`: the scene and the goods, 0 for none.
+std::array<int, 2> backdropOf(const Line& line, const std::vector<std::string>& word) {
+    const bool hasScene = word.size() == 2 || word.size() == 4;
+    const bool hasGoods = (word.size() == 3 || word.size() == 4) && word[word.size() - 2] == "goods";
+    if (word.size() != 2 && !hasGoods) line.fail("expected: backdrop [SCENE] [goods NUMBER]");
+    const int scene = hasScene ? line.integer(word[1]) : 0, goods = hasGoods ? line.integer(word.back()) : 0;
+    if ((hasScene && scene < 1) || (hasGoods && goods < 1)) line.fail("scenes and goods are numbered from 1");
+    return {scene, goods};
+}
+
+// What a file tells, by its first word after the cast.
+std::string headerOf(const Source& source) {
+    const auto header =
+        std::ranges::find_if(source.lines, [](const Line& line) { return words(line.text)[0] != "person"; });
+    return header == source.lines.end() ? "" : words(header->text)[0];
 }
 
 template <size_t Width>
@@ -84,6 +102,8 @@ public:
                 addStep(line);
             }
         }
+        story_ = nullptr;
+        chapter_ = nullptr;
     }
 
     void plan(Plan& plan) const {
@@ -192,12 +212,8 @@ private:
             place = {line.real(word[word.size() - 4]), line.real(word[word.size() - 3]), line.real(word.back())};
             word.resize(word.size() - 5);
         }
-        const bool hasScene = word.size() == 2 || word.size() == 4;
-        const bool hasGoods = (word.size() == 3 || word.size() == 4) && word[word.size() - 2] == "goods";
-        if (word.size() != 2 && !hasGoods) line.fail("expected: backdrop [SCENE] [goods NUMBER]");
-        const int scene = hasScene ? line.integer(word[1]) : 0, goods = hasGoods ? line.integer(word.back()) : 0;
-        if ((hasScene && scene < 1) || (hasGoods && goods < 1)) line.fail("scenes and goods are numbered from 1");
-        if (story_->event && hasGoods && !ActivityStory::sceneHoldsGoods(scene)) line.fail("goods stand in 5, 7 or 9");
+        const auto [scene, goods] = backdropOf(line, word);
+        if (story_->event && goods > 0 && !ActivityStory::sceneHoldsGoods(scene)) line.fail("goods stand in 5, 7 or 9");
 
         const int step = static_cast<int>(chapter_->steps.size());
         auto& backdrops = chapter_->backdrops;
@@ -318,11 +334,7 @@ class RooftopStories {
 public:
     RooftopStories(Scripts& scripts, Dictionaries& dictionaries) : scripts_(scripts), dictionaries_(dictionaries) {}
 
-    static bool tells(const Source& source) {
-        const auto header =
-            std::ranges::find_if(source.lines, [](const Line& line) { return words(line.text)[0] != "person"; });
-        return header != source.lines.end() && words(header->text)[0] == "rooftop";
-    }
+    static bool tells(const Source& source) { return headerOf(source) == "rooftop"; }
 
     void read(const Source& source, Plan& plan) {
         story_ = nullptr;
@@ -483,15 +495,202 @@ private:
     RooftopStory* story_ = nullptr;
 };
 
+// The event heroes' stories: a file a hero, telling all seven stages. Each stage has a main line; the first three
+// end with a question whose two replies follow as branches of their own, and keep the main line's backdrop.
+
+namespace Thing = Scene_Thing_Data;
+
+constexpr std::string_view kBranchNames[] = {"main line", "reply A", "reply B"};
+
+struct HeroBranch {
+    Line line;
+    std::vector<std::array<int, 4>> steps;
+    std::vector<std::array<int, 3>> backdrops;  // first step, scene, goods
+    std::map<int, int> sideOfSpeaker;
+};
+
+struct HeroStage {
+    Line line;
+    std::map<Thing::Branch, HeroBranch> branches;
+    int options = 0;
+};
+
+class HeroStories {
+public:
+    HeroStories(Scripts& scripts, Dictionaries& dictionaries) : scripts_(scripts), dictionaries_(dictionaries) {}
+
+    static bool tells(const Source& source) { return headerOf(source) == "hero"; }
+
+    void read(const Source& source, Plan& plan) {
+        hero_ = -1;
+        stages_.clear();
+        stage_ = nullptr;
+        branch_ = nullptr;
+        for (const Line& line : source.lines) {
+            const std::vector<std::string> word = words(line.text);
+            if (word[0] == "person") continue;
+            if (word[0] == "hero" && word.size() == 2) {
+                beginHero(line, line.integer(word[1]));
+            } else if (hero_ < 0) {
+                line.fail("expected 'hero N' first");
+            } else if (word[0] == "stage" && word.size() == 2) {
+                beginStage(line, line.integer(word[1]));
+            } else if (!stage_) {
+                line.fail("expected 'stage N' first");
+            } else if (word[0] == "reply") {
+                beginReply(line, word);
+            } else if (word[0] == "A:" || word[0] == "B:" || word[0] == "A" || word[0] == "B") {
+                addOption(line);
+            } else if (word[0] == "backdrop") {
+                addBackdrop(line, word);
+            } else {
+                addStep(line);
+            }
+        }
+        plan.addBytes(fmt::format("DataCsv/Story/Thing_{}.json", hero_), *file_, finish());
+    }
+
+private:
+    std::string dictionary() const { return fmt::format("Thing_ID_{}", hero_); }
+
+    void beginHero(const Line& line, int hero) {
+        if (hero_ >= 0) line.fail("a file tells one hero");
+        if (hero < 0 || hero >= Thing::kHeroes) line.fail("heroes are numbered 0 to 5");
+        if (const auto told = heroes_.try_emplace(hero, line); !told.second)
+            line.fail("this hero is already told at " + told.first->second.place());
+        hero_ = hero;
+        file_ = line;
+    }
+
+    void beginStage(const Line& line, int number) {
+        if (number < 0 || number >= Thing::kStages) line.fail("stages are 0 to 6");
+        const auto [stage, isNew] = stages_.try_emplace(number, HeroStage{.line = line});
+        if (!isNew) line.fail("this stage is already told at " + stage->second.line.place());
+        stageNumber_ = number;
+        stage_ = &stage->second;
+        begin(Thing::Branch::Main, line);
+    }
+
+    void beginReply(const Line& line, const std::vector<std::string>& word) {
+        if (word.size() != 2 || (word[1] != "A" && word[1] != "B")) line.fail("expected: reply A or reply B");
+        if (!Thing::asks(stageNumber_)) line.fail("an ending asks nothing, so has no replies");
+        const Thing::Branch reply = word[1] == "A" ? Thing::Branch::A : Thing::Branch::B;
+        if (stage_->branches.contains(reply)) line.fail("this reply is already told");
+        begin(reply, line);
+    }
+
+    // A reply goes on from the main line, with everybody standing where they stood.
+    void begin(Thing::Branch branch, const Line& line) {
+        HeroBranch next{.line = line};
+        if (branch != Thing::Branch::Main) next.sideOfSpeaker = stage_->branches.at(Thing::Branch::Main).sideOfSpeaker;
+        branchName_ = branch;
+        branch_ = &stage_->branches.emplace(branch, std::move(next)).first->second;
+    }
+
+    void addOption(const Line& line) {
+        const size_t colon = line.text.find(':');
+        const std::vector<std::string> texts = split(line.text.substr(colon + 1), '|');
+        if (colon != 1 || texts.size() != 2) line.fail("expected: A: English | Chinese");
+        if (!Thing::asks(stageNumber_)) line.fail("an ending asks nothing");
+        if (branchName_ != Thing::Branch::Main) line.fail("the options come before the replies");
+        const int option = line.text[0] == 'A' ? 0 : 1;
+        if (stage_->options & (1 << option)) line.fail("this option is given twice");
+        if (texts[0].size() > kLongestOption || characters(texts[1]) > kLongestChineseOption) {
+            line.fail("an option has at most 24 letters in English and 10 characters in Chinese");
+        }
+        stage_->options |= 1 << option;
+        dictionaries_.add(line, dictionary(), fmt::format("Selete_Stage_{}_Name_{}", stageNumber_, option), texts[0],
+                          texts[1]);
+    }
+
+    void addBackdrop(const Line& line, const std::vector<std::string>& word) {
+        const auto [scene, goods] = backdropOf(line, word);
+        if (goods > 0 && scene != 0 && scene != 5) line.fail("goods stand alone or in scene 5");
+        const int step = static_cast<int>(branch_->steps.size());
+        if (step == 0 && branchName_ != Thing::Branch::Main) line.fail("a reply keeps the backdrop of its main line");
+        auto& backdrops = branch_->backdrops;
+        if (!backdrops.empty() && backdrops.back()[0] == step) line.fail("two backdrops for one step");
+        if (std::ssize(backdrops) == Thing::kMostBackdrops) line.fail("a branch has at most 5 backdrops");
+        backdrops.push_back({step, scene, goods});
+    }
+
+    void addStep(const Line& line) {
+        const size_t colon = line.text.find(':');
+        if (colon == line.text.npos || colon == 0) line.fail("expected: SPEAKER [directions]: text");
+        if (branch_->backdrops.empty() && branchName_ == Thing::Branch::Main)
+            line.fail("a stage opens with a backdrop");
+        const std::vector<std::string> texts = split(line.text.substr(colon + 1), '|');
+        if (texts.size() != 2) line.fail("expected: English | Chinese");
+        const std::array<int, 4> step =
+            scripts_.stepOf(line, words(line.text.substr(0, colon)), branch_->sideOfSpeaker);
+        if (step[2] > 3) line.fail("a hero's story places its speakers left, right or alone");
+
+        const size_t number = branch_->steps.size();
+        const std::string key = branchName_ == Thing::Branch::Main
+                                    ? fmt::format("Thing_Info_{}_Step_{}", stageNumber_, number)
+                                    : fmt::format("SeleteInfo_{}_{}_Step_{}", stageNumber_,
+                                                  branchName_ == Thing::Branch::A ? 'A' : 'B', number);
+        dictionaries_.add(line, dictionary(), key, texts[0], texts[1]);
+        branch_->steps.push_back(step);
+    }
+
+    // Five backdrop rows a branch; the unused ones begin at step -1, which is never shown.
+    static std::string branchJson(const HeroBranch& branch) {
+        std::vector<std::array<int, 3>> backdrops = branch.backdrops;
+        backdrops.resize(Thing::kMostBackdrops, {-1, 0, 0});
+        return fmt::format(R"({{"backdrops":{},"steps":{}}})", jsonRows(backdrops), jsonRows(branch.steps));
+    }
+
+    // A file is whole: every stage, every branch at its length, and both options where a stage asks.
+    std::string finish() const {
+        std::vector<std::string> stages;
+        for (int number = 0; number < Thing::kStages; ++number) {
+            if (!stages_.contains(number)) file_->fail(fmt::format("stage {} is missing", number));
+            const HeroStage& stage = stages_.at(number);
+            std::vector<std::string> branches;
+            for (const Thing::Branch branch : {Thing::Branch::Main, Thing::Branch::A, Thing::Branch::B}) {
+                const int last = Thing::lastStep(hero_, number, branch);
+                if (last < 0) continue;
+                const std::string_view name = kBranchNames[static_cast<int>(branch)];
+                if (!stage.branches.contains(branch)) stage.line.fail(fmt::format("the stage's {} is missing", name));
+                const HeroBranch& told = stage.branches.at(branch);
+                if (std::ssize(told.steps) != last + 1) {
+                    told.line.fail(fmt::format("the {} has {} lines, not {}", name, told.steps.size(), last + 1));
+                }
+                if (!told.backdrops.empty() && told.backdrops.back()[0] == last + 1) {
+                    told.line.fail("no line follows the last backdrop");
+                }
+                branches.push_back(branchJson(told));
+            }
+            if (Thing::asks(number) && stage.options != 3) stage.line.fail("the stage needs an A: and a B: option");
+            stages.push_back(fmt::format("[{}]", fmt::join(branches, ",")));
+        }
+        return fmt::format("{{\"stages\":[\n{}\n]}}\n", fmt::join(stages, ",\n"));
+    }
+
+    Scripts& scripts_;
+    Dictionaries& dictionaries_;
+    std::map<int, Line> heroes_;
+    std::optional<Line> file_;
+    int hero_ = -1, stageNumber_ = 0;
+    std::map<int, HeroStage> stages_;
+    HeroStage* stage_ = nullptr;
+    HeroBranch* branch_ = nullptr;
+    Thing::Branch branchName_ = Thing::Branch::Main;
+};
+
 }  // namespace
 
 void planStories(const Sources& sources, Dictionaries& dictionaries, Plan& plan) {
     const std::vector<Source> files = sources.withExtension(".story");
     Scripts scripts(dictionaries);
     RooftopStories rooftop(scripts, dictionaries);
+    HeroStories heroes(scripts, dictionaries);
     for (const Source& file : files) scripts.readDeclarations(file);
     for (const Source& file : files) {
-        if (RooftopStories::tells(file)) {
+        if (HeroStories::tells(file)) {
+            heroes.read(file, plan);
+        } else if (RooftopStories::tells(file)) {
             rooftop.read(file, plan);
         } else {
             scripts.readChapters(file);

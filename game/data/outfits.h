@@ -19,6 +19,8 @@ inline constexpr Grid<int, kHeroes, kHeroOutfits> HeroClothValue{{{0, 5, 20}, {0
 
 // The figure of each outfit, three to a hero, in "GameAction/StoryHero/Hero_%02d_Node.csb".
 inline constexpr std::array HeroClothList{1, 43, 63, 3, 48, 60, 2, 55, 0};
+inline constexpr std::array<int, kHeroes> HeroClothSum{3, 3, 2};  // the outfits each hero has
+inline constexpr int heroFigure(int hero, int outfit) { return HeroClothList[hero * 3 + outfit]; }
 
 // The activity money that each chapter of the clothing event pays.
 inline constexpr std::array ActStoryMoney{40, 80, 120, 160, 320};

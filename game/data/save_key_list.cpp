@@ -145,6 +145,9 @@ const std::vector<Listed>& everyKey() {
         ints(kPuzzleShownAtHome, kIdOrNone),
         ints(kCollectible, kAmount, kRestaurants),
         ints(kCollectibleProgress, kAmount, kRestaurants),
+        // The rooftop's event heroes.
+        bools(kEventHeroStageOpen, below(6), below(7)),
+        ints(kEventHeroReward, {0, 2}, below(6), Indices(3, 6)),
         // Collections.
         ints(kDecoChoice, kIdOrNone, below(kDecoKinds)),
         bools(kDecoOwned, below(kDecoKinds), below(kDecoItems)),

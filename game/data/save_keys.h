@@ -153,6 +153,10 @@ inline constexpr Int<> kPuzzleShownAtHome{"Int_GhostCity_Save_Id"};
 inline constexpr Int<1> kCollectible{"Int_Collect_%d"};               // restaurant
 inline constexpr Int<1> kCollectibleProgress{"Int_Collect_%d_Plan"};  // restaurant
 
+// The rooftop's event heroes: how far each one's story has come, and the rewards of its endings.
+inline constexpr Bool<2> kEventHeroStageOpen{"Bool_Event_%d_Stage_%d"};  // event, stage
+inline constexpr Int<2> kEventHeroReward{"Int_Event_%d_Baby_%d"};        // event, stage 3 to 6: 1 earned, 2 collected
+
 // Collections.
 inline constexpr Int<1> kDecoChoice{"Int_Deco_Kind_%d_Save_Id"};
 inline constexpr Bool<2> kDecoOwned{"Bool_Deco_Kind_%d_Index_%d"};  // kind, item

@@ -40,13 +40,17 @@ void DialoguePlayer::tellSkippably(std::optional<StoryChapter> chapter) {
 }
 
 void DialoguePlayer::addSkipButton() {
+    addCornerButton("PublicRes/Btn_Break_Skip.png", [this] { end(); });
+}
+
+void DialoguePlayer::addCornerButton(const std::string& picture, std::function<void()> pressed) {
     const Point corner{visibleSize().width - 100, screenCentre().y + 290};
-    onTap(AddGeneralButton("PublicRes/Btn_Break_Skip.png", this, kSkipZ, corner, 0.8), [this] { end(); },
+    onTap(AddGeneralButton(picture, this, kSkipZ, corner, 0.8), std::move(pressed),
           {.press = Press::Shrink, .once = true});
 }
 
 bool DialoguePlayer::touchBegan(const Touch&) {
-    if (state_ == State::Typing) {
+    if (state_ == State::Typing && completesLines_) {
         box_->completeLine();
         state_ = State::Waiting;
         readyAfter(kPauseAfterCompleting);

@@ -3,6 +3,9 @@
 // last one, and may dress the figures and give them voices.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "story/dialogue_box.h"
 #include "story/figures.h"
 #include "story/script.h"
@@ -18,6 +21,8 @@ protected:
 
     void tell(StoryChapter chapter);
     void addSkipButton();
+    // The button in the corner, which may do other than skip.
+    void addCornerButton(const std::string& picture, std::function<void()> pressed);
     void tellSkippably(std::optional<StoryChapter> chapter);  // a chapter that the pack lacks ends at once
     void end();                                               // once only; nothing is shown or heard after it
 
@@ -38,7 +43,9 @@ protected:
     void goOn(int step) { NextStepFunc(step); }
     Node* content() const { return content_; }
     void dimFigures() { figures_.showOnlookers(Onlookers::Dimmed); }
+    StoryFigures& figures() { return figures_; }
     double pauseAfterTyping_ = 0;  // before a typed line takes the next touch
+    bool completesLines_ = true;   // a touch while a line is typed completes it
 
 private:
     enum class State { Waiting, Typing, Ready, Ended };

@@ -12,18 +12,14 @@ constexpr int kFigureZ = 11;
 constexpr float kFloorY = -15;
 constexpr double kSlideSeconds = 0.25;
 
-constexpr int kFiguresPerHero = 3;
-constexpr std::array<int, kHeroes> kLastOutfit{2, 2, 1};
-
 }  // namespace
 
 int dressedFigure(int person) {
-    using MainHeroClothInfoData::HeroClothList;
+    using namespace MainHeroClothInfoData;
     for (int hero = 0; hero < kHeroes; ++hero) {
-        const int first = hero * kFiguresPerHero;
-        if (HeroClothList[first] != person) continue;
-        return HeroClothList[first +
-                             GameControl::GetIntWithin(SaveKey::kHeroOutfitShown, {0, kLastOutfit[hero]}, hero)];
+        if (heroFigure(hero, 0) != person) continue;
+        return heroFigure(hero,
+                          GameControl::GetIntWithin(SaveKey::kHeroOutfitShown, {0, HeroClothSum[hero] - 1}, hero));
     }
     return person;
 }
@@ -56,7 +52,9 @@ void StoryFigures::showSpeaker(const StoryStep& step, int figure) {
 
     SetPeopleNodeShow(speaker, figure);
     speaker.present = true;
-    speaker.enter(step.entrance == Entrance::Facing ? speaker.slidesIn : step.entrance != Entrance::Stays);
+    const bool once = step.entrance == Entrance::Facing ||
+                      (aloneOnRightSlidesOnce_ && step.entrance == Entrance::Alone && step.side == StageSide::Right);
+    speaker.enter(once ? speaker.slidesIn : step.entrance != Entrance::Stays);
     speaker.light(true);
 
     if (step.entrance == Entrance::Facing) {

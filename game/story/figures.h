@@ -14,6 +14,8 @@ public:
     void showSpeaker(const StoryStep& step, int figure);
     void showOnlookers(Onlookers onlookers);
     void clear();  // for a new backdrop: nobody returns before speaking again
+    // A speaker alone on the right slides in only the first time, as one facing another does.
+    void slideInAloneOnRightOnce() { aloneOnRightSlidesOnce_ = true; }
 
 private:
     struct Place {
@@ -34,4 +36,5 @@ private:
     Handle<Node> content_;
     Place left_{.wingX = -250, .standX = 339, .facing = 1};
     Place right_{.wingX = 1808, .standX = 1222, .facing = -1};
+    bool aloneOnRightSlidesOnce_ = false;
 };

@@ -108,6 +108,24 @@ std::optional<StoryChapter> readActivityChapter(int activity, int chapter) {
     return result;
 }
 
+// Goods stand alone or in the cellar, all at one place; a row from step -1 on is an empty one.
+std::optional<StoryChapter> readHeroBranch(int hero, int stage, Scene_Thing_Data::Branch branch) {
+    const int last = Scene_Thing_Data::lastStep(hero, stage, branch);
+    const auto document = last < 0 ? std::nullopt : documentOf(engine::fill("DataCsv/Story/Thing_%d.json", hero));
+    if (!document) return std::nullopt;
+
+    const std::string path = engine::fill("/stages/%d/%d", stage, static_cast<int>(branch));
+    StoryChapter result;
+    for (const auto& row : rowsAt<4>(*document, path + "/steps")) result.steps.push_back(stepOf(row));
+    for (const auto& [step, scene, goods] : rowsAt<3>(*document, path + "/backdrops")) {
+        if (step >= 0) result.backdrops.push_back({step, scene, scene == 0 || scene == kCellarScene ? goods : 0});
+    }
+    const bool opens =
+        branch != Scene_Thing_Data::Branch::Main || (!result.backdrops.empty() && result.backdrops[0].step == 0);
+    if (std::ssize(result.steps) != last + 1 || !opens) return std::nullopt;
+    return result;
+}
+
 // One stranger speaks before being introduced.
 bool GetPeopleBoxNameShow(int story, int chapter, int step) {
     return story != 29 || chapter != 2 || (step != 9 && step != 11 && step != 13 && step < 17);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/geometry.h"
+#include "story/scene_thing_data.h"
 
 inline constexpr int kNarrator = 0;
 
@@ -57,5 +58,7 @@ std::optional<StoryChapter> readChapter(int story, int chapter);
 bool GetPeopleBoxNameShow(int story, int chapter, int step);
 // A chapter of a timed event's story; nothing unless the pack tells it whole.
 std::optional<StoryChapter> readActivityChapter(int activity, int chapter);
+// A branch of a stage of an event hero's story; nothing unless the pack tells it at its fixed length.
+std::optional<StoryChapter> readHeroBranch(int hero, int stage, Scene_Thing_Data::Branch branch);
 
 }  // namespace SceneStoryData

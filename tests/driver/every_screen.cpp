@@ -136,8 +136,9 @@ bool shrineAnswers(Driver& game) {
 }
 
 // The rooftop by day, with tonight's story told.
-Driver rooftopAnd(std::vector<std::string_view> buttons) {
-    auto game = homeAnd("Btn_Info_Id_5", {{"Bool_Clear_Home_Func_5", true}, {"Bool_House_Top_Story", false}});
+Driver rooftopAnd(std::vector<std::string_view> buttons, std::vector<SavedValue> save = {}) {
+    save.insert(save.end(), {{"Bool_Clear_Home_Func_5", true}, {"Bool_House_Top_Story", false}});
+    auto game = homeAnd("Btn_Info_Id_5", std::move(save));
     for (const std::string_view button : buttons) game.press(button).wait(1.5);
     return game;
 }
@@ -269,8 +270,16 @@ const ScreenVisit kScreens[] = {
     {"SceneClothing", [] { return wardrobeAnd({}); }, press("Btn_Break_Red.png"), homeAnswers},
     {"SceneHouseTop", [] { return rooftopAnd({}); }, press("Btn_Break_Red.png"), homeAnswers},
     {"UI_Layer_Top_Monthly", [] { return rooftopAnd({"Btn_Top_Monthly"}); }, press("Btn_Clear.png"), rooftopAnswers},
+    {"UI_Layer_Top_Event", [] { return rooftopAnd({"Btn_Top_Id_2"}); }, press("Btn_Clear.png"), rooftopAnswers},
     {"UI_Layer_HouseTopHelp", [] { return rooftopAnd({"Btn_Break_Help.png"}); }, press("Name_True"),
      [](Driver& game) { return game.press("Btn_Top_Monthly").wait(1).hasLayer("UI_Layer_Top_Monthly"); }},
+    {"UI_Layer_Top_Swop", [] { return rooftopAnd({"Btn_Top_Id_0"}); }, press("Btn_Clear.png"), rooftopAnswers},
+    {"UI_Layer_Top_Trim",
+     [] {
+         return rooftopAnd({"Btn_Top_Id_1"}, {{"Int_Game_Scene_Id", 4}});
+     },
+     press("Btn_Clear.png"), rooftopAnswers},
+    {"UI_Layer_Top_Cloth", [] { return rooftopAnd({"Btn_Top_Id_3"}); }, press("Btn_Clear.png"), rooftopAnswers},
     {"SceneClothingAddInfo", [] { return wardrobeAnd({"Btn_Break_Add.png"}); }, press("Btn_Clear.png"),
      wardrobeAnswers},
     {"ClothingAddInfoLayer",

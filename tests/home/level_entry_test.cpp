@@ -63,15 +63,8 @@ TEST(LevelEntry, EachSituationHasItsWordsAndItsButtonInBothLanguages) {
 class DamagedPack {
 public:
     DamagedPack(std::string_view table, std::optional<std::string_view> contents) {
-        namespace fs = std::filesystem;
-        for (const auto& entry : fs::recursive_directory_iterator(packFolder())) {
-            const fs::path copy = folder.path() / fs::relative(entry.path(), packFolder());
-            std::error_code linked;
-            if (entry.is_directory()) fs::create_directories(copy);
-            if (entry.is_regular_file()) fs::create_hard_link(entry.path(), copy, linked);
-            if (linked) fs::copy_file(entry.path(), copy);
-        }
-        fs::remove(folder.path() / table);
+        linkPack(folder.path());
+        std::filesystem::remove(folder.path() / table);
         if (contents) folder.write(table, *contents);
     }
     const std::filesystem::path& path() const { return folder.path(); }

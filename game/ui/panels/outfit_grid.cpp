@@ -23,16 +23,23 @@ float previewX(int kind, int outfit) {
 
 }  // namespace
 
+Button* addLockableCell(Node* parent, std::string_view cellPicture, const std::string& picture, Point position,
+                        bool locked, Scale scale) {
+    Button* cell = AddGeneralButton(cellPicture, parent, 2, position, scale);
+    CreateSprite(picture, cell, 1, cell->size().centre())->setTag(kPictureTag);
+    showOutfitLocked(cell, locked);
+    return cell;
+}
+
 Button* addOutfitCell(Node* parent, int kind, int outfit, Point position, Scale scale) {
-    Button* cell = AddGeneralButton("SceneHome/UI_Scene_Cloth/Goods_Node.png", parent, 2, position, scale);
+    Button* cell = addLockableCell(parent, "SceneHome/UI_Scene_Cloth/Goods_Node.png",
+                                   fill("SceneHome/UI_Scene_Cloth/ClothHero/Hero_%d_Cloth_%d.png", kind, outfit),
+                                   position, DataSceneInfo.GuestClothState[kind][outfit] == OutfitState::Locked, scale);
     const Point middle = cell->size().centre();
-    CreateSprite(fill("SceneHome/UI_Scene_Cloth/ClothHero/Hero_%d_Cloth_%d.png", kind, outfit), cell, 1, middle)
-        ->setTag(kPictureTag);
     Sprite* worn = CreateSprite("PublicRes/Label_Node.png", cell, 4, {middle.x, 22});
     worn->setTag(kWornTag);
     addLabel(worn, mainText("Name_ComeOn"), worn->size().centre(), {.size = 20, .fit = {worn->size().width - 8, 0}});
     worn->hide();
-    showOutfitLocked(cell, DataSceneInfo.GuestClothState[kind][outfit] == OutfitState::Locked);
     showOutfitWorn(cell, DataSceneInfo.GuestClothState[kind][outfit] == OutfitState::Worn);
     return cell;
 }
@@ -70,8 +77,21 @@ void playOutfitPreview(Node* holder, int kind, int outfit, const PreviewLook& lo
                                 delay(seconds + look.pause))));
 }
 
-OutfitGrid::OutfitGrid(Node* parent, Point position, Node* preview, std::function<void(int)> chosen)
-    : view_(CreateScrollViewZoder(parent, kContentZ, ScrollAxis::Vertical, kGridView, kGridView, position)),
+OutfitShelf guestShelf() {
+    return {
+        .axis = ScrollAxis::Vertical,
+        .view = kGridView,
+        .frame = "SceneHome/UI_Scene_Cloth/Goods_Node_Top.png",
+        .tapSound = Sound::TakeFood,
+        .count = [](int kind) { return DataGuestCloth::GuestClothSum[kind]; },
+        .place = cellPlace,
+        .cell = [](Node* content, int kind, int outfit, Point at) { return addOutfitCell(content, kind, outfit, at); },
+        .preview = [](Node* preview, int kind, int outfit) { playOutfitPreview(preview, kind, outfit); }};
+}
+
+OutfitGrid::OutfitGrid(Node* parent, Point position, Node* preview, std::function<void(int)> chosen, OutfitShelf shelf)
+    : shelf_(std::move(shelf)),
+      view_(CreateScrollViewZoder(parent, kContentZ, shelf_.axis, shelf_.view, shelf_.view, position)),
       preview_(preview),
       chosen_callback_(std::move(chosen)) {}
 
@@ -81,27 +101,29 @@ void OutfitGrid::showKind(int kind) {
     cells_.clear();
     kind_ = kind;
     chosen_ = kNoIndex;
-    const int count = DataGuestCloth::GuestClothSum[kind];
+    const int count = shelf_.count(kind);
     for (int outfit = 0; outfit < count; ++outfit) {
-        Button* cell = addOutfitCell(content, kind, outfit, cellPlace(outfit));
-        onTap(cell, [this, outfit] { choose(outfit); }, {.press = Press::Shrink, .sound = Sound::TakeFood});
+        Button* cell = shelf_.cell(content, kind, outfit, shelf_.place(outfit));
+        onTap(cell, [this, outfit] { choose(outfit); }, {.press = Press::Shrink, .sound = shelf_.tapSound});
         cells_.emplace_back(cell);
     }
-    frame_ = CreateSprite("SceneHome/UI_Scene_Cloth/Goods_Node_Top.png", content, 5, cellPlace(0));
+    frame_ = CreateSprite(shelf_.frame, content, 5, shelf_.place(0));
     frame_->hide();
 }
 
 void OutfitGrid::choose(int outfit) {
     if (outfit == chosen_ || outfit < 0 || outfit >= std::ssize(cells_)) return;
     chosen_ = outfit;
-    frame_->setPosition(cellPlace(outfit));
+    frame_->setPosition(shelf_.place(outfit));
     frame_->show();
-    playOutfitPreview(preview_, kind_, outfit);
+    if (preview_) shelf_.preview(preview_, kind_, outfit);
     if (chosen_callback_) chosen_callback_(outfit);
 }
 
 Button* OutfitGrid::cell(int outfit) const {
     return 0 <= outfit && outfit < std::ssize(cells_) ? cells_[outfit].get() : nullptr;
 }
+
+Node* OutfitGrid::content() const { return view_->content(); }
 
 void OutfitGrid::setVisible(bool visible) { view_->setVisible(visible); }
