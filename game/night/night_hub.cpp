@@ -10,7 +10,9 @@
 #include "home/lists/dish_catalogue.h"
 #include "home/no_vitality.h"
 #include "home/status_bar.h"
+#include "night/collection_book.h"
 #include "night/night_entry.h"
+#include "night/puzzle_pieces.h"
 #include "rooftop/scene_house_top.h"
 #include "ui/screens.h"
 #include "ui/toolkit.h"
@@ -39,6 +41,7 @@ Scene* Screens::nightHub(int open) { return make<Scene>(make<UI_Scene_GuiShi>(op
 UI_Scene_GuiShi::UI_Scene_GuiShi(int open) {
     TimeSetNowTime(SaveKey::kLeftAtStamp);
     DataServerData.LevelRunning = false;
+    DataServerData.NightEventIndex = GetGhostAct(false);  // the event may have ended while a level was played
     InitCreate();
     constexpr double kArrivalSeconds = 1.5;
     if (open == kOpenMainRun) openEntry(NightMode::Main, kArrivalSeconds);
@@ -51,6 +54,8 @@ void UI_Scene_GuiShi::InitCreate() {
     const Size screen = visibleSize();
     backdrop_ = CreateSprite(picture("Base.png"), this, -2, screenCentre());
     board_ = CreateSprite(picture("Base_Bg.png"), backdrop_, 1, {586, 448});
+    NightPuzzle::drawPuzzleBoard(
+        {.background = backdrop_, .board = board_, .popups = this, .balancesChanged = [this] { MoneyStateUpData(); }});
 
     Button* back = AddGeneralButton("PublicRes/Btn_Break_Red.png", this, kContentZ,
                                     {screen.width - 90, screen.height / 2 + 280}, 0.9f);
@@ -134,7 +139,8 @@ void UI_Scene_GuiShi::InitMapButton() {
             return hintNamingRestaurant(this, "Hint_ClearMain_Info_Gs", kFirstNightRestaurant);
         openEntry(NightMode::Second, 0);
     });
-    onTap(addMapButton(1), [] {});
+    onTap(addMapButton(1), [this] { openCollectionBook(this, kPopupZ, [this] { MoneyStateUpData(); }); },
+          {.sound = Sound::Button});
 }
 
 void UI_Scene_GuiShi::openEntry(NightMode run, double delaySeconds) {

@@ -15,6 +15,7 @@
 #include "play/result/scene_game_over.h"
 #include "tests/home/at_home.h"
 #include "tests/home/entry_fixture.h"
+#include "tests/night/night_fixture.h"
 #include "ui/panels/quantity_dialog.h"
 #include "ui/panels/reward_popup.h"
 #include "ui/pictures.h"
@@ -47,6 +48,10 @@ bool homeAnswers(Driver& game) {
 bool entryAnswers(Driver& game) {
     game.press("Level_Begin");
     return reachesLevel(game);
+}
+bool nightHubAnswers(Driver& game) {
+    game.press("Btn_Right_Id_0").wait(1);
+    return game.hasLayer("UI_Layer_DayTask_Gs");
 }
 bool levelAnswers(Driver& game) {
     game.press("Btn_Pause.png").wait(1);
@@ -208,8 +213,15 @@ const Screen kScreens[] = {
      [](Driver& game) { return game.press("Btn_Break_Red.png").waitFor<SceneHome>().scene() == "SceneHome"; }},
     {"UI_Layer_Setting", [] { return homeAnd("Btn_Map_Id_4"); }, press("Btn_Clear.png"), homeAnswers},
     {"UI_Layer_Cate", [] { return homeAnd("Btn_Map_Id_1"); }, press("Btn_Clear.png"), homeAnswers},
-    {"UI_Layer_GuiShi_Cate", [] { return homeWith<UI_Layer_GuiShi_Cate>([] { return make<UI_Layer_GuiShi_Cate>(); }); },
-     press("Btn_Clear.png"), homeAnswers},  // the night market's, which its hub will open
+    {"UI_Layer_GuiShi_Cate",
+     [] {
+         auto game = atNightHub({});
+         game.press("Btn_Map_Id_1").wait(1.5);
+         return game;
+     },
+     press("Btn_Clear.png"), nightHubAnswers},
+    {"UI_Scene_GuiShi", [] { return atNightHub({}); }, press("Btn_Break_Red.png"), homeAnswers},
+    {"UI_Layer_GuiShi_Main", [] { return atNightHub({.open = 1}); }, press("Btn_Clear.png"), nightHubAnswers},
     {"UI_Layer_Hero", [] { return homeAnd("Btn_Map_Id_2"); }, press("Btn_Clear.png"), homeAnswers},
     {"UI_Layer_DayTask",
      [] {
