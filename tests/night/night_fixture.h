@@ -12,13 +12,18 @@ struct HubSetup {
     std::vector<SavedValue> save;
     int open = 0;  // as the result panel opens the hub
     int language = 0;
-    std::string_view date = "2026-09-01T20:00:00";  // after the night market's events, whose board stands apart
+    std::string_view date = "2026-09-01T20:00:00";
+    std::filesystem::path
+        assets;  // the baked pack if empty  // after the night market's events, whose board stands apart
 };
 
 inline Driver atNightHub(HubSetup setup) {
     std::vector<SavedValue> save{{"Int_Game_Scene_Id", 20}, {"Int_Game_Scene_Id_Kn", 3}, {"Int_Show_Up_Data_Id", 52}};
     save.insert(save.end(), setup.save.begin(), setup.save.end());
-    auto game = Driver::loaded({.save = std::move(save), .language = setup.language, .date = std::string(setup.date)});
+    auto game = Driver::loaded({.save = std::move(save),
+                                .language = setup.language,
+                                .date = std::string(setup.date),
+                                .assetFolder = setup.assets});
     game.open(Screens::home()).wait(0.5);  // which reads the events of the day, as on the way up to the rooftop
     game.open(Screens::nightHub(setup.open)).wait(setup.open == 0 ? 0.5 : 2.5);
     return game;

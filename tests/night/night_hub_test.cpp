@@ -2,16 +2,12 @@
 
 #include "engine/base/fill.h"
 
+#include "data/records.h"
 #include "home/no_vitality.h"
 #include "play/result/scene_game_over.h"
 #include "tests/driver/autoplayer.h"
+#include "tests/home/entry_fixture.h"
 #include "tests/night/night_fixture.h"
-
-namespace {
-
-bool reachesLevel(Driver& game) { return game.wait(1.2).scene() == "SceneGame"; }
-
-}  // namespace
 
 // The last level of the first stall, won: the run moves on to the second, and the hub opens its entry there again.
 TEST(NightHub, AWonMainRunLevelLeadsBackToTheHubWhoseEntryReopensAtTheNextStall) {
@@ -108,4 +104,26 @@ TEST(NightHub, TheTasksDotShowsWhileATaskWaitsToBeClaimed) {
     }
     auto claimed = atNightHub({.save = {{"Int_Task_Gs_1_State", 2}}});
     EXPECT_FALSE(claimed.shows("PublicRes/Hint_Red.png"));
+}
+
+// A timed row of the second run plans its guests by its goal kind's interval, mended when it is not above 0, and
+// never more guests than an order table holds.
+TEST(NightEntry, ATimedSecondRunMendsItsGoalKindsIntervalAndHoldsTheGuestsToForty) {
+    // The first stall's normal second run: intervals of 0.1, 0 and -2 seconds by goal kind, and no arrival gap.
+    const DamagedPack pack("DataCsv/LevelInfo/LevelDataComHj.json",
+                           R"({"ComLevelDataYs": [0.1, 0, -2, 1.5, 0, 6, 6, 7, 1.7, 3, 6, 6, 7, 1.1, 4.5,)"
+                           R"( 6.5, 6.5, 7, 1.5, 3.5]})");
+    struct Case {
+        int row, guests;
+    };
+    // 100 seconds: hearts at an interval mended to 1 have 66 guests, coins at 0.1 have 166; both held to 40.
+    for (const Case c : {Case{39, 40}, Case{3, 40}, Case{0, 18}}) {
+        SCOPED_TRACE(c.row);
+        auto game = atNightHub(
+            {.save = {{"Int_Game_Gs_Scene_Id", 101}, {"Int_Game_Gs_HuoJi_Pt_Id", c.row}}, .assets = pack.path()});
+        game.press("Btn_GuiShi_Id_0").wait(1);
+        EXPECT_EQ(GoodsData.OrderSizeCount, c.guests);
+        EXPECT_GT(DataSceneInfo.SecondRunTable[0].SpawnInterval, 0);
+        ASSERT_TRUE(reachesLevel(game.press("Level_Begin")));
+    }
 }
