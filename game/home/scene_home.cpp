@@ -233,15 +233,11 @@ void SceneHome::VitStateUpData() { status_->VitStateUpData(); }
 
 void SceneHome::AddMoneyAct(int amount, bool sound) { status_->AddMoneyAct(amount, sound); }
 
-void SceneHome::ShowAddVitLayer() {
-    noVitality_ = add(make<UI_Layer_NoVit>(), kHomeStatusZ);
-    noVitality_->CreateInitVit(true);
-}
+void SceneHome::ShowAddVitLayer() { noVitality_ = UI_Layer_NoVit::offerVideo(this, true); }
 
 void SceneHome::AdsAddVitSucceed() {
-    DataLevelRead::VitAddNumData(UI_Layer_NoVit::kVideoVitality);
+    UI_Layer_NoVit::payVideo(noVitality_);
     VitStateUpData();
-    if (noVitality_) noVitality_->DeleteVitLayer();
 }
 
 void SceneHome::BoolShowSaveRed() {

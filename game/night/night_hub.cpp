@@ -159,15 +159,11 @@ void UI_Scene_GuiShi::MoneyStateUpData() {
 
 void UI_Scene_GuiShi::VitStateUpData() { status_->VitStateUpData(); }
 
-void UI_Scene_GuiShi::ShowAddVitLayer() {
-    noVitality_ = add(make<UI_Layer_NoVit>(), kStatusZ);
-    noVitality_->CreateInitVit(false);
-}
+void UI_Scene_GuiShi::ShowAddVitLayer() { noVitality_ = UI_Layer_NoVit::offerVideo(this, false); }
 
 void UI_Scene_GuiShi::AdsAddVitSucceed() {
-    DataLevelRead::VitAddNumData(UI_Layer_NoVit::kVideoVitality);
+    UI_Layer_NoVit::payVideo(noVitality_);
     VitStateUpData();
-    if (noVitality_) noVitality_->DeleteVitLayer();
 }
 
 void UI_Scene_GuiShi::RedHidePushTask() { taskDot_->setVisible(taskReached()); }
