@@ -10,6 +10,8 @@
 #include "home/scene_home.h"
 #include "meta/cloud_wait_dialog.h"
 #include "meta/daily_tasks.h"
+#include "night/collection_book.h"
+#include "night/puzzle_pieces.h"
 #include "play/rescue/layer_prop_show.h"
 #include "play/rescue/over_teach_com.h"
 #include "play/result/scene_game_over.h"
@@ -134,6 +136,20 @@ Driver homeWith(std::function<Popup*()> make, int z = 50) {
     game.add(make(), z);
     game.wait(1);
     return game;
+}
+
+// The night market's puzzle board and collection book, on a stand-in for the hub.
+Driver nightAnd(std::string_view button, bool book) {
+    auto game = home({{"Int_Game_Money_Value", 200000}, {"Int_Game_Scene_Id", 8}});
+    auto* hub = game.add(make<Layer>(), 40).get();
+    if (book) openCollectionBook(hub, 50, {});
+    if (!book) NightPuzzle::drawPuzzleBoard({.background = hub, .board = hub->add(make<Node>(), 1), .popups = hub});
+    game.wait(1).press(button).wait(1.5);
+    return game;
+}
+bool nightAnswers(Driver& game, std::string_view button, std::string_view layer) {
+    game.press(button).wait(1);
+    return game.hasLayer(layer);
 }
 
 // The wishing shrine of the festival's days.
@@ -350,6 +366,12 @@ const Screen kScreens[] = {
          });
      },
      press("UI_Layer_Goods_Buy/Btn_Clear.png"), homeAnswers},
+    {"UI_Scene_BuyGuiShiLayer", [] { return nightAnd("Btn_Buy.png", false); }, press("Name_Cancel"),
+     [](Driver& game) { return nightAnswers(game, "Btn_Buy.png", "UI_Scene_BuyGuiShiLayer"); }},
+    {"UI_Scene_GuiShi_Collect", [] { return nightAnd("Collect/ID_Name_1.png", true); }, press("Btn_Clear.png"),
+     homeAnswers},
+    {"UI_Scene_BuyCollect_Layer", [] { return nightAnd("Name_Clear", true); }, press("Name_Cancel"),
+     [](Driver& game) { return nightAnswers(game, "Name_Clear", "UI_Scene_BuyCollect_Layer"); }},
     {"RewardPopup",
      [] {
          return homeWith<RewardPopup>([] {
