@@ -87,7 +87,8 @@ public:
         Sprite* plate = CreateSprite("SceneHome/UI_House_Top/GuiShi/Buy_Base.png", this, 10, kPlateAt);
         addLabel(plate, textOf("StoryInfo", "Activity_Time").with(std::max(GetGhostAct(true), 0)), {81, 63},
                  {.size = 18, .color = kDaysColour});
-        buy_ = AddGeneralButton("SceneHome/UI_House_Top/GuiShi/Btn_Buy.png", this, 2, kBuyAt);
+        // Above the pieces, which would otherwise cover it as the puzzle fills.
+        buy_ = AddGeneralButton("SceneHome/UI_House_Top/GuiShi/Btn_Buy.png", this, 6, kBuyAt);
         onTap(buy_, [links] { openBuyPiece(links); }, {.sound = Sound::Button});
         PushPintAct(false);
     }

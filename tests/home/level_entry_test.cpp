@@ -59,27 +59,6 @@ TEST(LevelEntry, EachSituationHasItsWordsAndItsButtonInBothLanguages) {
     }
 }
 
-// The baked pack, but for one table that is missing or that holds no JSON.
-class DamagedPack {
-public:
-    DamagedPack(std::string_view table, std::optional<std::string_view> contents) {
-        namespace fs = std::filesystem;
-        for (const auto& entry : fs::recursive_directory_iterator(packFolder())) {
-            const fs::path copy = folder.path() / fs::relative(entry.path(), packFolder());
-            std::error_code linked;
-            if (entry.is_directory()) fs::create_directories(copy);
-            if (entry.is_regular_file()) fs::create_hard_link(entry.path(), copy, linked);
-            if (linked) fs::copy_file(entry.path(), copy);
-        }
-        fs::remove(folder.path() / table);
-        if (contents) folder.write(table, *contents);
-    }
-    const std::filesystem::path& path() const { return folder.path(); }
-
-private:
-    TempFolder folder;
-};
-
 TEST(LevelEntry, AKitchenWhoseTableIsMissingOrDamagedStartsNothingAndNamesTheFile) {
     const std::pair<std::string_view, std::optional<std::string_view>> damages[] = {
         {"DataCsv/LevelInfo/Json_Level_1.json", std::nullopt},

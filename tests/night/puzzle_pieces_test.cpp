@@ -1,5 +1,6 @@
-// The night market's puzzle, on a board drawn on a plain layer as the hub draws it: pieces bought through their
-// popup, the ninth finishing the puzzle and dressing the inn, and what a won level adds to the progress.
+// The night market's puzzle, on a board drawn on a plain layer as the hub draws it, and on the hub itself: pieces
+// bought through their popup, the ninth finishing the puzzle and dressing the inn, and what a won level adds to the
+// progress.
 #include "night/puzzle_pieces.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +8,10 @@
 #include "data/player_records.h"
 #include "data/sizes.h"
 #include "home/home_activities.h"
+#include "night/collection_book.h"
 #include "tests/driver/autoplayer.h"
 #include "tests/home/at_home.h"
+#include "tests/night/night_fixture.h"
 #include "ui/panels/reward_popup.h"
 #include "ui/pictures.h"
 
@@ -180,4 +183,16 @@ TEST(PuzzlePieces, AWonLevelAddsOnlyWhatTheNextPieceAsksFor) {
         ASSERT_TRUE(Autoplayer(game).play().won);
         EXPECT_EQ(game.savedInt(kPlan), c.plan);
     }
+}
+
+TEST(PuzzlePieces, OnTheHubAPurchaseRedrawsTheBalancesAndTheBoardAndTheBookOpens) {
+    auto game = atNightHub({.save = {{kCoins, 200000}, {kJade, 100}}, .date = "2026-03-04T12:00:00"});
+    tapToBuy(game).press("Name_True").wait(1);
+    EXPECT_TRUE(game.showsWords("11112")) << "the hub's coins";
+    EXPECT_TRUE(game.showsWords("12")) << "and its jade";
+    game.tap(Point{700, 300}).wait(1.5);
+    EXPECT_EQ(piecesShown(game), 1);
+
+    game.press("Btn_GuiShi_Id_1").wait(1);
+    EXPECT_TRUE(game.has<UI_Scene_GuiShi_Collect>());
 }
