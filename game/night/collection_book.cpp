@@ -29,48 +29,6 @@ int letters(std::string_view text) {
 
 Point cellPlace(int item) { return {63.0f + 120 * (item % kColumns), 685.0f - 125 * (item / kColumns)}; }
 
-// Asks to confirm one purchase, and shows whether its two conditions are met.
-class UI_Scene_BuyCollect_Layer : public ConditionDialog {
-public:
-    UI_Scene_BuyCollect_Layer(UI_Scene_GuiShi_Collect* book, Node* popups, int item)
-        : book_(book), popups_(popups), item_(item) {
-        const bool canBuy = wins(item) >= kWinsNeeded && GetIntDataInfoValue(SaveKey::kJade) >= kJadePrice;
-        Sprite* panel =
-            openCondition({.scale = 1.2f,
-                           .crest = "SceneHome/UI_House_Top/GuiShi/Logo_Base.png",
-                           .divider = "PublicRes/Goods_Info_Gang.png",
-                           .dividerScale = {1.5f, 1},
-                           .dividerTint = kDividerTint,
-                           .titleAt = {250, 258},
-                           .titleSize = 20,
-                           .dividerAt = {288, 172},
-                           .crestAt = {-53, 197},
-                           .bonusAt = {288, 148},
-                           .okAt = {187, 68},
-                           .cancelAt = {392, 68},
-                           .buttonScale = 0.9f},
-                          textOf(kTexts, "PinTu_Clear"), textOf(kTexts, "PinTu_Buy"), canBuy, [this] { buyItem(); });
-        addLabel(panel, mainText("Level_Info_Name").with(mainText("Scene_Name_Id_%d", item).words), {296, 258},
-                 {.size = 20, .color = kGreen, .anchor = {0, 0.5f}});
-        addConditionRow(panel, textOf(kTexts, "Buy_Collect_%d", 0), wins(item), kWinsNeeded, {288, 226}, 20);
-        addConditionRow(panel, textOf(kTexts, "Buy_Collect_%d", 1), GetIntDataInfoValue(SaveKey::kJade), kJadePrice,
-                        {288, 196}, 20);
-    }
-
-private:
-    void buyItem() {
-        if (!buy(item_)) return;
-        if (book_) book_->MoneyState();
-        if (Node* popups = popups_.get()) {
-            popups->add(RewardPopup::create()->showPicture(itemPicture(item_), {163, 165}, 0.9f), kBuyZ);
-        }
-    }
-
-    Handle<UI_Scene_GuiShi_Collect> book_;
-    Handle<Node> popups_;
-    int item_;
-};
-
 }  // namespace
 
 namespace CollectionBook {
@@ -177,4 +135,37 @@ void UI_Scene_GuiShi_Collect::MoneyState() {
 
 UI_Scene_GuiShi_Collect* openCollectionBook(Node* parent, int z, Callback balancesChanged) {
     return parent ? parent->add(make<UI_Scene_GuiShi_Collect>(parent, std::move(balancesChanged)), z) : nullptr;
+}
+
+UI_Scene_BuyCollect_Layer::UI_Scene_BuyCollect_Layer(UI_Scene_GuiShi_Collect* book, Node* popups, int item)
+    : book_(book), popups_(popups), item_(item) {
+    const bool canBuy = wins(item) >= kWinsNeeded && GetIntDataInfoValue(SaveKey::kJade) >= kJadePrice;
+    Sprite* panel =
+        openCondition({.scale = 1.2f,
+                       .crest = "SceneHome/UI_House_Top/GuiShi/Logo_Base.png",
+                       .divider = "PublicRes/Goods_Info_Gang.png",
+                       .dividerScale = {1.5f, 1},
+                       .dividerTint = kDividerTint,
+                       .titleAt = {250, 258},
+                       .titleSize = 20,
+                       .dividerAt = {288, 172},
+                       .crestAt = {-53, 197},
+                       .bonusAt = {288, 148},
+                       .okAt = {187, 68},
+                       .cancelAt = {392, 68},
+                       .buttonScale = 0.9f},
+                      textOf(kTexts, "PinTu_Clear"), textOf(kTexts, "PinTu_Buy"), canBuy, [this] { buyItem(); });
+    addLabel(panel, mainText("Level_Info_Name").with(mainText("Scene_Name_Id_%d", item).words), {296, 258},
+             {.size = 20, .color = kGreen, .anchor = {0, 0.5f}});
+    addConditionRow(panel, textOf(kTexts, "Buy_Collect_%d", 0), wins(item), kWinsNeeded, {288, 226}, 20);
+    addConditionRow(panel, textOf(kTexts, "Buy_Collect_%d", 1), GetIntDataInfoValue(SaveKey::kJade), kJadePrice,
+                    {288, 196}, 20);
+}
+
+void UI_Scene_BuyCollect_Layer::buyItem() {
+    if (!buy(item_)) return;
+    if (book_) book_->MoneyState();
+    if (Node* popups = popups_.get()) {
+        popups->add(RewardPopup::create()->showPicture(itemPicture(item_), {163, 165}, 0.9f), kBuyZ);
+    }
 }

@@ -46,5 +46,18 @@ private:
     std::array<Handle<Node>, CollectionBook::kItems> labels_;
 };
 
+// Asks to confirm the purchase of one item, and shows whether its two conditions are met.
+class UI_Scene_BuyCollect_Layer : public ConditionDialog {
+public:
+    UI_Scene_BuyCollect_Layer(UI_Scene_GuiShi_Collect* book, Node* popups, int item);
+
+private:
+    void buyItem();
+
+    Handle<UI_Scene_GuiShi_Collect> book_;
+    Handle<Node> popups_;
+    int item_;
+};
+
 // Opens the book on `parent` at `z`; its purchase popup and reward open on the same parent.
 UI_Scene_GuiShi_Collect* openCollectionBook(Node* parent, int z, Callback balancesChanged);

@@ -78,7 +78,7 @@ void pay(const Condition& condition) {
 // The board's pictures, which the purchase redraws.
 class PuzzleBoard : public Node {
 public:
-    PuzzleBoard(const BoardLinks& links, int puzzle) : links_(links), puzzle_(puzzle) {
+    PuzzleBoard(const BoardLinks& links, int puzzle) : links_(links) {
         setName(kBoardName);
         base_ = CreateSprite(fill("SceneHome/UI_House_Top/GuiShi/PinTu_X_%d/Scene_Base.png", puzzle), this, 2, kBaseAt);
         for (int piece = 0; piece < kPieces; ++piece) {
@@ -87,7 +87,8 @@ public:
         Sprite* plate = CreateSprite("SceneHome/UI_House_Top/GuiShi/Buy_Base.png", this, 10, kPlateAt);
         addLabel(plate, textOf("StoryInfo", "Activity_Time").with(std::max(GetGhostAct(true), 0)), {81, 63},
                  {.size = 18, .color = kDaysColour});
-        buy_ = AddGeneralButton("SceneHome/UI_House_Top/GuiShi/Btn_Buy.png", this, 2, kBuyAt);
+        // Above the pieces, which would otherwise cover it as the puzzle fills.
+        buy_ = AddGeneralButton("SceneHome/UI_House_Top/GuiShi/Btn_Buy.png", this, 6, kBuyAt);
         onTap(buy_, [links] { openBuyPiece(links); }, {.sound = Sound::Button});
         PushPintAct(false);
     }
@@ -95,6 +96,7 @@ public:
     void PushPintAct(bool animated) {
         const int owned = std::clamp(piecesOwned(), 0, kPieces);
         if (owned == kPieces) return finish(animated);
+        buy_->setVisible(nextConditions() != nullptr);
         for (int piece = 0; piece < kPieces; ++piece) pieces_[piece]->setVisible(piece < owned);
         base_->setOpacity(owned == 0 ? 255 : kHalfSeen);
         if (!animated || owned == 0) return;
@@ -125,7 +127,6 @@ private:
     }
 
     BoardLinks links_;
-    int puzzle_;
     Handle<Sprite> base_;
     std::array<Handle<Sprite>, kPieces> pieces_;
     Handle<Button> buy_;
@@ -185,6 +186,15 @@ void drawPuzzleBoard(const BoardLinks& links) {
     links.board->add(make<PuzzleBoard>(links, runningPuzzle()), 0);
 }
 
+UI_Scene_BuyGuiShiLayer* openBuyPiece(const BoardLinks& links) {
+    if (!links.popups || !nextConditions()) return nullptr;
+    return links.popups->add(make<UI_Scene_BuyGuiShiLayer>(links), NightPuzzle::kPiecePopupZ);
+}
+
+}  // namespace NightPuzzle
+
+using namespace NightPuzzle;
+
 UI_Scene_BuyGuiShiLayer::UI_Scene_BuyGuiShiLayer(const BoardLinks& links) : links_(links), owned_(piecesOwned()) {
     const auto* conditions = nextConditions();
     const bool canBuy = conditions && std::ranges::all_of(*conditions, met);
@@ -224,12 +234,5 @@ void UI_Scene_BuyGuiShiLayer::CloseBuyValue() {
     popups->add(RewardPopup::create()->showPicture(piecePicture(puzzle, piece), {162, 165}, 0.9f)->onClose([links] {
         if (PuzzleBoard* board = boardOf(links)) board->PushPintAct(true);
     }),
-                kPopupZ);
+                NightPuzzle::kPiecePopupZ);
 }
-
-UI_Scene_BuyGuiShiLayer* openBuyPiece(const BoardLinks& links) {
-    if (!links.popups || !nextConditions()) return nullptr;
-    return links.popups->add(make<UI_Scene_BuyGuiShiLayer>(links), kPopupZ);
-}
-
-}  // namespace NightPuzzle

@@ -9,10 +9,12 @@
 
 #include "ui/panels/condition_dialog.h"
 
+class UI_Scene_BuyGuiShiLayer;
+
 namespace NightPuzzle {
 
 inline constexpr int kPieces = 9;
-inline constexpr int kPopupZ = 55;  // of the buy popup and the reward popup on the hub
+inline constexpr int kPiecePopupZ = 55;  // of the buy popup and the reward popup on the hub
 
 // What a condition compares. Currencies are paid at the purchase; progress is only compared, and every purchase
 // starts it again from nothing.
@@ -59,18 +61,19 @@ struct BoardLinks {
 // running nothing is drawn.
 void drawPuzzleBoard(const BoardLinks& links);
 
+// Opens the buy popup on the hub; nothing when there is no piece to buy.
+UI_Scene_BuyGuiShiLayer* openBuyPiece(const BoardLinks& links);
+
+}  // namespace NightPuzzle
+
 // The popup that shows the next piece's two conditions and buys it. Opened by the board's buy button.
 class UI_Scene_BuyGuiShiLayer : public ConditionDialog {
 public:
-    explicit UI_Scene_BuyGuiShiLayer(const BoardLinks& links);
+    explicit UI_Scene_BuyGuiShiLayer(const NightPuzzle::BoardLinks& links);
 
 private:
     void CloseBuyValue();
 
-    BoardLinks links_;
+    NightPuzzle::BoardLinks links_;
     int owned_;
 };
-
-UI_Scene_BuyGuiShiLayer* openBuyPiece(const BoardLinks& links);
-
-}  // namespace NightPuzzle

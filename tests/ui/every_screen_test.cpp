@@ -141,6 +141,17 @@ Driver homeWith(std::function<Popup*()> make, int z = 50) {
     return game;
 }
 
+// The night market's puzzle popup and collection book, opened from its hub on a day of its event.
+Driver nightAnd(std::vector<std::string_view> buttons) {
+    auto game = atNightHub({.save = {{"Int_Game_Money_Value", 200000}}, .date = "2026-03-04T12:00:00"});
+    for (const std::string_view button : buttons) game.press(button).wait(1.5);
+    return game;
+}
+bool nightAnswers(Driver& game, std::string_view button, std::string_view layer) {
+    game.press(button).wait(1);
+    return game.hasLayer(layer);
+}
+
 // The wishing shrine of the festival's days.
 Driver shrineAnd(const Way& way) {
     auto game = atHome({.save = {{"Bool_Clear_Home_Func_0", true}}, .date = "2026-03-04"});
@@ -362,6 +373,18 @@ const Screen kScreens[] = {
          });
      },
      press("UI_Layer_Goods_Buy/Btn_Clear.png"), homeAnswers},
+    {"UI_Scene_BuyGuiShiLayer", [] { return nightAnd({"Btn_Buy.png"}); }, press("Name_Cancel"),
+     [](Driver& game) { return nightAnswers(game, "Btn_Buy.png", "UI_Scene_BuyGuiShiLayer"); }},
+    {"UI_Scene_GuiShi_Collect",
+     [] {
+         return nightAnd({"Btn_GuiShi_Id_1", "Collect/ID_Name_1.png"});
+     },
+     press("Btn_Clear.png"), nightHubAnswers},
+    {"UI_Scene_BuyCollect_Layer",
+     [] {
+         return nightAnd({"Btn_GuiShi_Id_1", "Name_Clear"});
+     },
+     press("Name_Cancel"), [](Driver& game) { return nightAnswers(game, "Name_Clear", "UI_Scene_BuyCollect_Layer"); }},
     {"RewardPopup",
      [] {
          return homeWith<RewardPopup>([] {
