@@ -12,9 +12,8 @@ struct HubSetup {
     std::vector<SavedValue> save;
     int open = 0;  // as the result panel opens the hub
     int language = 0;
-    std::string_view date = "2026-09-01T20:00:00";
-    std::filesystem::path
-        assets;  // the baked pack if empty  // after the night market's events, whose board stands apart
+    std::string_view date = "2026-03-04T20:00:00";  // an evening while the night market's event runs
+    std::filesystem::path assets;                   // the baked pack if empty
 };
 
 inline Driver atNightHub(HubSetup setup) {

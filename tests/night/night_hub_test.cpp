@@ -127,3 +127,16 @@ TEST(NightEntry, ATimedSecondRunMendsItsGoalKindsIntervalAndHoldsTheGuestsToFort
         ASSERT_TRUE(reachesLevel(game.press("Level_Begin")));
     }
 }
+
+// Once the event has ended, the board's place stays empty: no puzzle, no buy button, no days left, no event texts.
+TEST(NightHub, WithNoEventRunningTheBoardShowsNothing) {
+    auto game = atNightHub({.date = "2026-09-01T20:00:00"});
+    EXPECT_EQ(DataServerData.NightEventIndex, -1);
+    for (const std::string_view picture : {"SceneHome/UI_House_Top/GuiShi/Btn_Buy.png",
+                                           "SceneHome/UI_House_Top/GuiShi/Buy_Base.png", "PublicRes/SellOut.png"})
+        EXPECT_FALSE(game.shows(picture)) << picture;
+    for (int puzzle = 0; puzzle < 3; ++puzzle) EXPECT_FALSE(game.showsText(fill("GuiShi_Info_%d", puzzle)));
+    EXPECT_TRUE(game.shows("SceneHome/UI_House_Top/GuiShi/Base_Bg.png"));
+    game.press("Btn_Main.png").wait(1);
+    EXPECT_TRUE(game.has<UI_Layer_GuiShi_Main>());
+}
