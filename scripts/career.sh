@@ -5,6 +5,7 @@
 #     scripts/career.sh [SEEDS [TAPS REACTION]]
 #
 # SEEDS is how many careers to play (1). TAPS a second and seconds of REACTION slow the player down: try 2 0.5.
+# BUILD names another build folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
@@ -16,13 +17,14 @@ flawless='{"ok":true}
 {"ok":true,"won":'$levels',"lost":0}
 {"ok":true,"files":[],"keys":[]}'
 
+build=${BUILD:-$root/build}
 install_packages "${GAME_PACKAGES[@]}"
-[ -f "$root/build/build.ninja" ] || cmake -S "$root" -B "$root/build" -G Ninja
-cmake --build "$root/build" --target ombrix-drive
+[ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja
+cmake --build "$build" --target ombrix-drive
 
 status=0
 for ((seed = 1; seed <= seeds; ++seed)); do
-    if answers=$(printf '%s\n' start "career $levels $pace" missing | "$root/build/ombrix-drive" --seed "$seed") &&
+    if answers=$(printf '%s\n' start "career $levels $pace" missing | "$build/ombrix-drive" --seed "$seed") &&
         [ "$answers" = "$flawless" ]; then
         echo "Seed $seed: all $levels levels won."
     else

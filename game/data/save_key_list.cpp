@@ -139,6 +139,8 @@ const std::vector<Listed>& everyKey() {
         ints(kSecondRunLevel, kIdOrNone),
         ints(kSecondRunHardRestaurant, kNightRestaurantOrEnd),
         ints(kSecondRunHardLevel, kIdOrNone),
+        ints(kNightMainDifficulty, {0, 1}),
+        ints(kSecondRunDifficulty, {0, 1}),
         ints(kPuzzlePieces, kAmount, kSmallId),
         ints(kPuzzleProgress, kAmount, kSmallId),
         bools(kPuzzleFinished, kSmallId),

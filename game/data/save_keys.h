@@ -146,6 +146,9 @@ inline constexpr Int<> kSecondRunRestaurant{"Int_Game_Gs_H_Scene_Pt"};
 inline constexpr Int<> kSecondRunLevel{"Int_Game_Gs_HuoJi_Pt_Id"};
 inline constexpr Int<> kSecondRunHardRestaurant{"Int_Game_Gs_H_Scene_Kn"};
 inline constexpr Int<> kSecondRunHardLevel{"Int_Game_Gs_HuoJi_Kn_Id"};
+// The path chosen last in the main run and in the second: 0 normal, 1 hard.
+inline constexpr Int<> kNightMainDifficulty{"Int_Game_Gs_Main_Diff"};
+inline constexpr Int<> kSecondRunDifficulty{"Int_Game_Gs_HuoJi_Diff"};
 inline constexpr Int<1> kPuzzlePieces{"Int_GhostCity_Act_%d_Index"};   // event
 inline constexpr Int<1> kPuzzleProgress{"Int_GhostCity_Act_%d_Plan"};  // event
 inline constexpr Bool<1> kPuzzleFinished{"Bool_GhostCity_Act_%d"};     // event

@@ -1,6 +1,8 @@
 #include "home/no_vitality.h"
 
 #include "bridge/rewarded_videos.h"
+#include "data/vitality.h"
+#include "home/scene_home.h"
 #include "ui/toolkit.h"
 
 using namespace GameControl;
@@ -29,4 +31,15 @@ void UI_Layer_NoVit::CreateInitFoods() {
     addLine("Hint_FoodsLv_Need", 28);
     onTap(addColourButton(panel(), BtnColor::Green, mainText("Name_Rest"), {288, 70}, {.scale = 0.9}),
           [this] { close(); });
+}
+
+UI_Layer_NoVit* UI_Layer_NoVit::offerVideo(Node* screen, bool atHome) {
+    auto* offer = screen->add(make<UI_Layer_NoVit>(), kHomeStatusZ);
+    offer->CreateInitVit(atHome);
+    return offer;
+}
+
+void UI_Layer_NoVit::payVideo(UI_Layer_NoVit* offer) {
+    DataLevelRead::VitAddNumData(kVideoVitality);
+    if (offer) offer->DeleteVitLayer();
 }

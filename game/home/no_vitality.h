@@ -12,4 +12,9 @@ public:
     // The dishes sell for too little to reach the goal.
     void CreateInitFoods();
     void DeleteVitLayer() { close(); }
+
+    // The vitality form over a screen, which keeps it to close it once the video has paid.
+    static UI_Layer_NoVit* offerVideo(Node* screen, bool atHome);
+    // The video's reward; the popup, if it is still open, closes.
+    static void payVideo(UI_Layer_NoVit* offer);
 };

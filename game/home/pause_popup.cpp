@@ -50,7 +50,7 @@ void UI_Layer_Pause::addLevelTitle() {
 
 void UI_Layer_Pause::leaveLevel() {
     ZpAudio::playBGM(Tune::Map);
-    stage().replaceScene(Screens::home(), 1);
+    stage().replaceScene(DataLevelRead::GetBoolMainGs() ? Screens::nightHub(0) : Screens::home(), 1);
 }
 
 void UI_Layer_Pause::restartLevel() {

@@ -112,8 +112,7 @@ void SceneHome::InitHomeUI() {
                                        fill("SceneHome/UI/%sBtn_Info_%d.png", lit ? "" : "Un_", func),
                                        mainText("Btn_Info_Id_%d", func));
         onTap(button, [this, func, button] { BtnInfoFunc(func, button); }, {.sound = Sound::None});
-        if (func == HomeFunc::Rooftop && lit && DataLevelRead::BoolRunHouseTop())
-            addRedDot(button);
+        if (func == HomeFunc::Rooftop && lit && DataLevelRead::BoolRunHouseTop()) addRedDot(button);
     }
 
     for (int index = 0; index < MapButton::Count; ++index) {
@@ -233,15 +232,11 @@ void SceneHome::VitStateUpData() { status_->VitStateUpData(); }
 
 void SceneHome::AddMoneyAct(int amount, bool sound) { status_->AddMoneyAct(amount, sound); }
 
-void SceneHome::ShowAddVitLayer() {
-    noVitality_ = add(make<UI_Layer_NoVit>(), kHomeStatusZ);
-    noVitality_->CreateInitVit(true);
-}
+void SceneHome::ShowAddVitLayer() { noVitality_ = UI_Layer_NoVit::offerVideo(this, true); }
 
 void SceneHome::AdsAddVitSucceed() {
-    DataLevelRead::VitAddNumData(UI_Layer_NoVit::kVideoVitality);
+    UI_Layer_NoVit::payVideo(noVitality_);
     VitStateUpData();
-    if (noVitality_) noVitality_->DeleteVitLayer();
 }
 
 void SceneHome::BoolShowSaveRed() {

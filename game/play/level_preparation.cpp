@@ -276,11 +276,9 @@ bool prepareNightLevel() {
         chooseSecondRunRow(hard, keys.level);
         info.TimedLevel = DataLevelRead::GetBoolPeopleNum();
         SecondRunRecord& run = info.SecondRunTable[hard ? 1 : 0];
-        if (!(run.SpawnInterval > 0)) run.SpawnInterval = 1;
-        const float period = run.Period[std::clamp(toInt(info.GoalKind), 0, 2)];
-        planOrders(
-            info.TimedLevel ? static_cast<int>(static_cast<float>(info.LevelLimit) / (period + 0.5f)) : info.LevelLimit,
-            run.DishesPerGuest);
+        if (!(run.SpawnInterval > 0)) run.SpawnInterval = 1;  // the gap between arrivals
+        float& period = run.Period[std::clamp(toInt(info.GoalKind), 0, 2)];
+        planOrders(info.TimedLevel ? guestsWithin(info.LevelLimit, period, 0.5f) : info.LevelLimit, run.DishesPerGuest);
     } else {
         const int level = GetIntWithin(keys.level, {0, kMaxLevels - 1});
         const LevelRecord& row = info.LevelTable[level];

@@ -118,9 +118,7 @@ void SceneHouseTop::BtnInfoFunc(int func) {
         case NightMarket:
             if (restaurant < kNightMarketRestaurant)
                 return NeedScreenTextShow("Clear_Chapter", kHintSize, kNightMarketRestaurant + 1);
-            if (DataServerData.NightEventIndex != kNoEvent) {
-                if (Scene* market = Screens::nightMarket()) return stage().replaceScene(market, 1);
-            }
+            if (DataServerData.NightEventIndex != kNoEvent) return stage().replaceScene(Screens::nightHub(0), 1);
             return CustomNeedMoreHint("Hint_Guishi_Unlock", kHintSize);
     }
     if (panel) add(panel, kPopupZ);

@@ -26,7 +26,8 @@ engine::Scene* repair(int step, bool quiz);
 engine::Scene* decoration();
 engine::Scene* clothing();
 engine::Scene* rooftopStory();  // the story of the day, as the evening's way up to the rooftop
-engine::Scene* nightMarket();   // the night market's hub; null while it has no screen
+// The night market's hub: with 1 it opens the main run's entry once it has arrived, with 4 the second run's.
+engine::Scene* nightHub(int open);
 
 // The wait dialog of the automatic cloud save, already at work. Whatever comes of it, it continues start-up.
 engine::Layer* startUpCloudSave();

@@ -119,7 +119,7 @@ void stepOnwards(Driver& game, Shopping shopping) {
     } else if (game.scene() == "SceneHome") {
         game.press("Btn_main.png");
     } else if (game.scene() == "SceneDecoration" || game.scene() == "SceneClothing" ||
-               game.scene() == "SceneHouseTop") {
+               game.scene() == "SceneHouseTop" || game.scene() == "UI_Scene_GuiShi") {
         game.press("Btn_Break_Red.png");
     } else if (!pressAny(game, kRepairButtons, stage().scene())) {
         game.tap(screenCentre());  // for the next line of whoever is talking

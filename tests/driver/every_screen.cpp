@@ -12,6 +12,7 @@
 #include "tests/events/at_event.h"
 #include "tests/home/at_home.h"
 #include "tests/home/entry_fixture.h"
+#include "tests/night/night_fixture.h"
 #include "ui/panels/quantity_dialog.h"
 #include "ui/panels/reward_popup.h"
 #include "ui/pictures.h"
@@ -34,6 +35,10 @@ bool homeAnswers(Driver& game) {
 bool entryAnswers(Driver& game) {
     game.press("Level_Begin");
     return reachesLevel(game);
+}
+bool nightHubAnswers(Driver& game) {
+    game.press("Btn_Right_Id_0").wait(1);
+    return game.hasLayer("UI_Layer_DayTask_Gs");
 }
 bool levelAnswers(Driver& game) {
     game.press("Btn_Pause.png").wait(1);
@@ -123,6 +128,17 @@ Driver homeWith(std::function<Popup*()> make, int z = 50) {
     return game;
 }
 
+// The night market's puzzle popup and collection book, opened from its hub on a day of its event.
+Driver nightAnd(std::vector<std::string_view> buttons) {
+    auto game = atNightHub({.save = {{"Int_Game_Money_Value", 200000}}, .date = "2026-03-04T12:00:00"});
+    for (const std::string_view button : buttons) game.press(button).wait(1.5);
+    return game;
+}
+bool nightAnswers(Driver& game, std::string_view button, std::string_view layer) {
+    game.press(button).wait(1);
+    return game.hasLayer(layer);
+}
+
 // The wishing shrine of the festival's days.
 Driver shrineAnd(const Way& way) {
     auto game = atHome({.save = {{"Bool_Clear_Home_Func_0", true}}, .date = "2026-03-04"});
@@ -207,8 +223,15 @@ const ScreenVisit kScreens[] = {
      [](Driver& game) { return game.press("Btn_Break_Red.png").waitFor<SceneHome>().scene() == "SceneHome"; }},
     {"UI_Layer_Setting", [] { return homeAnd("Btn_Map_Id_4"); }, press("Btn_Clear.png"), homeAnswers},
     {"UI_Layer_Cate", [] { return homeAnd("Btn_Map_Id_1"); }, press("Btn_Clear.png"), homeAnswers},
-    {"UI_Layer_GuiShi_Cate", [] { return homeWith<UI_Layer_GuiShi_Cate>([] { return make<UI_Layer_GuiShi_Cate>(); }); },
-     press("Btn_Clear.png"), homeAnswers},  // the night market's, which its hub will open
+    {"UI_Layer_GuiShi_Cate",
+     [] {
+         auto game = atNightHub({});
+         game.press("Btn_Map_Id_1").wait(1.5);
+         return game;
+     },
+     press("Btn_Clear.png"), nightHubAnswers},
+    {"UI_Scene_GuiShi", [] { return atNightHub({}); }, press("Btn_Break_Red.png"), rooftopAnswers},
+    {"UI_Layer_GuiShi_Main", [] { return atNightHub({.open = 1}); }, press("Btn_Clear.png"), nightHubAnswers},
     {"UI_Layer_Hero", [] { return homeAnd("Btn_Map_Id_2"); }, press("Btn_Clear.png"), homeAnswers},
     {"UI_Layer_DayTask",
      [] {
@@ -365,6 +388,18 @@ const ScreenVisit kScreens[] = {
          });
      },
      press("UI_Layer_Goods_Buy/Btn_Clear.png"), homeAnswers},
+    {"UI_Scene_BuyGuiShiLayer", [] { return nightAnd({"Btn_Buy.png"}); }, press("Name_Cancel"),
+     [](Driver& game) { return nightAnswers(game, "Btn_Buy.png", "UI_Scene_BuyGuiShiLayer"); }},
+    {"UI_Scene_GuiShi_Collect",
+     [] {
+         return nightAnd({"Btn_GuiShi_Id_1", "Collect/ID_Name_1.png"});
+     },
+     press("Btn_Clear.png"), nightHubAnswers},
+    {"UI_Scene_BuyCollect_Layer",
+     [] {
+         return nightAnd({"Btn_GuiShi_Id_1", "Name_Clear"});
+     },
+     press("Name_Cancel"), [](Driver& game) { return nightAnswers(game, "Name_Clear", "UI_Scene_BuyCollect_Layer"); }},
     {"RewardPopup",
      [] {
          return homeWith<RewardPopup>([] {

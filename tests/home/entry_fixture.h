@@ -1,10 +1,15 @@
 // A game at the level entry.
 #pragma once
 
+#include <filesystem>
+#include <optional>
+
 #include "data/scene_info.h"
 #include "home/entry/level_entry.h"
 #include "home/scene_home.h"
 #include "tests/driver/driver.h"
+#include "tests/support/paths.h"
+#include "tests/support/temp_folder.h"
 
 struct EntrySetup {
     Mode mode = Mode::Campaign;
@@ -30,3 +35,24 @@ inline Driver atLevelEntry(EntrySetup setup) {
 }
 
 inline bool reachesLevel(Driver& game) { return game.wait(1.2).scene() == "SceneGame"; }
+
+// The baked pack, but for one table that is missing or that holds other contents.
+class DamagedPack {
+public:
+    DamagedPack(std::string_view table, std::optional<std::string_view> contents) {
+        namespace fs = std::filesystem;
+        for (const auto& entry : fs::recursive_directory_iterator(packFolder())) {
+            const fs::path copy = folder.path() / fs::relative(entry.path(), packFolder());
+            std::error_code linked;
+            if (entry.is_directory()) fs::create_directories(copy);
+            if (entry.is_regular_file()) fs::create_hard_link(entry.path(), copy, linked);
+            if (linked) fs::copy_file(entry.path(), copy);
+        }
+        fs::remove(folder.path() / table);
+        if (contents) folder.write(table, *contents);
+    }
+    const std::filesystem::path& path() const { return folder.path(); }
+
+private:
+    TempFolder folder;
+};

@@ -59,20 +59,6 @@ TEST(LevelEntry, EachSituationHasItsWordsAndItsButtonInBothLanguages) {
     }
 }
 
-// The baked pack, but for one table that is missing or that holds no JSON.
-class DamagedPack {
-public:
-    DamagedPack(std::string_view table, std::optional<std::string_view> contents) {
-        linkPack(folder.path());
-        std::filesystem::remove(folder.path() / table);
-        if (contents) folder.write(table, *contents);
-    }
-    const std::filesystem::path& path() const { return folder.path(); }
-
-private:
-    TempFolder folder;
-};
-
 TEST(LevelEntry, AKitchenWhoseTableIsMissingOrDamagedStartsNothingAndNamesTheFile) {
     const std::pair<std::string_view, std::optional<std::string_view>> damages[] = {
         {"DataCsv/LevelInfo/Json_Level_1.json", std::nullopt},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "data/records.h"
 #include "play/guests/people_need_food.h"
@@ -108,9 +109,10 @@ TEST_P(EveryKitchen, EachDishIsCookedServedAndPaidInTheLevelThatBringsIt) {
     }
 }
 
-TEST_P(EveryKitchen, TheFirstAndTheLastLevelsAreWon) {
-    const std::pair<Mode, int> levels[] = {
+TEST_P(EveryKitchen, TheFirstAndTheLastLevelsAndFreePlayAreWon) {
+    std::vector<std::pair<Mode, int>> levels = {
         {Mode::Campaign, 0}, {Mode::Campaign, levelCount(restaurant) - 1}, {Mode::HardCampaign, kHardLevels - 1}};
+    if (!isNightRestaurant(restaurant)) levels.insert(levels.end(), {{Mode::Money, 0}, {Mode::Challenge, 0}});
     for (const auto& [mode, level] : levels) {
         auto game = upgradedLevel(restaurant, level, mode);
         const PlayResult result = Autoplayer(game).play();
@@ -147,14 +149,16 @@ TEST_P(EveryKitchen, AnUnhurriedPlayerWinsTheFirstLevelOfEachGoal) {
     }
 }
 
-TEST_P(EveryKitchen, DoingNothingLosesTheFirstAndTheLastLevel) {
-    for (const int level : {0, levelCount(restaurant) - 1}) {
-        auto game = Driver::inLevel({.restaurant = restaurant, .level = level});
+TEST_P(EveryKitchen, DoingNothingLosesTheFirstAndTheLastLevelOfEachCampaign) {
+    const std::pair<Mode, int> levels[] = {
+        {Mode::Campaign, 0}, {Mode::Campaign, levelCount(restaurant) - 1}, {Mode::HardCampaign, kHardLevels - 1}};
+    for (const auto& [mode, level] : levels) {
+        auto game = Driver::inLevel({.restaurant = restaurant, .level = level, .mode = mode});
         const SceneGame& host = *game.find<SceneGame>();
         Autoplayer cook(game);
         cook.playUntil([&] { return !host.BoolTeach && !host.BoolTeachMenu && !cook.kitchen().paused(); });
         game.waitUntil([&] { return host.PropShowNode != nullptr; }, 400);
-        EXPECT_FALSE(cook.play().won) << "level " << level + 1;
+        EXPECT_FALSE(cook.play().won) << "level " << level + 1 << " of mode " << toInt(mode);
     }
 }
 

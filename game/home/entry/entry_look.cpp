@@ -20,3 +20,15 @@ void playUpgradeBurst(Node* parent, int z, Point position) {
 }
 
 void hintTooFewCoins(Node* popup) { NeedMoreValueBold(popup, "Need_More_Value", screenCentre()); }
+
+Label* addEntryCost(Node* parent, int amount, Point position, int fontSize, Color color) {
+    return addLabel(parent, -amount, position,
+                    {.size = fontSize, .color = color, .outline = {ClorBtnGreen}, .font = kFontInSea});
+}
+
+void floatEntryCost(Node* panel, std::string_view picture, Point position, int amount, int fontSize, Color color) {
+    Sprite* sign = CreateSprite(picture, panel, kBadgeZ, position);
+    addEntryCost(sign, amount, {sign->size().width + static_cast<float>(fontSize), sign->size().height / 2}, fontSize,
+                 color);
+    LabelMoveHintTextVanish(sign);
+}

@@ -16,3 +16,6 @@ void addNamePlate(Node* panel, std::string_view picture, Point position, const T
 // The burst of light over something just upgraded.
 void playUpgradeBurst(Node* parent, int z, Point position);
 void hintTooFewCoins(Node* popup);
+// What a start costs, "-n", on a start button or beside the sign that rises from it.
+Label* addEntryCost(Node* parent, int amount, Point position, int fontSize, Color color = kWhite);
+void floatEntryCost(Node* panel, std::string_view picture, Point position, int amount, int fontSize, Color color);

@@ -57,7 +57,6 @@ private:
     void BtnBeginMainFunc();
     void BtnBeginYsFunc();
     void BtnBeginChallengeFunc();
-    void floatCost(std::string_view picture, Point position, int amount, int fontSize, Color color);
     void startLevel();
 
     Handle<SceneHome> home_;

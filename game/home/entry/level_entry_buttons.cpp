@@ -36,11 +36,6 @@ Button* addSquareButton(Node* parent, float x, std::string_view icon, std::strin
     return button;
 }
 
-void addCost(Node* parent, int amount, Point position, int fontSize, Color color = kWhite) {
-    addLabel(parent, -amount, position,
-             {.size = fontSize, .color = color, .outline = {ClorBtnGreen}, .font = kFontInSea});
-}
-
 }  // namespace
 
 void UI_Layer_Main::addButtons(EntryState state) {
@@ -71,12 +66,12 @@ void UI_Layer_Main::addStartButton() {
     const TapOptions silent{.sound = Sound::None};
     if (mode() == Mode::Challenge) {
         CreateSprite(kEntryCoin, caption, 1, {39, 46});
-        addCost(caption, entryCost().coins, {98, 45}, 28, kFeeColor);
+        addEntryCost(caption, entryCost().coins, {98, 45}, 28, kFeeColor);
         onTap(startButton_, [this] { BtnBeginChallengeFunc(); });
     } else if (mode() == Mode::Money) {
         addCaption(startButton_, mainText("Level_Begin"), BtnColor::Green, 32, {52, 45});
         CreateSprite(kVitalityLogo, caption, 1, {102, 46}, 0.65f);
-        addCost(caption, entryCost().vitality, {128, 44}, 22);
+        addEntryCost(caption, entryCost().vitality, {128, 44}, 22);
         onTap(
             startButton_, [this] { BtnBeginYsFunc(); }, silent);
     } else {
@@ -130,22 +125,15 @@ void UI_Layer_Main::BtnBeginYsFunc() {
     if (!payEntryCost()) return home_->ShowAddVitLayer();
     ZpAudio::playEffect(Sound::Click);
     home_->VitStateUpData();
-    floatCost(kVitalityLogo, {467, 98}, entryCost().vitality, 24, kWhite);
+    floatEntryCost(panel(), kVitalityLogo, {467, 98}, entryCost().vitality, 24, kWhite);
     startLevel();
 }
 
 void UI_Layer_Main::BtnBeginChallengeFunc() {
     if (!payEntryCost()) return hintTooFewCoins(this);
     home_->MoneyStateUpData();
-    floatCost(kEntryCoin, {478, 99}, entryCost().coins, 32, kFeeColor);
+    floatEntryCost(panel(), kEntryCoin, {478, 99}, entryCost().coins, 32, kFeeColor);
     startLevel();
-}
-
-void UI_Layer_Main::floatCost(std::string_view picture, Point position, int amount, int fontSize, Color color) {
-    Sprite* sign = CreateSprite(picture, panel(), kBadgeZ, position);
-    addCost(sign, amount, {sign->size().width + static_cast<float>(fontSize), sign->size().height / 2}, fontSize,
-            color);
-    LabelMoveHintTextVanish(sign);
 }
 
 void UI_Layer_Main::startLevel() {

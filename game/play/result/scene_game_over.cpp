@@ -67,7 +67,10 @@ void showCost(Node* panel, std::string_view icon, Point position, int amount, Po
 
 void goTo(Scene* next) { stage().replaceScene(next, 1); }
 
-Scene* levelEntry() { return Screens::home(inNightMarket() ? Screens::Reopen::Nothing : Screens::Reopen::LevelEntry); }
+Scene* levelEntry() {
+    if (inNightMarket()) return Screens::nightHub(inSecondRun() ? 4 : 1);
+    return Screens::home(Screens::Reopen::LevelEntry);
+}
 
 }  // namespace
 

@@ -1,24 +1,33 @@
 // The dialog that asks the player to confirm what a condition unlocks: a title, the condition (red until it is met),
 // the crest that tells which, what it brings, and OK and Cancel. OK does its work only once the condition is met;
-// until then the hint "NoNeed_Name" rises and the dialog stays open. The outfit collection bonus and the night
-// market's stalls ask with it.
+// until then the hint "NoNeed_Name" rises and the dialog stays open. The outfit collection bonus, the night
+// market's stalls, its puzzle pieces and its collection book ask with it; a caller with several conditions adds a
+// row for each (`addConditionRow`) and passes whether all are met.
 #pragma once
 
 #include "ui/popup.h"
 
 struct ConditionLayout {
     std::string_view panel = "PublicRes/Info_Base.png";
+    float scale = 1;
+    std::string_view crest;  // one picture whether met or not; by default the crest tells which
+    std::string_view divider = "PublicRes/Gang.png";
+    Scale dividerScale = 1;
+    Color dividerTint{255, 255, 255};
     Point titleAt;
     int titleSize = 28;
     Point dividerAt, crestAt;
     Point bonusAt;
     Point okAt, cancelAt;
+    float buttonScale = 1;
 };
 
 class ConditionDialog : public Popup {
 public:
     static constexpr Color kMet{175, 100, 38}, kUnmet{183, 25, 17};
     static Color conditionColor(bool met) { return met ? kMet : kUnmet; }
+    // A line of a condition, "have/need", red until it is met.
+    static Label* addConditionRow(Node* panel, const Text& pattern, int have, int need, Point position, int size);
 
 protected:
     // Opens the panel with title, divider, crest, the bonus and the two buttons; the caller adds the condition.
