@@ -140,3 +140,17 @@ TEST(NightHub, WithNoEventRunningTheBoardShowsNothing) {
     game.press("Btn_Main.png").wait(1);
     EXPECT_TRUE(game.has<UI_Layer_GuiShi_Main>());
 }
+
+// The counted rows of hearts want every one of 18 guests served while the bar is green, each stall's slowest dish
+// among them: a hand that keeps up wins them, and a kitchen left alone loses them.
+TEST(SecondRun, ARowOfHeartsIsWonByAHandThatKeepsUpAndLostByIdling) {
+    for (const auto& [stall, row] : {std::pair{100, 44}, {101, 42}}) {
+        SCOPED_TRACE(fmt::format("stall {} row {}", stall, row));
+        const LevelSetup setup{.restaurant = stall, .level = row, .run = NightMode::Second};
+        auto game = Driver::inLevel(setup);
+        ASSERT_EQ(DataSceneInfo.GoalKind, Goal::Hearts);
+        EXPECT_TRUE(Autoplayer(game).play().won);
+        game.openLevel(setup);
+        EXPECT_FALSE(Autoplayer(game).idle().won);
+    }
+}
