@@ -64,7 +64,7 @@ void UI_Layer_Activity_Cloth::InitCreate() {
     CreateSprite(picture("Cloth/Cloth_Base_1"), panel, -1, {893, 352});
     // Pinned small to the frame, beside the goods.
     CreateSprite(activityPicture("Activity_Logo_%d", activity_), panel, kBadgeZ, GetActivityLogoPost(0), 0.5f);
-    addLabel(panel, textOf("StoryInfo", "Activity_Time").with(std::max(0, GetActKindIdOrActTime(true))), {321, 511},
+    addLabel(panel, textOf("StoryInfo", "Activity_Time").with(std::max(0, GetActKindIdOrActTime(true))), {410, 470},
              {.size = 18, .color = {255, 241, 228}, .outline = {{155, 33, 33}, 2}, .fit = {200, 0}});
     addLabel(panel, mainText("Btn_Activity_Id_%d", activity_), {507, 518},
              {.size = 42, .color = {254, 212, 0}, .outline = {{97, 37, 0}, 2}, .fit = {300, 0}});

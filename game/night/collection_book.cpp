@@ -19,7 +19,8 @@ constexpr float kCellScale = 0.78f;
 constexpr Size kView{600, 352}, kContent{600, 750};
 constexpr Color kGreen{0, 155, 6};
 constexpr Color kDividerTint{255, 240, 231};
-constexpr int kLongName = 4;  // letters past which a name is drawn smaller
+constexpr int kLongName = 4;      // letters past which a name is drawn smaller
+constexpr float kPageRoom = 200;  // the room on the right-hand page for a line centred under the picture
 
 std::string itemPicture(int item) { return fill("SceneHome/UI_House_Top/GuiShi/Collect/ID_Name_%d.png", item); }
 int letters(std::string_view text) {
@@ -69,7 +70,8 @@ UI_Scene_GuiShi_Collect::UI_Scene_GuiShi_Collect(Node* popups, Callback balances
     });
     done_ = CreateSprite("PublicRes/TaskEnd.png", panel, 2, {860, 97}, 1.3f);
     detail_ = panel->add(make<Node>(), 2);
-    addLabel(panel, textOf(kTexts, "Collect_NoBad"), {860, 170}, {.size = 30, .color = {166, 94, 42}});
+    addLabel(panel, textOf(kTexts, "Collect_NoBad"), {860, 170},
+             {.size = 30, .color = {166, 94, 42}, .fit = {kPageRoom, 0}});
 
     Node* content = CreateScrollView(panel, ScrollAxis::Vertical, kView, kContent, {88, 224})->content();
     for (int item = 0; item < kItems; ++item) {
@@ -117,7 +119,8 @@ void UI_Scene_GuiShi_Collect::SetSeleteGoodsId(int item) {
               .color = {146, 66, 33},
               .wrap = 545,
               .lineHeight = (early ? 20 : 22) - smaller});
-    addLabel(detail, mainText("Scene_Name_Id_%d", item), {860, 226}, {.size = 30, .color = {145, 70, 20}});
+    addLabel(detail, mainText("Scene_Name_Id_%d", item), {860, 226},
+             {.size = 30, .color = {145, 70, 20}, .fit = {kPageRoom, 0}});
     InitPushClearBtn(item);
 }
 

@@ -53,7 +53,7 @@ UI_Scene_GuiShi::UI_Scene_GuiShi(int open) {
 void UI_Scene_GuiShi::InitCreate() {
     const Size screen = visibleSize();
     backdrop_ = CreateSprite(picture("Base.png"), this, -2, screenCentre());
-    board_ = CreateSprite(picture("Base_Bg.png"), backdrop_, 1, {586, 448});
+    board_ = CreateSprite(picture("Base_Bg.png"), backdrop_, 1, {586, 428});  // clear of the balances along the top
     NightPuzzle::drawPuzzleBoard(
         {.background = backdrop_, .board = board_, .popups = this, .balancesChanged = [this] { MoneyStateUpData(); }});
 

@@ -7,6 +7,7 @@
 #include "data/player_records.h"
 #include "data/save_keys.h"
 #include "rooftop/scene_house_top.h"
+#include "rooftop/shop_tab.h"
 #include "ui/panels/goods_cell.h"
 #include "ui/panels/quantity_dialog.h"
 #include "ui/screens.h"
@@ -25,12 +26,16 @@ constexpr int kDialogZ = 3, kFloatZ = 20;
 std::string picture(std::string_view name) { return fill("%s%s.png", kFolder, name); }
 std::string goodsPicture(int goods) { return fill("%sBuy_Node_%d.png", kFolder, goods); }
 
-LabelStyle numbers(int size, float anchorX = 0.5f) {
+// The room on a price bar to the right of its currency's logo.
+constexpr Size kPriceRoom{50, 0};
+
+LabelStyle numbers(int size, float anchorX = 0.5f, Size fit = {}) {
     return {.size = size,
             .color = kNumberColour,
             .outline = {kNumberOutline, 1},
             .font = kFontInSea,
             .anchor = {anchorX, 0.5f},
+            .fit = fit,
             .z = 5};
 }
 
@@ -60,7 +65,7 @@ UI_Layer_Top_Swop::UI_Layer_Top_Swop(std::function<void()> refreshBalances)
 
 void UI_Layer_Top_Swop::InitCreate() {
     Sprite* panel = open(picture("DuiHuanNode"), {.offset = {0, -28}});
-    CreateSprite(picture("Selete_Node_0"), panel, 1, {29, 406});
+    RooftopShops::addShopTab(panel, mainText("Btn_Top_Id_0"));
     addLabel(panel, mainText("Btn_Top_Id_0"), {544, 517},
              {.size = 42, .color = {254, 212, 0}, .outline = {{97, 37, 0}}, .fit = {400, 0}});
     addCloseButton({1057, 468}, {}, {.sound = Sound::Button, .once = true});
@@ -111,9 +116,9 @@ void UI_Layer_Top_Swop::BuyStateKind(Node* cell, int row, int currency, int pric
     CreateSprite(fill("%sNode_Logo_%d.png", kFolder, currency), cell, 4, {logo.x, logo.y - 29.0f * row});
     const float y = 68.5f - 27.5f * row;
     if (price <= 0) {
-        addLabel(cell, "---", {170, y}, numbers(22, 0));
+        addLabel(cell, "---", {176, y}, numbers(22));
     } else {
-        addLabel(cell, price, {168, y}, numbers(price >= 10000 ? 16 : 20, 0));
+        addLabel(cell, price, {176, y}, numbers(20, 0.5f, kPriceRoom));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "data/save_keys.h"
 #include "data/scene_info.h"
 #include "rooftop/scene_house_top.h"
+#include "rooftop/shop_tab.h"
 #include "ui/screens.h"
 #include "ui/toolkit.h"
 
@@ -64,20 +65,7 @@ UI_Layer_Top_Trim::UI_Layer_Top_Trim(std::function<void()> refreshBalances)
 
 void UI_Layer_Top_Trim::InitCreate() {
     Sprite* panel = open(picture("NeiShiNode"), {.offset = {0, -28}});
-    Sprite* plate = CreateSprite(picture("Selete_Node_0"), panel, 1, {29, 406});
-    // Characters stand in a column down the tab; an English word lies along it.
-    const LabelStyle title{.size = 38, .color = {255, 244, 190}, .outline = {{162, 63, 0}}};
-    if (traditional()) {
-        LabelStyle column = title;
-        column.wrap = 10;
-        column.lineHeight = 45;
-        addLabel(plate, mainText("Btn_Top_Id_1"), {38, 140}, column);
-    } else {
-        LabelStyle along = title;
-        along.size = 32;
-        along.fit = {120, 0};
-        addLabel(plate, mainText("Btn_Top_Id_1"), {38, 130}, along)->setRotation(90);
-    }
+    RooftopShops::addShopTab(panel, mainText("Btn_Top_Id_1"));
     InitCreateLevel(panel);
     addCloseButton({1057, 468}, {}, {.sound = Sound::Button, .once = true});
 }
