@@ -1,6 +1,8 @@
 // What holds in every restaurant. A kitchen gets these tests by being entered in the table and having recipes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -122,8 +124,10 @@ TEST_P(EveryKitchen, TheFirstAndTheLastLevelsAndFreePlayAreWon) {
     }
 }
 
-TEST_P(EveryKitchen, EachUpgradeGainsSomething) {
-    if (isNightRestaurant(restaurant)) GTEST_SKIP() << "a night-market stall buys no upgrades";
+// A night-market stall buys no upgrades: its goods grow with jade instead.
+class KitchenWithUpgrades : public EveryKitchen {};
+
+TEST_P(KitchenWithUpgrades, EachUpgradeGainsSomething) {
     const auto game = Driver::inLevel({.restaurant = restaurant});
     for (int grade = 1; grade < kUpgradeLevels; ++grade) {
         for (int food = 0; food < GoodsData.FoodCount; ++food) {
@@ -188,8 +192,10 @@ TEST_P(EveryKitchen, TheScorchRescueClearsWhatBurnt) {
 }
 
 // One of two burns, and the rescue saves the other, which was still ripe, unless the kitchen clears both. A station
-// of one slot has no other.
-TEST_P(EveryKitchen, TheScorchRescueCooksRipeFoodAgain) {
+// of one slot has no other, and the kitchens whose every burning station has one slot are left out.
+class KitchenWithTwoSlotBurner : public EveryKitchen {};
+
+TEST_P(KitchenWithTwoSlotBurner, TheScorchRescueCooksRipeFoodAgain) {
     int tried = 0;
     for (const Thing& thing : burnables()) {
         SCOPED_TRACE(fmt::format("station {}", thing.item.index));
@@ -216,7 +222,7 @@ TEST_P(EveryKitchen, TheScorchRescueCooksRipeFoodAgain) {
         EXPECT_EQ(slot.SlotFoodId, food);
         game.waitUntil([&] { return slot.is(SlotState::Burnt); }, 60);
     }
-    if (tried == 0) GTEST_SKIP() << "no station that burns has two slots";
+    EXPECT_GT(tried, 0) << "no station that burns has two slots: list the kitchen in kOneSlotBurners";
 }
 
 TEST_P(EveryKitchen, TheTrashRescueFollowsThrowingFoodAway) {
@@ -314,6 +320,23 @@ TEST_P(EveryKitchen, PadlocksStandOnlyWherePlacesAreLocked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Restaurant, EveryKitchen, testing::ValuesIn(restaurantsWithKitchens()),
+                         testing::PrintToStringParamName());
+
+constexpr int kOneSlotBurners[] = {10, 20, 24};
+
+std::vector<int> kitchensWhere(bool (*keep)(int restaurant)) {
+    std::vector<int> kept;
+    std::ranges::copy_if(restaurantsWithKitchens(), std::back_inserter(kept), keep);
+    return kept;
+}
+
+INSTANTIATE_TEST_SUITE_P(Restaurant, KitchenWithUpgrades, testing::ValuesIn(kitchensWhere([](int restaurant) {
+                             return !isNightRestaurant(restaurant);
+                         })),
+                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Restaurant, KitchenWithTwoSlotBurner, testing::ValuesIn(kitchensWhere([](int restaurant) {
+                             return std::ranges::count(kOneSlotBurners, restaurant) == 0;
+                         })),
                          testing::PrintToStringParamName());
 
 }  // namespace

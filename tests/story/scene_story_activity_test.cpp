@@ -67,7 +67,7 @@ TEST(EventStory, FireworksFollowOneAnotherEveryTwoSecondsUntilTheSceneEnds) {
 // The night of the lanterns ends with fireworks, from its line on.
 TEST(EventStory, TheLanternNightStartsItsShowAtItsLine) {
     auto game = Driver::loaded();
-    if (!SceneStoryData::readActivityChapter(2, 8)) GTEST_SKIP() << "that chapter is not told in this pack";
+    ASSERT_TRUE(SceneStoryData::readActivityChapter(2, 8));
     game.open(Scene_Story_Activity::scene(2, 8, false));
     readTo(game, 8, 16);
     EXPECT_TRUE(fireworks().empty());
