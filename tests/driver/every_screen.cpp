@@ -9,6 +9,9 @@
 #include "play/rescue/layer_prop_show.h"
 #include "play/rescue/over_teach_com.h"
 #include "play/result/scene_game_over.h"
+#include "rooftop/scene_house_story.h"
+#include "story/scene_story_activity.h"
+#include "story/scene_thing.h"
 #include "tests/events/at_event.h"
 #include "tests/home/at_home.h"
 #include "tests/home/entry_fixture.h"
@@ -351,6 +354,25 @@ const ScreenVisit kScreens[] = {
      storyAnswers},
     {"SceneStory", [] { return opened([] { return Screens::story(0, 0); }); }, press("Btn_Break_Skip.png"),
      entryAnswers},
+    {"Scene_Story_Activity", [] { return opened([] { return Scene_Story_Activity::scene(6, 0, false); }); },
+     press("Btn_Break_Skip.png"), homeAnswers},
+    {"SceneHouseStory", [] { return opened([] { return SceneHouseStory::scene(); }); },
+     [](Driver& game) {  // it has no way out but its end: read on, and take the first option
+         for (int line = 0; line < 40 && game.scene() == "SceneHouseStory"; ++line) {
+             if (game.hasButton("OptionNode.png"))
+                 game.wait(1).press("OptionNode.png");
+             else
+                 game.tap({780, 360});
+             game.wait(1.5);
+         }
+         game.wait(3);
+     },
+     rooftopAnswers},
+    {"Scene_Thing", [] { return opened([] { return Scene_Thing::scene(); }); }, press("Btn_Break_Red.png"),
+     [](Driver& game) {  // the rooftop, with the event heroes open again
+         game.wait(3).press("Btn_Clear.png").wait(1);
+         return rooftopAnswers(game);
+     }},
     {"Layer_Shield_SaveData",
      [] {
          auto game = Driver::loaded({.save = {{"Int_Show_Up_Data_Id", 52}}});
