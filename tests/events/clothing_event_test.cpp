@@ -11,6 +11,7 @@
 #include "story/scene_story_activity.h"
 #include "tests/driver/sight.h"
 #include "tests/events/at_event.h"
+#include "tests/ui/purchase_taps.h"
 #include "ui/panels/goods_cell.h"
 #include "ui/panels/quantity_dialog.h"
 #include "ui/sound.h"
@@ -49,8 +50,8 @@ Driver& buyMost(Driver& game, int goods) {
     return game.tap(game.button("Name_Buy")).wait(1);
 }
 Driver& buyTwo(Driver& game, int goods) {
-    game.tap(cell(game, goods)).wait(0.6).tap(game.picture("Btn_Add.png")).step();
-    return game.tap(game.button("Name_Buy")).wait(1);
+    game.tap(cell(game, goods)).wait(0.6);
+    return raiseAndBuy(game, 1).wait(1);
 }
 
 Driver atFashion(std::vector<SavedValue> save, int lastPlayed = 0) {

@@ -5,7 +5,8 @@
 
 #include "data/player_records.h"
 #include "home/scene_home.h"
-#include "tests/home/at_home.h"
+#include "tests/events/at_event.h"
+#include "tests/ui/purchase_taps.h"
 #include "ui/panels/goods_cell.h"
 #include "ui/panels/quantity_dialog.h"
 
@@ -19,12 +20,7 @@ constexpr std::string_view kAllowance = "Int_Game_Activity_6_Astrict_Sum";
 constexpr std::string_view kCounter = "Int_Game_Data_Save_Inter";
 
 // On the home screen on a day of the festival, with the shop open.
-Driver atShop(std::vector<SavedValue> save = {}) {
-    save.emplace_back("Bool_Clear_Home_Func_0", true);
-    auto game = atHome({.save = std::move(save), .date = "2026-03-04"});
-    game.press("Btn_Activity_Coin").wait(1.5);
-    return game;
-}
+Driver atShop(std::vector<SavedValue> save = {}) { return atEvent("2026-03-04", "Btn_Activity_Coin", std::move(save)); }
 
 Point cellAt(int cell) { return {183.0f + 159 * (cell % 5), 426.0f - 153 * (cell / 5)}; }
 const engine::Node* cellNode(const Driver& game, int cell) {
@@ -36,8 +32,7 @@ const engine::Node* cellNode(const Driver& game, int cell) {
 // Opens the cell's dialog, sets the quantity with its plus button, and buys.
 Driver& buy(Driver& game, int cell, int more = 0) {
     game.tap(cellNode(game, cell)).wait(1);
-    for (int i = 0; i < more; ++i) game.tap(game.picture("Btn_Add.png")).step();
-    return game.tap(game.button("Name_Buy")).wait(1.5);
+    return raiseAndBuy(game, more).wait(1.5);
 }
 
 }  // namespace

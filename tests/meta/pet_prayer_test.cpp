@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "tests/home/at_home.h"
+#include "tests/events/at_event.h"
 #include "ui/panels/reward_popup.h"
 #include "ui/sound.h"
 
@@ -36,10 +36,7 @@ std::vector<int> wishAll(int guarantee, std::uint32_t seed, Drawn drawn = {}) {
 
 // On the home screen on a day of the festival, with the shrine open.
 Driver atShrine(std::vector<SavedValue> save = {}) {
-    save.emplace_back("Bool_Clear_Home_Func_0", true);
-    auto game = atHome({.save = std::move(save), .date = "2026-03-04"});
-    game.press("Btn_Activity_Pray").wait(1.5);
-    return game;
+    return atEvent("2026-03-04", "Btn_Activity_Pray", std::move(save));
 }
 
 // A wish, and its prize popup tapped away once it has settled.

@@ -5,6 +5,7 @@
 
 #include "rooftop/scene_house_top.h"
 #include "tests/driver/driver.h"
+#include "tests/ui/purchase_taps.h"
 #include "ui/panels/goods_cell.h"
 #include "ui/panels/quantity_dialog.h"
 #include "ui/sound.h"
@@ -35,8 +36,7 @@ std::string goods(int index) { return engine::fill("Buy_Node_%d.png", index); }
 // rise from its cell.
 Driver& buy(Driver& game, int index, int quantity = 1) {
     game.tap(game.picture(goods(index))).wait(1);
-    for (int more = 1; more < quantity; ++more) game.tap(game.picture("Btn_Add.png")).step();
-    return game.tap(game.button("Name_Buy")).step(10);
+    return raiseAndBuy(game, quantity - 1).step(10);
 }
 
 bool playedClick(Driver& game) { return game.host().played(static_cast<int>(Sound::Click)); }
