@@ -1,5 +1,6 @@
-// Story scripts (*.story): each story becomes a step table, "DataCsv/Story/Story_N.json", and a dictionary of its
-// lines; the cast's names go into the dictionary "StoryInfo".
+// Story scripts (*.story): the campaign's stories and the timed events' (stories.cpp), the rooftop's stories of the
+// day (rooftop_stories.h) and the event heroes' (hero_stories.h). Each becomes a step table under "DataCsv/" and a
+// dictionary of its lines; the cast's names go into the dictionary "StoryInfo".
 #pragma once
 
 #include "content/baker/texts.h"
