@@ -92,7 +92,7 @@ void SceneHouseTop::BtnMonthlyFunc() { add(make<UI_Layer_Top_Monthly>(this), kTo
 
 void SceneHouseTop::GotoOpenLayer(int panel) {
     if (panel != kEventHeroesOnArrival) return;
-    if (Layer* heroes = Screens::eventHeroes(this, true)) add(heroes, kTopPopupZ);
+    add(Screens::eventHeroes(this, true), kTopPopupZ);
 }
 
 // Over the festival's nights only; whether it is one is asked once, as the hub is built.
@@ -111,9 +111,7 @@ void SceneHouseTop::BtnInfoFunc(int func) {
                 return NeedScreenTextShow("Clear_Chapter", kHintSize, kInteriorRestaurant + 1);
             panel = Screens::rooftopInteriorShop(this);
             break;
-        case EventHeroes:
-            if (Layer* heroes = Screens::eventHeroes(this, false)) add(heroes, kTopPopupZ);
-            return;
+        case EventHeroes: add(Screens::eventHeroes(this, false), kTopPopupZ); return;
         case Wardrobe: panel = Screens::heroWardrobe(this); break;
         case NightMarket:
             if (restaurant < kNightMarketRestaurant)

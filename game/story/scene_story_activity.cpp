@@ -32,6 +32,10 @@ Scene* Scene_Story_Activity::scene(int activity, int chapter, bool award) {
     return make<Scene>(make<Scene_Story_Activity>(activity, chapter, award));
 }
 
+Scene* Screens::activityStory(int activity, int chapter, bool award) {
+    return Scene_Story_Activity::scene(activity, chapter, award);
+}
+
 Scene_Story_Activity::Scene_Story_Activity(int activity, int chapter, bool award)
     : activityId_(activity), chapterId_(chapter), award_(award) {
     placeLinesAt(kLinePosition);

@@ -22,6 +22,7 @@ engine::Scene* home(Reopen reopen = Reopen::Nothing);
 engine::Scene* level();  // the level that was prepared last
 engine::Scene* story(int restaurant, int chapter);
 engine::Scene* storyLoading(int restaurant, int chapter);
+engine::Scene* activityStory(int activity, int chapter, bool award);  // award: just bought, so it may pay
 engine::Scene* repair(int step, bool quiz);
 engine::Scene* decoration();
 engine::Scene* clothing();
@@ -58,7 +59,7 @@ engine::Layer* pets(SceneHome* home, bool atHome);
 // Over the level entry: it points at the card of the dish or the station, and calls `buy` at the tap.
 engine::Layer* upgradeLesson(bool station, std::function<void()> buy);
 
-// The rooftop's panels, which its hub adds to itself; null while a panel has no screen yet.
+// The rooftop's panels, which its hub adds to itself.
 engine::Layer* rooftopExchangeShop(SceneHouseTop* hub);
 engine::Layer* rooftopInteriorShop(SceneHouseTop* hub);
 engine::Layer* eventHeroes(SceneHouseTop* hub, bool delayed);  // delayed: its boards are built a moment later

@@ -3,7 +3,7 @@
 #include "data/player_records.h"
 #include "data/save_keys.h"
 #include "data/save_store.h"
-#include "story/scene_story_activity.h"
+#include "ui/screens.h"
 #include "ui/toolkit.h"
 
 using namespace GameControl;
@@ -80,5 +80,5 @@ void ChapterPager::countBought() {
 }
 
 void ChapterPager::playChapter(int chapter, bool award) {
-    stage().replaceScene(Scene_Story_Activity::scene(activity_, chapter, award), 1);
+    stage().replaceScene(Screens::activityStory(activity_, chapter, award), 1);
 }
