@@ -1,5 +1,5 @@
 // The wishing shrine of the story activity: its draw as a rule, and the screen as the player wishes on it.
-#include "meta/pet_prayer.h"
+#include "events/pet_prayer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "meta/pet_prayer.h"
+#include "events/pet_prayer.h"
 
 #include <algorithm>
 
