@@ -53,5 +53,8 @@ bool dishesTooCheapForGoal();
 LevelRecord freePlayLevel(Mode mode, int level);  // at normal difficulty
 // Sets the level's guests, at most `kMaxGuests`, and spreads their dishes over them as evenly as can be.
 void planOrders(int guests, float dishesPerGuest);
+// As many guests as fit into a timed level's seconds, one every `period` plus `gap`. A period that is not above 0 is
+// mended in its table.
+int guestsWithin(int seconds, float& period, float gap);
 
 }  // namespace LevelPreparation
