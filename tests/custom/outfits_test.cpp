@@ -5,6 +5,7 @@
 
 #include "custom/outfit_rules.h"
 #include "data/bonuses.h"
+#include "data/save_format.h"
 #include "data/scene_info.h"
 #include "engine/assets/node_file.h"
 #include "engine/base/fill.h"
@@ -26,7 +27,7 @@ std::string forSale(int slot) { return fill("Bool_Cloth_Shop_Buy_%d", slot); }
 
 // With `videosReady`, past the wait that the videos keep after start-up.
 Driver atWardrobe(std::vector<SavedValue> save = {}, bool videosReady = false) {
-    save.insert(save.end(), {{"Int_Show_Up_Data_Id", 52}, {state(0, 0), 2}});
+    save.insert(save.end(), {{"Int_Show_Up_Data_Id", SaveFormat::kNewestNotice}, {state(0, 0), 2}});
     auto game = Driver::loaded({.save = std::move(save)});
     if (videosReady) game.wait(4);
     game.open(Screens::clothing()).wait(0.2);

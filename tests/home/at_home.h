@@ -1,11 +1,12 @@
+// On the home screen, with the notes on what is new already read.
 #pragma once
 
+#include "data/save_format.h"
 #include "tests/driver/driver.h"
 #include "ui/screens.h"
 
-// On the home screen, with the notes on what is new already read.
 inline Driver atHome(DriverOptions options = {}) {
-    options.save.emplace_back("Int_Show_Up_Data_Id", 52);
+    options.save.emplace_back("Int_Show_Up_Data_Id", SaveFormat::kNewestNotice);
     auto game = Driver::loaded(std::move(options));
     game.open(Screens::home());
     return game;

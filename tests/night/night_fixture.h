@@ -1,6 +1,7 @@
 // A game at the night market's hub, from a save at the campaign's twentieth restaurant.
 #pragma once
 
+#include "data/save_format.h"
 #include "data/scene_info.h"
 #include "night/night_entry.h"
 #include "night/night_hub.h"
@@ -17,7 +18,8 @@ struct HubSetup {
 };
 
 inline Driver atNightHub(HubSetup setup) {
-    std::vector<SavedValue> save{{"Int_Game_Scene_Id", 20}, {"Int_Game_Scene_Id_Kn", 3}, {"Int_Show_Up_Data_Id", 52}};
+    std::vector<SavedValue> save{
+        {"Int_Game_Scene_Id", 20}, {"Int_Game_Scene_Id_Kn", 3}, {"Int_Show_Up_Data_Id", SaveFormat::kNewestNotice}};
     save.insert(save.end(), setup.save.begin(), setup.save.end());
     auto game = Driver::loaded({.save = std::move(save),
                                 .language = setup.language,

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/driver/driver.h"
-#include "tests/home/at_home.h"
 #include "tests/rooftop/scene_thing_pack.h"
+#include "tests/rooftop/up_on_the_roof.h"
 #include "ui/stagecraft.h"
 
 namespace {
@@ -11,14 +11,12 @@ constexpr Point kAnywhere{780, 300}, kOptionA{780, 532};
 
 // Up from the home's rooftop button by day, and on to the event heroes.
 Driver atTheHeroes(int restaurant, std::vector<SavedValue> save = {}) {
-    save.insert(save.end(), {{"Bool_Clear_Home_Func_5", true},
-                             {"Bool_House_Top_Story", false},
-                             {"Int_Game_Scene_Id", restaurant},
+    save.insert(save.end(), {{"Int_Game_Scene_Id", restaurant},
                              {"Bool_Play_Story", false},
                              {"Int_Game_Cloth_Luxury_Value", 5},
                              {"Int_Game_Cloth_SILK_Value", 5}});
-    auto game = atHome({.save = std::move(save), .date = "2026-05-10T12:00:00", .assetFolder = heroPack().path()});
-    game.press("Btn_Info_Id_5").wait(1.5).press("Btn_Top_Id_2").wait(0.5);
+    auto game = upOnTheRoof({.save = std::move(save), .date = kRooftopNoon, .assetFolder = heroPack().path()});
+    game.press("Btn_Top_Id_2").wait(0.5);
     return game;
 }
 

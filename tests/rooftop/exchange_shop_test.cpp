@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/save_format.h"
 #include "rooftop/scene_house_top.h"
 #include "tests/driver/driver.h"
 #include "tests/ui/purchase_taps.h"
@@ -23,7 +24,7 @@ constexpr std::string_view kCounter = "Int_Game_Data_Save_Inter";
 
 // On the rooftop, with the exchange shop opened from its button.
 Driver atShop(std::vector<SavedValue> save) {
-    save.emplace_back("Int_Show_Up_Data_Id", 52);
+    save.emplace_back("Int_Show_Up_Data_Id", SaveFormat::kNewestNotice);
     auto game = Driver::loaded({.save = std::move(save)});
     game.open(SceneHouseTop::scene(-1)).wait(1);
     game.press("Btn_Top_Id_0").wait(1.5);

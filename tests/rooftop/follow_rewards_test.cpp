@@ -1,24 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "tests/driver/driver.h"
-#include "tests/home/at_home.h"
+#include "tests/rooftop/up_on_the_roof.h"
 #include "ui/panels/reward_popup.h"
 
 namespace {
 
-Driver upOnTheRoof(std::vector<SavedValue> save = {}) {
-    save.insert(save.end(),
-                {{"Bool_Clear_Home_Func_5", true}, {"Bool_House_Top_Story", false}, {"Int_Game_Ys_BaoYu_Value", 35}});
-    auto game = atHome({.save = std::move(save), .date = "2026-05-10T12:00:00"});
-    game.press("Btn_Info_Id_5").wait(1.5);
-    return game;
-}
+Driver upWithSomeJade() { return upOnTheRoof({.save = {{"Int_Game_Ys_BaoYu_Value", 35}}, .date = kRooftopNoon}); }
 
 int bubblesShown() { return static_cast<int>(sight::pictures("Win_Pop.png").size()); }
 
 // The host opens the page and the visit pays: 1.5 s later the jade is shown, a second after that a touch collects it.
 TEST(FollowRewards, EachPagePaysFiveJadeOnceAndSeeingThemClearsTheDot) {
-    auto game = upOnTheRoof();
+    auto game = upWithSomeJade();
     EXPECT_TRUE(game.shows("Hint_Red.png"));
     game.press("Btn_Top_Monthly").wait(1);
     EXPECT_FALSE(game.shows("Hint_Red.png")) << "cleared as the popup opens";
@@ -60,7 +54,7 @@ TEST(FollowRewards, EachPagePaysFiveJadeOnceAndSeeingThemClearsTheDot) {
 }
 
 TEST(RooftopHelp, ItExplainsTheWardrobePlumTokensAndJade) {
-    auto game = upOnTheRoof();
+    auto game = upWithSomeJade();
     game.press("Btn_Break_Help.png").wait(1);
     ASSERT_TRUE(game.hasLayer("UI_Layer_HouseTopHelp"));
     for (int row = 0; row < 3; ++row) EXPECT_FALSE(game.text(fill("HouseTop_Help_%d", row)).empty()) << row;

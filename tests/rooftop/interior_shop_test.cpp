@@ -6,6 +6,7 @@
 
 #include "data/level_records.h"
 #include "data/records.h"
+#include "data/save_format.h"
 #include "play/result/rewards.h"
 #include "play/result/scene_game_over.h"
 #include "rooftop/scene_house_top.h"
@@ -24,7 +25,7 @@ constexpr std::string_view kTopMark = "PublicRes/Max_Logo.png";
 
 // On the rooftop of a player who has reached `reached`, with the interior shop opened from its button.
 Driver atShop(int reached, std::vector<SavedValue> save = {}) {
-    save.emplace_back("Int_Show_Up_Data_Id", 52);
+    save.emplace_back("Int_Show_Up_Data_Id", SaveFormat::kNewestNotice);
     save.emplace_back("Int_Game_Scene_Id", reached);
     auto game = Driver::loaded({.save = std::move(save)});
     game.open(SceneHouseTop::scene(-1)).wait(1);

@@ -5,8 +5,8 @@
 #include "data/player_records.h"
 #include "rooftop/scene_house_top.h"
 #include "tests/driver/driver.h"
-#include "tests/home/at_home.h"
 #include "tests/rooftop/fireworks_shown.h"
+#include "tests/rooftop/up_on_the_roof.h"
 
 namespace {
 
@@ -20,12 +20,8 @@ std::vector<SavedValue> withTheRooftopOpen(std::vector<SavedValue> save) {
     return save;
 }
 
-// Up from the home's rooftop button, with tonight's story told already unless it says otherwise.
-Driver upOnTheRoof(const std::string& date = "2026-05-10T12:00:00", std::vector<SavedValue> save = {}) {
-    save.emplace_back("Bool_House_Top_Story", false);
-    auto game = atHome({.save = withTheRooftopOpen(std::move(save)), .date = date});
-    game.press("Btn_Info_Id_5").wait(1.5);
-    return game;
+Driver upOnTheRoofAt(const std::string& date = kRooftopNoon, std::vector<SavedValue> save = {}) {
+    return upOnTheRoof({.save = withTheRooftopOpen(std::move(save)), .date = date});
 }
 
 bool homesRooftopHasADot(const Driver& game) {
@@ -35,7 +31,7 @@ bool homesRooftopHasADot(const Driver& game) {
 }
 
 TEST(RooftopHub, ByDayItShowsTheBalancesOverTheTownAndLeadsHome) {
-    auto game = upOnTheRoof();
+    auto game = upOnTheRoofAt();
     ASSERT_EQ(game.scene(), "SceneHouseTop");
     for (const char* balance : {"4800", "120", "35"}) EXPECT_TRUE(game.showsWords(balance)) << balance;
     EXPECT_TRUE(game.shows("Season_1_B.png")) << "May is summer, by day";
@@ -84,7 +80,7 @@ TEST(RooftopHub, LockedFunctionsSayWhatTheyWaitFor) {
         {20, "2026-08-15T12:00:00", "Btn_Top_Id_4", "The night market is closed", 1},
     };
     for (const auto& [restaurant, date, button, hint, sound] : cases) {
-        auto game = upOnTheRoof(date, {{"Int_Game_Scene_Id", restaurant}, {"Bool_Play_Story", false}});
+        auto game = upOnTheRoofAt(date, {{"Int_Game_Scene_Id", restaurant}, {"Bool_Play_Story", false}});
         game.host().takeEvents();
         game.press(button).wait(0.3);
         const std::string where = fill("restaurant %d on %s", restaurant, date);

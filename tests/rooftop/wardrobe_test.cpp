@@ -3,16 +3,15 @@
 #include "data/outfits.h"
 #include "story/figures.h"
 #include "tests/driver/driver.h"
-#include "tests/home/at_home.h"
+#include "tests/rooftop/up_on_the_roof.h"
 
 namespace {
 
 constexpr int kWen = 3;  // the person whose figure the stories dress
 
 Driver inTheWardrobe(std::vector<SavedValue> save = {}) {
-    save.insert(save.end(), {{"Bool_Clear_Home_Func_5", true}, {"Bool_House_Top_Story", false}});
-    auto game = atHome({.save = std::move(save), .date = "2026-05-10T12:00:00"});
-    game.press("Btn_Info_Id_5").wait(1.5).press("Btn_Top_Id_3").wait(1);
+    auto game = upOnTheRoof({.save = std::move(save), .date = kRooftopNoon});
+    game.press("Btn_Top_Id_3").wait(1);
     return game;
 }
 
