@@ -7,7 +7,7 @@
 #include "content/baker/pictures/pictures.h"
 #include "content/baker/sounds.h"
 #include "content/baker/tables.h"
-#include "content/baker/texts.h"
+#include "content/baker/texts/texts.h"
 
 namespace baker {
 namespace {

@@ -51,6 +51,31 @@ TEST(Bake, OnlyWhatChangedOrWentMissingIsBakedAndWhatWasDroppedIsRemoved) {
     EXPECT_TRUE(fs::exists(bakery.assets() / "foreign.txt"));
 }
 
+// With the baker's own code beside the sources: a change to the code that reads stories bakes the texts again, of
+// which the stories are a part, and leaves what other code made alone.
+TEST(Bake, AChangeToTheStoriesCodeBakesTheTextsAgain) {
+    Bakery bakery;
+    const fs::path code = sourceFolder() / "content" / "baker";
+    fs::path storiesCode;
+    for (const auto& entry : fs::recursive_directory_iterator(code)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string text = baker::readFile(entry.path());
+        bakery.content.write(fs::path("baker") / entry.path().lexically_relative(code), text);
+        if (text.find("\nvoid planStories(") != std::string::npos) storiesCode = entry.path().lexically_relative(code);
+    }
+    ASSERT_FALSE(storiesCode.empty());
+    bakery.content.write("a.texts", "[Main]\nYes | Yes | 是");
+    bakery.content.write("a.particles", "puff count=1");
+    const int assets = bakery.bake().baked;
+    const auto texts = static_cast<int>(filesIn(bakery.assets() / "GameFonts").size());
+
+    bakery.content.write(fs::path("baker") / storiesCode, baker::readFile(code / storiesCode) + "// read again\n");
+    const baker::BakeReport report = bakery.bake();
+    EXPECT_GT(texts, 0);
+    EXPECT_EQ(report.baked, texts);
+    EXPECT_EQ(report.unchanged, assets - texts);
+}
+
 TEST(Bake, AFailingJobIsBlamedOnItsLineAndLeavesTheOldAssetWhole) {
     Bakery bakery;
     const std::string bell = "instrument bell overtones=1,1\n";

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "content/baker/story_script.h"
+#include "content/baker/texts/story_script.h"
 #include "game/story/scene_thing_data.h"
 
 namespace baker {
@@ -21,7 +21,7 @@ public:
 private:
     using Branch = Scene_Thing_Data::Branch;
 
-    struct Told {
+    struct ToldBranch {
         Line line;
         std::vector<Step> steps;
         std::vector<std::array<int, 3>> backdrops;  // first step, scene, goods
@@ -29,7 +29,7 @@ private:
     };
     struct Stage {
         Line line;
-        std::map<Branch, Told> branches;
+        std::map<Branch, ToldBranch> branches;
         int options = 0;
     };
 
@@ -41,7 +41,7 @@ private:
     void addOption(const Line& line);
     void addBackdrop(const Line& line, const std::vector<std::string>& word);
     void addStep(const Line& line);
-    static std::string branchJson(const Told& branch);
+    static std::string branchJson(const ToldBranch& branch);
     std::string finish() const;
 
     const Cast& cast_;
@@ -51,7 +51,7 @@ private:
     int hero_ = -1, stageNumber_ = 0;
     std::map<int, Stage> stages_;
     Stage* stage_ = nullptr;
-    Told* branch_ = nullptr;
+    ToldBranch* branch_ = nullptr;
     Branch branchName_ = Branch::Main;
 };
 

@@ -1,11 +1,11 @@
-#include "content/baker/texts.h"
+#include "content/baker/texts/texts.h"
 
 #include <fmt/core.h>
 
 #include <cstdlib>
 
 #include "content/baker/property_list.h"
-#include "content/baker/stories.h"
+#include "content/baker/texts/stories.h"
 
 namespace baker {
 namespace {

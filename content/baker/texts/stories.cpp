@@ -1,11 +1,11 @@
-#include "content/baker/stories.h"
+#include "content/baker/texts/stories.h"
 
 #include <set>
 #include <span>
 
-#include "content/baker/hero_stories.h"
-#include "content/baker/rooftop_stories.h"
-#include "content/baker/story_script.h"
+#include "content/baker/texts/hero_stories.h"
+#include "content/baker/texts/rooftop_stories.h"
+#include "content/baker/texts/story_script.h"
 #include "game/story/activity_tables.h"
 
 namespace baker {

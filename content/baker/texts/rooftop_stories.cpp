@@ -1,4 +1,4 @@
-#include "content/baker/rooftop_stories.h"
+#include "content/baker/texts/rooftop_stories.h"
 
 #include <algorithm>
 

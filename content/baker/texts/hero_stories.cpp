@@ -1,4 +1,4 @@
-#include "content/baker/hero_stories.h"
+#include "content/baker/texts/hero_stories.h"
 
 namespace baker {
 namespace {
@@ -66,7 +66,7 @@ void HeroStories::beginReply(const Line& line, const std::vector<std::string>& w
 
 // A reply goes on from the main line, with everybody standing where they stood.
 void HeroStories::begin(Branch branch, const Line& line) {
-    Told next{.line = line};
+    ToldBranch next{.line = line};
     if (branch != Branch::Main) next.sideOfSpeaker = stage_->branches.at(Branch::Main).sideOfSpeaker;
     branchName_ = branch;
     branch_ = &stage_->branches.emplace(branch, std::move(next)).first->second;
@@ -108,7 +108,7 @@ void HeroStories::addStep(const Line& line) {
 }
 
 // Five backdrop rows a branch; the unused ones begin at step -1, which is never shown.
-std::string HeroStories::branchJson(const Told& branch) {
+std::string HeroStories::branchJson(const ToldBranch& branch) {
     std::vector<std::array<int, 3>> backdrops = branch.backdrops;
     backdrops.resize(Thing::kMostBackdrops, {-1, 0, 0});
     return fmt::format(R"({{"backdrops":{},"steps":{}}})", jsonRows(backdrops), jsonRows(branch.steps));
@@ -126,7 +126,7 @@ std::string HeroStories::finish() const {
             if (last < 0) continue;
             const std::string_view name = kBranchNames[static_cast<int>(branch)];
             if (!stage.branches.contains(branch)) stage.line.fail(fmt::format("the stage's {} is missing", name));
-            const Told& told = stage.branches.at(branch);
+            const ToldBranch& told = stage.branches.at(branch);
             if (std::ssize(told.steps) != last + 1) {
                 told.line.fail(fmt::format("the {} has {} lines, not {}", name, told.steps.size(), last + 1));
             }

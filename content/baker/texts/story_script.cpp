@@ -1,4 +1,4 @@
-#include "content/baker/story_script.h"
+#include "content/baker/texts/story_script.h"
 
 #include <algorithm>
 #include <span>

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "content/baker/texts.h"
+#include "content/baker/texts/texts.h"
 
 namespace baker {
 

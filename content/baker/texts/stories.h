@@ -3,7 +3,7 @@
 // dictionary of its lines; the cast's names go into the dictionary "StoryInfo".
 #pragma once
 
-#include "content/baker/texts.h"
+#include "content/baker/texts/texts.h"
 
 namespace baker {
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "content/baker/story_script.h"
+#include "content/baker/texts/story_script.h"
 
 namespace baker {
 
