@@ -6,13 +6,17 @@
 #include <cmath>
 #include <utility>
 
+#include "game/data/sizes.h"
+
 namespace baker {
 namespace {
 
-constexpr size_t kUpgrades = 3;
-constexpr size_t kSlots = 4;
+// The game's records hold so many.
+constexpr size_t kUpgrades = kUpgradeLevels;
+constexpr size_t kSlots = kStationSlots;
+constexpr int kOthers = kMaxOtherItems;
+
 constexpr int kLargestStock = 9;
-constexpr int kOthers = 10;
 constexpr int kShortestCookTime = 3;       // the cooking animations need two seconds at the best speed bonus
 constexpr double kTouchPictureSize = 100;  // the game scales a picture of this size to make a touch area
 constexpr double kSmallestTouch = 30;

@@ -5,14 +5,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/data/sizes.h"
+
 namespace baker {
 namespace {
 
-constexpr size_t kRows = 40;
+// The game's records hold so many.
+constexpr size_t kRows = kMaxLevels;
 constexpr size_t kDifficulties = 3;
 constexpr size_t kGoalKinds = 3;
-constexpr int kMostGuests = 40;
-constexpr int kMostOrders = 100;
+constexpr int kMostGuests = kMaxGuests;
+constexpr int kMostOrders = kMaxOrderedDishes;
 constexpr int kLenientRestaurants = 3;  // their normal levels ask for two dishes or one heart less
 constexpr double kFirstGuestSeated = 6.5;
 constexpr Range kDishes = {1, 3};
