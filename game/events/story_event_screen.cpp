@@ -162,7 +162,7 @@ void UI_Layer_Activity::ClearButtonFunc() {
     if (HomeActivities* activities = home_->activities()) activities->PushActRedHint();
 }
 
-engine::Layer* openActivityScreen(SceneHome* home, bool delayed) {
+engine::Layer* Screens::activityScreen(SceneHome* home, bool delayed) {
     if (DataServerData.ActivityId == kNoEvent) return nullptr;
     if (GetActNormal()) return make<UI_Layer_Activity>(home, delayed);
     return make<UI_Layer_Activity_Cloth>(home, delayed);

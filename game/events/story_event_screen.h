@@ -49,6 +49,3 @@ private:
     std::optional<ChapterPager> pager_;
     std::array<Box, StoryEvent::kBoxes> boxes_;
 };
-
-// The running activity's screen: the story activity's or the clothing activity's.
-engine::Layer* openActivityScreen(SceneHome* home, bool delayed);

@@ -4,10 +4,10 @@
 #include "data/calendar.h"
 #include "data/records.h"
 #include "data/save_keys.h"
-#include "events/story_event_screen.h"
 #include "home/edge_button.h"
 #include "home/scene_home.h"
 #include "home/status_bar.h"
+#include "ui/screens.h"
 #include "ui/toolkit.h"
 
 using namespace GameControl;
@@ -44,7 +44,7 @@ HomeActivities::HomeActivities(Node* buttons) {
     addButton(buttons, fill("SceneHome/UI/Activity_%d.png", activity), kEdgeIconCentre,
               mainText("Btn_Activity_Id_%d", activity),
               story ? DataLevelRead::BoolActRedEnd : DataLevelRead::BoolActClothRed,
-              [this] { openOnHome([](SceneHome* home) { return openActivityScreen(home, false); }); });
+              [this] { openOnHome([](SceneHome* home) { return Screens::activityScreen(home, false); }); });
     if (story) {
         addButton(buttons, fill("SceneHome/UI/Activity_Coin_%d.png", activity), kEdgeIconCentre,
                   mainText("Btn_Activity_Coin"), DataLevelRead::BoolActRedEndCoin,

@@ -19,7 +19,7 @@
 #include "home/status_bar.h"
 #include "home/store_prompts.h"
 #include "home/whats_new.h"
-#include "rooftop/scene_house_top.h"
+#include "ui/screens.h"
 #include "ui/toolkit.h"
 
 using namespace GameControl;
@@ -191,8 +191,8 @@ void SceneHome::BtnInfoFunc(int func, Button* button) {
         case HomeFunc::Pets: add(Screens::pets(this, true), kPopupZ); return;
         case HomeFunc::Rooftop:  // by way of the story of the day, when one is waiting this evening
             BtnEndedSetParameter(button, true, false);
-            return stage().replaceScene(
-                DataLevelRead::BoolRunHouseTop() ? Screens::rooftopStory() : SceneHouseTop::scene(-1), 1);
+            return stage().replaceScene(DataLevelRead::BoolRunHouseTop() ? Screens::rooftopStory() : Screens::rooftop(),
+                                        1);
         default: break;
     }
 }

@@ -13,7 +13,6 @@
 #include "night/collection_book.h"
 #include "night/night_entry.h"
 #include "night/puzzle_pieces.h"
-#include "rooftop/scene_house_top.h"
 #include "ui/screens.h"
 #include "ui/toolkit.h"
 
@@ -59,7 +58,7 @@ void UI_Scene_GuiShi::InitCreate() {
 
     Button* back = AddGeneralButton("PublicRes/Btn_Break_Red.png", this, kContentZ,
                                     {screen.width - 90, screen.height / 2 + 280}, 0.9f);
-    onTap(back, [] { stage().replaceScene(SceneHouseTop::scene(-1), 1); }, {.once = true});
+    onTap(back, [] { stage().replaceScene(Screens::rooftop(), 1); }, {.once = true});
 
     content_ = add(make(), kContentZ, {0, screen.height / 2 - kContentSize.height / 2});
     InitCreateFunc();

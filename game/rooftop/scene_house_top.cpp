@@ -36,6 +36,10 @@ Button* addFuncButton(Node* parent, Point place, std::string_view icon, Point ic
 
 Scene* SceneHouseTop::scene(int panel) { return make<Scene>(make<SceneHouseTop>(panel)); }
 
+Scene* Screens::rooftop(bool heroesOnArrival) {
+    return SceneHouseTop::scene(heroesOnArrival ? SceneHouseTop::kEventHeroesOnArrival : -1);
+}
+
 SceneHouseTop::SceneHouseTop(int panel) {
     InitCreate();
     GotoOpenLayer(panel);

@@ -3,8 +3,8 @@
 #include "data/records.h"
 #include "data/save_keys.h"
 #include "data/save_store.h"
-#include "rooftop/scene_house_top.h"
 #include "ui/buttons.h"
+#include "ui/screens.h"
 #include "ui/sound.h"
 
 using namespace GameControl;
@@ -93,5 +93,5 @@ void Scene_Thing::StoryEndFunc() {
         }
         SetBoolDataInfoValue(SaveKey::kEventHeroStageOpen, true, hero_, recordedStage_);
     }
-    stage().replaceScene(SceneHouseTop::scene(SceneHouseTop::kEventHeroesOnArrival), 1);
+    stage().replaceScene(Screens::rooftop(true), 1);
 }

@@ -26,7 +26,8 @@ engine::Scene* activityStory(int activity, int chapter, bool award);  // award: 
 engine::Scene* repair(int step, bool quiz);
 engine::Scene* decoration();
 engine::Scene* clothing();
-engine::Scene* rooftopStory();  // the story of the day, as the evening's way up to the rooftop
+engine::Scene* rooftop(bool heroesOnArrival = false);  // with the event heroes' panel opened on arrival
+engine::Scene* rooftopStory();                         // the story of the day, as the evening's way up to the rooftop
 // The night market's hub: with 1 it opens the main run's entry once it has arrived, with 4 the second run's.
 engine::Scene* nightHub(int open);
 
@@ -43,8 +44,9 @@ engine::Layer* adTrack(SceneHome* home);
 engine::Layer* cloudSave(SceneHome* home);
 engine::Layer* dailyTasks(SceneHome* home);
 engine::Layer* petPrayer(SceneHome* home);
-// The running event's own screen, which the home opens again after the event's story; null while it has none.
-engine::Layer* activityScreen(SceneHome* home);
+// The running event's own screen, the story activity's or the clothing activity's; null while it has none. The home
+// opens it again, delayed, after the event's story.
+engine::Layer* activityScreen(SceneHome* home, bool delayed = true);
 engine::Layer* activityShop(SceneHome* home);
 engine::Layer* guestOutfitEvent(SceneHome* home);  // hides the home's activity money while it is open
 
