@@ -21,8 +21,6 @@ Layer* addContentLayer(Node* screen, int z) {
     return content;
 }
 
-void fadeToScreen(Node* screen, double seconds) { stage().replaceScene(make<Scene>(screen), seconds); }
-
 namespace GameControl {
 
 Point AdaptiveGamePost(int dy) { return AdaptiveGamePostXY(0, dy); }

@@ -1,4 +1,4 @@
-// What full screens have in common: the band that holds their content, the bars beside it, and the way to the next one.
+// What full screens have in common: the band that holds their content, the bars beside it, and their scroll views.
 #pragma once
 
 #include "ui/stagecraft.h"
@@ -9,9 +9,6 @@ inline constexpr Size kContentSize{1560, 720};
 // A layer of `kContentSize` in the middle of the visible screen.
 Layer* addContentLayer(Node* screen, int z = 0);
 inline Point screenCentre() { return visibleSize().centre(); }
-
-// Fades through black to a new scene that holds only `screen`.
-void fadeToScreen(Node* screen, double seconds = 1);
 
 namespace GameControl {
 
