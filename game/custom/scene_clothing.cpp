@@ -13,6 +13,7 @@
 #include "data/save_keys.h"
 #include "data/scene_info.h"
 #include "engine/base/random.h"
+#include "home/status_bar.h"
 #include "ui/panels/goods_cell.h"
 #include "ui/panels/quantity_dialog.h"
 #include "ui/screens.h"
@@ -96,9 +97,7 @@ void SceneClothing::InitStatusBar() {
         return LabelStyle{
             .size = 32, .color = kBalanceColour, .outline = {kBlack}, .font = kFontInSea, .fit = {width, 0}};
     };
-    Sprite* coins = CreateSprite("SceneHome/UI/Home_Status_Bar.png", this, kStatusZ, {160, top});
-    onTap(AddGeneralButton("SceneHome/UI/Home_Status_Bar_Add.png", coins, 2, {322, 39}), [] {});
-    coins_ = addLabel(coins, DataSceneInfo.Coins, {186, 39}, style(190));
+    coins_ = addCoinBar(this, kStatusZ, {160, top});
     const auto addBar = [&](float x, int currency) {
         Sprite* bar = CreateSprite("PublicRes/Status_Short.png", this, kStatusZ, {x, top});
         CreateSprite(kCurrencyLogo[currency], bar, 2, {30, bar->size().height / 2}, 0.6f);

@@ -8,6 +8,7 @@
 #include "data/decoration_state.h"
 #include "data/save_keys.h"
 #include "data/scene_info.h"
+#include "home/status_bar.h"
 #include "ui/screens.h"
 #include "ui/toolkit.h"
 
@@ -60,12 +61,7 @@ void SceneDecoration::InitCreateUI() {
     SetShowGuiShiNode(savedBackdrop());
 }
 
-void SceneDecoration::InitStatusBar() {
-    Sprite* bar = CreateSprite("SceneHome/UI/Home_Status_Bar.png", this, 101, AdaptiveGamePostXY(-392, 298));
-    onTap(AddGeneralButton("SceneHome/UI/Home_Status_Bar_Add.png", bar, 2, {322, 39}), [] {});
-    coins_ = addLabel(bar, DataSceneInfo.Coins, {186, 39},
-                      {.size = 32, .color = {255, 224, 189}, .outline = {kBlack}, .font = kFontInSea, .fit = {190, 0}});
-}
+void SceneDecoration::InitStatusBar() { coins_ = addCoinBar(this, 101, AdaptiveGamePostXY(-392, 298)); }
 
 void SceneDecoration::addTab(int index) {
     const float margin = std::max(0.0f, (visibleSize().width - kContentSize.width) / 2);

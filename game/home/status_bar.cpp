@@ -20,6 +20,13 @@ Label* addCounter(Node* bar, int value, Point position, int size, int outline) {
 
 Point statusBarPlace(float x, int aboveCentre) { return {x, AdaptiveGamePost(aboveCentre).y}; }
 
+Label* addCoinBar(Node* screen, int z, Point position) {
+    Sprite* bar = CreateSprite("SceneHome/UI/Home_Status_Bar.png", screen, z, position);
+    onTap(AddGeneralButton("SceneHome/UI/Home_Status_Bar_Add.png", bar, 2, {322, 39}), [] {});
+    return addLabel(bar, DataSceneInfo.Coins, {186, 39},
+                    {.size = 32, .color = {255, 224, 189}, .outline = {kBlack}, .font = kFontInSea, .fit = {190, 0}});
+}
+
 HomeStatusBar::HomeStatusBar() {
     DataLevelRead::VitDiffTimeSec();
 

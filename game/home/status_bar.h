@@ -7,6 +7,8 @@
 Label* addCounter(Node* bar, int value, Point position, int size, int outline = 2);
 // A place along the top of the content.
 Point statusBarPlace(float x, int aboveCentre);
+// The coins at the top of the wardrobe and of the decoration editor, with an add button that does nothing: the label.
+Label* addCoinBar(Node* screen, int z, Point position);
 
 class HomeStatusBar : public Node {
 public:
