@@ -1,4 +1,5 @@
-// Odds and ends. The game itself needs only the seeding of the dice; the rest is in toolbox/.
+// Odds and ends. The game itself calls only the seeding of the dice; `exitApp` and the helpers in toolbox/ have no
+// caller in the game.
 #pragma once
 
 namespace Utils {
