@@ -1,5 +1,5 @@
-// Pictures of the whole game for a person to look at: every screen and popup as a player reaches it, and every kitchen
-// at a busy moment, each in both languages and at both window shapes.
+// Pictures of the whole game for a person to look at: every screen and popup as a player reaches it, every kitchen at a
+// busy moment and the dishes of each, in both languages and at both window shapes.
 #pragma once
 
 #include <array>
@@ -23,7 +23,8 @@ struct ShotLook {
 inline constexpr std::array<std::string_view, 2> kShotLanguages = {"en", "zh"};  // by the game's language number
 inline constexpr std::array<engine::Size, 2> kShotSizes = {engine::Size(1560, 720), engine::Size(1024, 768)};
 
-// The screens in the order in which a player meets them, then the kitchens, the night market's stalls last.
+// The screens in the order in which a player meets them, then the kitchens, the night market's stalls last, and their
+// dishes.
 std::vector<ShotSubject> everyShotSubject();
 // Every language at every size.
 std::vector<ShotLook> everyShotLook();
@@ -32,5 +33,7 @@ std::string sizeName(engine::Size size);  // "1024x768"
 // "kitchen_07.zh.1024x768.png"
 std::string shotFileName(std::string_view subject, const ShotLook& look);
 
+// Every dish that a kitchen's late levels order, side by side on a sheet of paper, each with its number.
+Driver dishBoard(int restaurant);
 // A kitchen in a late level with an upgrade of everything, played for some seconds until guests wait and food cooks.
 Driver busyKitchen(int restaurant);
