@@ -1,6 +1,6 @@
-// ombrix-shots FOLDER [--only REGEX] [--language en|zh] [--size WxH]: writes a PNG of every screen and kitchen, in each
-// language at each size, named like `kitchen_07.zh.1024x768.png`. A subject whose name the expression does not find
-// is left out, so that one screen can be shot again in a moment.
+// ombrix-shots FOLDER [--only REGEX] [--language en|zh] [--size WxH]: writes a PNG of every screen, every kitchen and
+// the dishes of each, in each language at each size, named like `kitchen_07.zh.1024x768.png`. A subject whose name the
+// expression does not find is left out, so that one screen can be shot again in a moment.
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
@@ -12,7 +12,8 @@
 int main(int argc, char** argv) {
     std::filesystem::path folder;
     std::string only, language, size;
-    CLI::App line("Writes a picture of every screen and kitchen of Ombrix, in both languages and at both sizes");
+    CLI::App line(
+        "Writes a picture of every screen, kitchen and kitchen's dishes of Ombrix, in both languages at both sizes");
     line.add_option("FOLDER", folder, "Where the pictures go")->required();
     line.add_option("--only", only, "Only the subjects whose names this expression finds")->type_name("REGEX");
     line.add_option("--language", language, "Only this language")->check(CLI::IsMember(kShotLanguages));

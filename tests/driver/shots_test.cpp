@@ -13,6 +13,6 @@ TEST(Shots, EverySubjectHasAFileOfItsOwnInEachLanguageAndSize) {
     }
     EXPECT_EQ(files.size(), subjects.size() * 4);
     for (const char* file : {"UI_Layer_Setting.zh.1024x768.png", "kitchen_07.en.1560x720.png",
-                             "kitchen_00.zh.1560x720.png", "kitchen_101.en.1024x768.png"})
+                             "kitchen_00.zh.1560x720.png", "kitchen_101.en.1024x768.png", "dishes_22.zh.1560x720.png"})
         EXPECT_TRUE(files.contains(file)) << file;
 }
