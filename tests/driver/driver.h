@@ -46,11 +46,20 @@ struct SavedValue {
     engine::Store::Value value;
 };
 
+// The language and the window of a game.
+struct GameLook {
+    int language = 0;                                     // 0 English, 1 Traditional Chinese
+    engine::Size size = engine::Runtime::kDefaultWindow;  // in pixels
+};
+// How every game that the driver launches looks, unless its options say otherwise. A run of screenshots sets it once,
+// and every screen and kitchen, however it is reached, shows in that language and at that size.
+inline GameLook defaultLook;
+
 struct DriverOptions {
     std::vector<SavedValue> save;  // what the save holds before the game reads it
-    int language = 0;
+    int language = defaultLook.language;
     std::string date = "2026-03-04T12:00:00";
-    engine::Size size = engine::Runtime::kDefaultWindow;  // in pixels
+    engine::Size size = defaultLook.size;
     std::uint32_t seed = 1;
     ServerAddresses addresses;          // reached over real HTTP, unless http() is given a server of its own
     std::filesystem::path saveFolder;   // a temporary one if empty
@@ -65,8 +74,8 @@ struct LevelSetup {
     NightMode run = NightMode::Main;  // in the night market's stalls, where `level` of a second run is its row
     int upgrades = 0;  // of every food and station, as far as the level has unlocked them: 0 to 2; not at night
     std::vector<SavedValue> save;
-    int language = 0;
-    engine::Size size = engine::Runtime::kDefaultWindow;
+    int language = defaultLook.language;
+    engine::Size size = defaultLook.size;
     std::uint32_t seed = 1;
 };
 

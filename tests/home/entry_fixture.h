@@ -17,7 +17,7 @@ struct EntrySetup {
     int level = 0;
     int coins = 0;
     std::vector<SavedValue> save;
-    int language = 0;
+    int language = defaultLook.language;
     std::filesystem::path assets;  // the baked pack if empty
 };
 

@@ -12,7 +12,7 @@
 struct HubSetup {
     std::vector<SavedValue> save;
     int open = 0;  // as the result panel opens the hub
-    int language = 0;
+    int language = defaultLook.language;
     std::string_view date = "2026-03-04T20:00:00";  // an evening while the night market's event runs
     std::filesystem::path assets;                   // the baked pack if empty
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "data/records.h"
@@ -317,6 +318,27 @@ TEST_P(EveryKitchen, PadlocksStandOnlyWherePlacesAreLocked) {
     }
     const auto game = quietKitchen(restaurant);
     EXPECT_TRUE(padlocks().empty());
+}
+
+// A 4:3 screen cuts the sides off the counter, but never a place that a player taps: its picture and its touch area
+// spill over the edge by no more than a shadow.
+TEST_P(EveryKitchen, EveryPlaceIsInSightOnAFourByThreeScreen) {
+    constexpr float kShadow = 8;
+    const GameLook wide = std::exchange(defaultLook, {.size = {1024, 768}});
+    const auto game = quietKitchen(restaurant);
+    defaultLook = wide;
+    const Rect screen{{}, visibleSize()};
+    for (const auto kind : {EnumKindType::Pile, EnumKindType::Appliance, EnumKindType::Other})
+        for (const GoodsInfoStruct& item : game.find<KitchenFrame>()->items(kind))
+            for (const Slot& slot : item.slots)
+                for (const Node* place : {slot.SlotNode, slot.SlotTouchNode, slot.SlotTouchNodeB}) {
+                    if (!place || !place->showing()) continue;
+                    const Rect box = place->worldBox();
+                    EXPECT_TRUE(box.left() >= -kShadow && box.right() <= screen.right() + kShadow)
+                        << fmt::format("{} of item {} of kind {}, slot {}: {} to {} across, of {}",
+                                       place == slot.SlotNode.get() ? "the picture" : "the touch area", slot.spot.index,
+                                       toInt(kind), slot.spot.slot, box.left(), box.right(), screen.right());
+                }
 }
 
 INSTANTIATE_TEST_SUITE_P(Restaurant, EveryKitchen, testing::ValuesIn(restaurantsWithKitchens()),
