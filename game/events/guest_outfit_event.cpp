@@ -12,6 +12,7 @@
 #include "data/scene_info.h"
 #include "home/home_activities.h"
 #include "home/scene_home.h"
+#include "home/status_bar.h"
 #include "ui/panels/outfit_grid.h"
 #include "ui/screens.h"
 #include "ui/toolkit.h"
@@ -55,7 +56,7 @@ UI_Layer_GuestAct::UI_Layer_GuestAct(SceneHome* home) : home_(home), kind_(guest
 }
 
 void UI_Layer_GuestAct::InitCreate(Sprite* panel) {
-    Button* leave = AddGeneralButton("PublicRes/Btn_Clear.png", panel, kBadgeZ, {1052, 442});
+    Button* leave = AddGeneralButton("PublicRes/Btn_Clear.png", panel, kBadgeZ, {1072, 512});
     onTap(leave, [this] { ClearButtonFunc(); }, {.sound = Sound::Button, .once = true});
 
     Sprite* plate = CreateSprite("SceneHome/UI/Name_Base.png", panel, kContentZ, {25, 405});
@@ -102,10 +103,8 @@ void UI_Layer_GuestAct::InitCreateCloth(Sprite* panel) {
 }
 
 void UI_Layer_GuestAct::InitCreateState() {
-    luxuryBar_ = CreateSprite("PublicRes/Status_Short.png", home_, kBarZ, {547.5f, visibleSize().height / 2 + 306});
-    CreateSprite(kLuxuryLogo, luxuryBar_, 1, {0, 37}, kLogoScale);
-    luxury_ = addLabel(luxuryBar_, DataSceneInfo.Luxury, {95, 34},
-                       {.size = 30, .color = {255, 224, 189}, .outline = {kBlack}, .font = kFontInSea});
+    luxuryBar_ = addShortBar(home_, kBarZ, statusBarPlace(522, 306), kLuxuryLogo);
+    luxury_ = addCounter(luxuryBar_, DataSceneInfo.Luxury, kShortBarNumber, 30);
     KindStateUpData();
 }
 

@@ -20,6 +20,12 @@ Label* addCounter(Node* bar, int value, Point position, int size, int outline) {
 
 Point statusBarPlace(float x, int aboveCentre) { return {x, AdaptiveGamePost(aboveCentre).y}; }
 
+Sprite* addShortBar(Node* parent, int z, Point place, std::string_view icon) {
+    Sprite* bar = CreateSprite("PublicRes/Status_Short.png", parent, z, place);
+    CreateSprite(icon, bar, 2, {40, 39}, 0.6f);
+    return bar;
+}
+
 HomeStatusBar::HomeStatusBar() {
     DataLevelRead::VitDiffTimeSec();
 

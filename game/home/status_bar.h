@@ -7,6 +7,11 @@
 Label* addCounter(Node* bar, int value, Point position, int size, int outline = 2);
 // A place along the top of the content.
 Point statusBarPlace(float x, int aboveCentre);
+// A short counter of one currency, the currency's icon in the knob at its left end; its number goes at
+// `kShortBarNumber`, in at most `kShortBarNumberWidth`.
+Sprite* addShortBar(Node* parent, int z, Point place, std::string_view icon);
+constexpr Point kShortBarNumber{156, 37};
+constexpr float kShortBarNumberWidth = 140;
 
 class HomeStatusBar : public Node {
 public:
