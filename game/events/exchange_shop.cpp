@@ -29,6 +29,8 @@ constexpr Color kPriceColour{255, 246, 228};
 constexpr Color kPriceOutline{120, 52, 16};
 constexpr int kDialogZ = 3, kHintZ = 20;
 constexpr float kOutfitTurn = -48, kAllowanceTurn = -45;
+constexpr int kJadePerBuy = 1;
+constexpr Point kAmountPlace{54, 50};  // on the tag that the goods' picture has at its lower left
 
 // By activity: the nine decorations, the two outfits and the pet.
 constexpr std::pair<int, Goods> kGoods[] = {
@@ -106,12 +108,13 @@ void UI_Layer_ActCoin::InitCreateGoodsInfoBig(Sprite* panel) {
         if (DataServerData.PetOwned[pet]) stampSoldOut(button, false);
     }
 
+    const LabelStyle amountStyle{.size = 18, .outline = {kPriceOutline}, .font = kFontInSea};
     Button* jade = addCell(panel, kJadeCell, picture("Goods_Node_BaoYu"));
+    addLabel(jade, kJadePerBuy, kAmountPlace, amountStyle);
     onTap(jade, [this] { BtnBuyOtherGoodsBig(kJadeCell); });
 
     Button* coins = addCell(panel, kCoinCell, picture("Goods_Node_Money"));
-    const LabelStyle amountStyle{.size = 18, .outline = {kPriceOutline}, .font = kFontInSea};
-    coinAmount_ = addLabel(coins, kGenerousBundle.coins, {73, 56}, amountStyle);
+    coinAmount_ = addLabel(coins, kGenerousBundle.coins, kAmountPlace, amountStyle);
     coinPrice_ = addPrice(coins, kGenerousBundle.price);
     allowanceRibbon_ = CreateSprite(picture("Astrict_Node"), coins, 4, {40, 103});
     allowanceRibbon_->setRotation(kAllowanceTurn);
@@ -122,7 +125,7 @@ void UI_Layer_ActCoin::InitCreateGoodsInfoBig(Sprite* panel) {
     if (allowance_ <= 0) SetMoneyNodeHint();
 
     Button* money = addCell(panel, kMoneyCell, activityPicture("Goods_Act_%d_Money"));
-    addLabel(money, kMoneyBundle, {73, 56}, amountStyle);
+    addLabel(money, kMoneyBundle, kAmountPlace, amountStyle);
     addPrice(money, kMoneyBundlePrice, true);
     addRibbon(money, mainText("Special_Name"), 18, kOutfitTurn);
     onTap(money, [this] { BtnBuyOtherGoodsBig(kMoneyCell); });
@@ -183,7 +186,7 @@ void UI_Layer_ActCoin::BtnBuyOtherGoodsBig(int cell) {
     const Bought deliver = [this, cell](const Purchase& bought) {
         BuySucceedOthers(bought.amount, bought.quantity, bought.price, cell);
     };
-    if (cell == kJadeCell) return openDialog()->BuyGoodsOthers(1, kPrices[kJadeCell], cell, deliver);
+    if (cell == kJadeCell) return openDialog()->BuyGoodsOthers(kJadePerBuy, kPrices[kJadeCell], cell, deliver);
     if (cell == kMoneyCell) return openDialog()->BuyGoodsOthers(kMoneyBundle, kMoneyBundlePrice, cell, deliver);
     const Bundle bundle = allowance_ >= 1 ? kGenerousBundle : kPlainBundle;
     openDialog()->BuyGoodsOthers(bundle.coins, bundle.price, cell, deliver);
