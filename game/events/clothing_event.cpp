@@ -9,6 +9,7 @@
 #include "data/queries.h"
 #include "data/save_keys.h"
 #include "data/scene_info.h"
+#include "events/days_left.h"
 #include "home/appear_after.h"
 #include "home/home_activities.h"
 #include "home/scene_home.h"
@@ -65,8 +66,7 @@ void UI_Layer_Activity_Cloth::InitCreate() {
     CreateSprite(picture("Cloth/Cloth_Base_1"), panel, -1, {893, 352});
     // Pinned small to the frame, beside the goods.
     CreateSprite(activityPicture("Activity_Logo_%d", activity_), panel, kBadgeZ, GetActivityLogoPost(0), 0.5f);
-    addLabel(panel, textOf("StoryInfo", "Activity_Time").with(std::max(0, GetActKindIdOrActTime(true))), {435, 470},
-             {.size = 18, .color = {255, 241, 228}, .outline = {{155, 33, 33}, 2}, .fit = {200, 0}});
+    addDaysLeft(panel, {435, 470}, DaysLeftOn::Paper, 20);
     addLabel(panel, mainText("Btn_Activity_Id_%d", activity_), {532, 518},
              {.size = 42, .color = {254, 212, 0}, .outline = {{97, 37, 0}, 2}, .fit = {300, 0}});
     addCloseButton({1052, 480},

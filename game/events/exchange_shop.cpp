@@ -11,6 +11,7 @@
 #include "data/player_records.h"
 #include "data/save_keys.h"
 #include "data/scene_info.h"
+#include "events/days_left.h"
 #include "home/home_activities.h"
 #include "home/scene_home.h"
 #include "ui/panels/goods_cell.h"
@@ -23,8 +24,6 @@ using namespace ExchangeShop;
 
 namespace {
 
-constexpr Color kTimeColour{255, 241, 228};
-constexpr Color kTimeOutline{155, 33, 33};
 constexpr Color kPriceColour{255, 246, 228};
 constexpr Color kPriceOutline{120, 52, 16};
 constexpr int kDialogZ = 3, kHintZ = 20;
@@ -79,9 +78,7 @@ void UI_Layer_ActCoin::InitCreateBig(Sprite* panel) {
                    },
                    {.sound = Sound::Button, .once = true});
     InitCreateGoodsInfoBig(panel);
-    const int daysLeft = std::max(GetActKindIdOrActTime(true), 0);
-    addLabel(panel, textOf("StoryInfo", "Activity_Time").with(daysLeft), {152, 540},
-             {.size = 18, .color = kTimeColour, .outline = {kTimeOutline}});
+    addDaysLeft(panel, {160, 540}, DaysLeftOn::Paper, 20);
 }
 
 void UI_Layer_ActCoin::InitCreateGoodsInfoBig(Sprite* panel) {

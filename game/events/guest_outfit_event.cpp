@@ -10,6 +10,7 @@
 #include "data/queries.h"
 #include "data/save_keys.h"
 #include "data/scene_info.h"
+#include "events/days_left.h"
 #include "home/home_activities.h"
 #include "home/scene_home.h"
 #include "home/status_bar.h"
@@ -74,9 +75,7 @@ void UI_Layer_GuestAct::InitCreate(Sprite* panel) {
     CreateSprite(picture("Base_Node_0"), panel, 0, {152, 273});
     CreateSprite(picture("Base_Node_1"), panel, 0, {895, 325});
 
-    const int daysLeft = std::max(GetActKindIdOrActTime(true), 0);
-    addLabel(panel, textOf("StoryInfo", "Activity_Time").with(daysLeft), {505, 465},
-             {.size = 22, .color = {255, 241, 228}, .outline = {{155, 33, 33}}});
+    addDaysLeft(panel, {505, 465}, DaysLeftOn::Paper, 22);
     SetIntDataInfoValue(SaveKey::kGuestActivitySeen, activity());
     addLabel(panel, textOf("HeroInfo", "Cate_Guest_Info_Act_%d", activity()), {298, 385},
              {.size = 20, .color = kInk, .wrap = 415, .anchor = {0, 1}});
