@@ -9,6 +9,7 @@
 #include "data/queries.h"
 #include "data/save_keys.h"
 #include "data/scene_info.h"
+#include "events/days_left.h"
 #include "home/appear_after.h"
 #include "home/home_activities.h"
 #include "home/scene_home.h"
@@ -28,6 +29,7 @@ constexpr int kJadeLimit = 60, kCoinLimitAfter = 20, kMoneyLimit = 40;
 constexpr std::string_view kSilkLogo = "SceneHome/UI_Scene_Cloth/Logo_Sichou.png";
 constexpr std::string_view kCoinLogo = "SceneHome/UI_Layer_Main/Money_Logo.png";
 constexpr Color kInk{185, 80, 35};
+constexpr float kBonusX = 932;  // the middle of the hero's side, right of the story's page
 
 struct ActivityOutfit {
     int activity;
@@ -64,9 +66,8 @@ void UI_Layer_Activity_Cloth::InitCreate() {
     CreateSprite(picture("Cloth/Cloth_Base_1"), panel, -1, {893, 352});
     // Pinned small to the frame, beside the goods.
     CreateSprite(activityPicture("Activity_Logo_%d", activity_), panel, kBadgeZ, GetActivityLogoPost(0), 0.5f);
-    addLabel(panel, textOf("StoryInfo", "Activity_Time").with(std::max(0, GetActKindIdOrActTime(true))), {410, 470},
-             {.size = 18, .color = {255, 241, 228}, .outline = {{155, 33, 33}, 2}, .fit = {200, 0}});
-    addLabel(panel, mainText("Btn_Activity_Id_%d", activity_), {507, 518},
+    addDaysLeft(panel, {435, 470}, DaysLeftOn::Paper, 20);
+    addLabel(panel, mainText("Btn_Activity_Id_%d", activity_), {532, 518},
              {.size = 42, .color = {254, 212, 0}, .outline = {{97, 37, 0}, 2}, .fit = {300, 0}});
     addCloseButton({1052, 480},
                    [this] {
@@ -75,17 +76,17 @@ void UI_Layer_Activity_Cloth::InitCreate() {
                    {.sound = Sound::Button, .once = true});
     BuyGoodsLayer(panel);
 
-    addLabel(panel, textOf("StoryMain/Activity_Info", "Act_Story_Info_%d", activity_), {505, 343},
+    addLabel(panel, textOf("StoryMain/Activity_Info", "Act_Story_Info_%d", activity_), {530, 343},
              {.size = 18,
               .color = {255, 236, 216},
               .wrap = 278,
               .lineHeight = BoolLangueChineseFon() ? 22 : 21,
               .fit = {280, 190}});
     const ChapterPagerLayout layout{
-        .button = {505, 99},
-        .left = {320, 129},
-        .right = {691, 129},
-        .name = {504, 176},
+        .button = {530, 99},
+        .left = {345, 129},
+        .right = {716, 129},
+        .name = {529, 176},
         .nameStyle = {.size = 20, .color = kInk, .fit = {300, 0}},
     };
     pager_.emplace(panel, activity_, layout,
@@ -108,12 +109,12 @@ void UI_Layer_Activity_Cloth::InitHeroShow(Node* panel) {
     const HeroBonus bonus = HeroClothKind[outfit_.hero][outfit_.outfit];
     const int amount = HeroClothValue[outfit_.hero][outfit_.outfit];
     const int kind = static_cast<int>(bonus);
-    addLabel(panel, mainText("Info_Name_0"), {916, 140}, {.size = 22, .color = kInk});
+    addLabel(panel, mainText("Info_Name_0"), {kBonusX, 140}, {.size = 22, .color = kInk});
     const Text line = mainText("Add_Info_Name_%d", kind).with(amount);
     if (bonus == HeroBonus::Combo) {
-        addLabel(panel, line, {916, 80}, {.size = 16, .color = kInk, .wrap = 300, .align = Align::Centre});
+        addLabel(panel, line, {kBonusX, 80}, {.size = 16, .color = kInk, .wrap = 280, .align = Align::Centre});
     } else {
-        addLabel(panel, line, {916, 80}, {.size = 22, .color = kInk, .fit = {240, 0}});
+        addLabel(panel, line, {kBonusX, 80}, {.size = 22, .color = kInk, .fit = {240, 0}});
     }
 
     Node* window = panel->add(make(), kContentZ, {770, 168});

@@ -11,6 +11,7 @@
 #include "data/player_records.h"
 #include "data/save_keys.h"
 #include "data/scene_info.h"
+#include "events/days_left.h"
 #include "home/home_activities.h"
 #include "home/scene_home.h"
 #include "ui/panels/goods_cell.h"
@@ -23,12 +24,12 @@ using namespace ExchangeShop;
 
 namespace {
 
-constexpr Color kTimeColour{255, 241, 228};
-constexpr Color kTimeOutline{155, 33, 33};
 constexpr Color kPriceColour{255, 246, 228};
 constexpr Color kPriceOutline{120, 52, 16};
 constexpr int kDialogZ = 3, kHintZ = 20;
 constexpr float kOutfitTurn = -48, kAllowanceTurn = -45;
+constexpr int kJadePerBuy = 1;
+constexpr Point kAmountPlace{54, 50};  // on the tag that the goods' picture has at its lower left
 
 // By activity: the nine decorations, the two outfits and the pet.
 constexpr std::pair<int, Goods> kGoods[] = {
@@ -77,9 +78,7 @@ void UI_Layer_ActCoin::InitCreateBig(Sprite* panel) {
                    },
                    {.sound = Sound::Button, .once = true});
     InitCreateGoodsInfoBig(panel);
-    const int daysLeft = std::max(GetActKindIdOrActTime(true), 0);
-    addLabel(panel, textOf("StoryInfo", "Activity_Time").with(daysLeft), {152, 540},
-             {.size = 18, .color = kTimeColour, .outline = {kTimeOutline}});
+    addDaysLeft(panel, {160, 540}, DaysLeftOn::Paper, 20);
 }
 
 void UI_Layer_ActCoin::InitCreateGoodsInfoBig(Sprite* panel) {
@@ -106,12 +105,13 @@ void UI_Layer_ActCoin::InitCreateGoodsInfoBig(Sprite* panel) {
         if (DataServerData.PetOwned[pet]) stampSoldOut(button, false);
     }
 
+    const LabelStyle amountStyle{.size = 18, .outline = {kPriceOutline}, .font = kFontInSea};
     Button* jade = addCell(panel, kJadeCell, picture("Goods_Node_BaoYu"));
+    addLabel(jade, kJadePerBuy, kAmountPlace, amountStyle);
     onTap(jade, [this] { BtnBuyOtherGoodsBig(kJadeCell); });
 
     Button* coins = addCell(panel, kCoinCell, picture("Goods_Node_Money"));
-    const LabelStyle amountStyle{.size = 18, .outline = {kPriceOutline}, .font = kFontInSea};
-    coinAmount_ = addLabel(coins, kGenerousBundle.coins, {73, 56}, amountStyle);
+    coinAmount_ = addLabel(coins, kGenerousBundle.coins, kAmountPlace, amountStyle);
     coinPrice_ = addPrice(coins, kGenerousBundle.price);
     allowanceRibbon_ = CreateSprite(picture("Astrict_Node"), coins, 4, {40, 103});
     allowanceRibbon_->setRotation(kAllowanceTurn);
@@ -122,7 +122,7 @@ void UI_Layer_ActCoin::InitCreateGoodsInfoBig(Sprite* panel) {
     if (allowance_ <= 0) SetMoneyNodeHint();
 
     Button* money = addCell(panel, kMoneyCell, activityPicture("Goods_Act_%d_Money"));
-    addLabel(money, kMoneyBundle, {73, 56}, amountStyle);
+    addLabel(money, kMoneyBundle, kAmountPlace, amountStyle);
     addPrice(money, kMoneyBundlePrice, true);
     addRibbon(money, mainText("Special_Name"), 18, kOutfitTurn);
     onTap(money, [this] { BtnBuyOtherGoodsBig(kMoneyCell); });
@@ -183,7 +183,7 @@ void UI_Layer_ActCoin::BtnBuyOtherGoodsBig(int cell) {
     const Bought deliver = [this, cell](const Purchase& bought) {
         BuySucceedOthers(bought.amount, bought.quantity, bought.price, cell);
     };
-    if (cell == kJadeCell) return openDialog()->BuyGoodsOthers(1, kPrices[kJadeCell], cell, deliver);
+    if (cell == kJadeCell) return openDialog()->BuyGoodsOthers(kJadePerBuy, kPrices[kJadeCell], cell, deliver);
     if (cell == kMoneyCell) return openDialog()->BuyGoodsOthers(kMoneyBundle, kMoneyBundlePrice, cell, deliver);
     const Bundle bundle = allowance_ >= 1 ? kGenerousBundle : kPlainBundle;
     openDialog()->BuyGoodsOthers(bundle.coins, bundle.price, cell, deliver);

@@ -10,8 +10,10 @@
 #include "data/queries.h"
 #include "data/save_keys.h"
 #include "data/scene_info.h"
+#include "events/days_left.h"
 #include "home/home_activities.h"
 #include "home/scene_home.h"
+#include "home/status_bar.h"
 #include "ui/panels/outfit_grid.h"
 #include "ui/screens.h"
 #include "ui/toolkit.h"
@@ -55,7 +57,7 @@ UI_Layer_GuestAct::UI_Layer_GuestAct(SceneHome* home) : home_(home), kind_(guest
 }
 
 void UI_Layer_GuestAct::InitCreate(Sprite* panel) {
-    Button* leave = AddGeneralButton("PublicRes/Btn_Clear.png", panel, kBadgeZ, {1052, 442});
+    Button* leave = AddGeneralButton("PublicRes/Btn_Clear.png", panel, kBadgeZ, {1072, 512});
     onTap(leave, [this] { ClearButtonFunc(); }, {.sound = Sound::Button, .once = true});
 
     Sprite* plate = CreateSprite("SceneHome/UI/Name_Base.png", panel, kContentZ, {25, 405});
@@ -73,9 +75,7 @@ void UI_Layer_GuestAct::InitCreate(Sprite* panel) {
     CreateSprite(picture("Base_Node_0"), panel, 0, {152, 273});
     CreateSprite(picture("Base_Node_1"), panel, 0, {895, 325});
 
-    const int daysLeft = std::max(GetActKindIdOrActTime(true), 0);
-    addLabel(panel, textOf("StoryInfo", "Activity_Time").with(daysLeft), {505, 465},
-             {.size = 22, .color = {255, 241, 228}, .outline = {{155, 33, 33}}});
+    addDaysLeft(panel, {505, 465}, DaysLeftOn::Paper, 22);
     SetIntDataInfoValue(SaveKey::kGuestActivitySeen, activity());
     addLabel(panel, textOf("HeroInfo", "Cate_Guest_Info_Act_%d", activity()), {298, 385},
              {.size = 20, .color = kInk, .wrap = 415, .anchor = {0, 1}});
@@ -102,10 +102,8 @@ void UI_Layer_GuestAct::InitCreateCloth(Sprite* panel) {
 }
 
 void UI_Layer_GuestAct::InitCreateState() {
-    luxuryBar_ = CreateSprite("PublicRes/Status_Short.png", home_, kBarZ, {547.5f, visibleSize().height / 2 + 306});
-    CreateSprite(kLuxuryLogo, luxuryBar_, 1, {0, 37}, kLogoScale);
-    luxury_ = addLabel(luxuryBar_, DataSceneInfo.Luxury, {95, 34},
-                       {.size = 30, .color = {255, 224, 189}, .outline = {kBlack}, .font = kFontInSea});
+    luxuryBar_ = addShortBar(home_, kBarZ, statusBarPlace(522, 306), kLuxuryLogo);
+    luxury_ = addCounter(luxuryBar_, DataSceneInfo.Luxury, kShortBarNumber, 30);
     KindStateUpData();
 }
 

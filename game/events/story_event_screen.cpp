@@ -9,6 +9,7 @@
 #include "data/player_records.h"
 #include "data/save_keys.h"
 #include "data/scene_info.h"
+#include "events/days_left.h"
 #include "home/appear_after.h"
 #include "home/home_activities.h"
 #include "home/scene_home.h"
@@ -86,11 +87,7 @@ void UI_Layer_Activity::InitCreate() {
     SetIntDataInfoValue(SaveKey::kActivitySeen, activity_);
 }
 
-void UI_Layer_Activity::ActivityContinueTime(Node* panel) {
-    const int days = std::max(0, GetActKindIdOrActTime(true));
-    addLabel(panel, textOf("StoryInfo", "Activity_Time").with(days), {152, 540},
-             {.size = 18, .color = {255, 241, 228}, .outline = {{155, 33, 33}, 2}, .fit = {220, 0}});
-}
+void UI_Layer_Activity::ActivityContinueTime(Node* panel) { addDaysLeft(panel, {152, 540}, DaysLeftOn::Frame, 18); }
 
 void UI_Layer_Activity::InitAwardCreate(Node* panel) {
     const int bought = pager_->bought();

@@ -27,6 +27,12 @@ Label* addCoinBar(Node* screen, int z, Point position) {
                     {.size = 32, .color = {255, 224, 189}, .outline = {kBlack}, .font = kFontInSea, .fit = {190, 0}});
 }
 
+Sprite* addShortBar(Node* parent, int z, Point place, std::string_view icon) {
+    Sprite* bar = CreateSprite("PublicRes/Status_Short.png", parent, z, place);
+    CreateSprite(icon, bar, 2, {40, 39}, 0.6f);
+    return bar;
+}
+
 HomeStatusBar::HomeStatusBar() {
     DataLevelRead::VitDiffTimeSec();
 

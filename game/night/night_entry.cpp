@@ -60,7 +60,7 @@ bool UI_Layer_GuiShi_Main::secondRun() const {
 void UI_Layer_GuiShi_Main::InitCreateUI() {
     open(picture("Layer_Base.png"), {.offset = {0, -30}, .z = kContentZ});
     CreateSprite("SceneHome/UI_House_Top/GuiShi/Main_GuiShi/Light_Logo.png", panel(), 1, {29, 389});
-    addCloseButton({858, 396}, {}, {.sound = Sound::Button, .once = true});
+    addCloseButton({876, 372}, {}, {.sound = Sound::Button, .once = true});
     info_ = panel()->add(make<Node>(), kContentZ);
     if (secondRun()) {
         CreateSprite(picture("Logo_Hero_Hj.png"), panel(), 3, {5, 158});
@@ -211,7 +211,7 @@ void UI_Layer_GuiShi_Main::PushGoodsInfo(int goods, int level) {
     Sprite* row = goodsRows_[goods];
     row->removeChildren();
     CreateSprite(fill("SceneHome/UI_Layer_Main/UpGoods/Up_Logo_%d.png", goods), row, 1, kIconOffsets[goods], 0.78f);
-    addLabel(row, fill("Lv:%d", level), {32, 14},
+    addLabel(row, levelTag(level), {32, 14},
              {.size = 14, .color = {255, 242, 230}, .outline = {{163, 92, 29}}, .font = kFontInSea});
 
     const bool normalMainRun = DataSceneInfo.NightSubMode == NightMode::Main;

@@ -46,6 +46,7 @@ constexpr std::array<Point, kPieces> kPiecePlaces{{{119, 286.5f},
                                                    {299.1f, 65.5f},
                                                    {490.6f, 68}}};
 constexpr Point kBaseAt{303, 188}, kPlateAt{494, 35}, kBuyAt{400, 230}, kSoldOutAt{385, 555};
+constexpr Point kBoardShift{17, 12};  // the picture's middle onto the middle of the 640 x 400 frame under it
 constexpr std::string_view kBoardName = "PuzzleBoard";
 
 std::string piecePicture(int puzzle, int piece) {
@@ -183,7 +184,7 @@ int buyNextPiece() {
 
 void drawPuzzleBoard(const BoardLinks& links) {
     if (!links.board || runningPuzzle() == kNoEvent) return;
-    links.board->add(make<PuzzleBoard>(links, runningPuzzle()), 0);
+    links.board->add(make<PuzzleBoard>(links, runningPuzzle()), 0, kBoardShift);
 }
 
 UI_Scene_BuyGuiShiLayer* openBuyPiece(const BoardLinks& links) {

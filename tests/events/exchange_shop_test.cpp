@@ -35,7 +35,31 @@ Driver& buy(Driver& game, int cell, int more = 0) {
     return raiseAndBuy(game, more).wait(1.5);
 }
 
+// The number written on the cell itself, under its price strip's.
+bool cellSays(const Driver& game, int cell, std::string_view words) {
+    for (const engine::Node* child : cellNode(game, cell)->children())
+        if (const auto* label = dynamic_cast<const engine::Label*>(child); label && label->text() == words) return true;
+    return false;
+}
+
 }  // namespace
+
+TEST(ExchangeShop, EachBundleSaysOnItsTagWhatOneBuyGives) {
+    struct Row {
+        int cell;
+        std::string_view key;
+        int amount;
+    };
+    for (const Row row :
+         {Row{kJadeCell, "Int_Game_Ys_BaoYu_Value", 1}, Row{kCoinCell, kCoins, 5000}, Row{kMoneyCell, kMoney, 40}}) {
+        SCOPED_TRACE(row.cell);
+        auto game = atShop({{kMoney, 2000}, {kCoins, 100000}, {"Int_Game_Ys_BaoYu_Value", 0}});
+        EXPECT_TRUE(cellSays(game, row.cell, std::to_string(row.amount)));
+        const int before = game.savedInt(row.key);
+        buy(game, row.cell);
+        EXPECT_EQ(game.savedInt(row.key) - before, row.amount);
+    }
+}
 
 TEST(ExchangeShop, TheCoinBundleCountsDownItsAllowanceAndThenGivesThePlainRate) {
     auto game = atShop({{kMoney, 2000}, {kCoins, 0}, {kCounter, 0}});
