@@ -69,7 +69,7 @@ UI_Scene_GuiShi_Collect::UI_Scene_GuiShi_Collect(Node* popups, Callback balances
             popups->add(make<UI_Scene_BuyCollect_Layer>(this, popups, selected_), kBuyZ);
         }
     });
-    done_ = CreateSprite("PublicRes/TaskEnd.png", panel, 2, {kPageMiddle, 97}, 1.3f);
+    done_ = CreateSprite("PublicRes/TaskEnd.png", panel, 2, {kPageMiddle, 90}, 1.2f);
     detail_ = panel->add(make<Node>(), 2);
     addLabel(panel, textOf(kTexts, "Collect_NoBad"), {kPageMiddle, 170},
              {.size = 30, .color = {166, 94, 42}, .fit = {kPageRoom, 0}});
@@ -80,7 +80,7 @@ UI_Scene_GuiShi_Collect::UI_Scene_GuiShi_Collect(Node* popups, Callback balances
             AddGeneralButton("SceneHome/UI_Scene_Cloth/Goods_Node.png", content, 1, cellPlace(item), kCellScale);
         Sprite* label = CreateSprite("PublicRes/Label_Node.png", cell, 4, {103, 41});
         addLabel(label, mainText("Name_Collect"), {45, 26},
-                 {.size = 18, .color = {255, 232, 210}, .fit = {label->size().width - 10, 0}});
+                 {.size = 22, .color = {255, 232, 210}, .fit = {label->size().width - 10, 0}});
         label->setRotation(-45);
         label->setVisible(bought(item));
         labels_[item] = label;
