@@ -165,7 +165,7 @@ backdrop 21
 narrator: Dun pulled. Nobody in Maple made a sound, and even the leaves stopped falling. | 大墩拉了。全鎮鴉雀無聲，連落葉都停了。
 Wen left: Eleven. Twelve. Thirteen! Eight thousand one hundred and ninety-two! | 十一。十二。十三！八千一百九十二根！
 narrator dim: The noodle was so fine that the sun shone through it. Qiu lifted one strand to the needle. | 麵細得透光。秋大娘挑起一根，湊向針眼。
-backdrop goods 15
+backdrop goods 17
 narrator hide: It went through the eye, out the other side, and kept on going. | 穿過針眼，從另一頭出來，還一直往前走。
 backdrop 21
 Qiu right: It threads. Beaten. By a mountain. | 穿過去了。輸了。輸給一座山。

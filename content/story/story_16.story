@@ -164,7 +164,7 @@ narrator: At the fair's end, the biggest clay bird in Peony was carried out for 
 Feng right: Madam Yun, they're asking for you. The best cook in three provinces. | 雲婆婆，大家請您來。三省第一的廚子。
 Yun left: I can't taste it, you know. I'd only be guessing. | 你知道的，我嚐不出味道。只能靠猜。
 Feng: You don't crack clay with your tongue. | 敲泥殼又不用舌頭。
-backdrop goods 16
+backdrop goods 18
 narrator hide: Granny knocked once, and listened. She knocked again, and the square held its breath. | 婆婆敲了一下，側耳聽。又敲一下，全場屏住呼吸。
 backdrop 11
 Yun: It rings. It's done. Whoever baked it listened properly. | 響了，熟了。烤它的人有好好聽。

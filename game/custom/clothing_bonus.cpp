@@ -6,6 +6,7 @@
 #include "data/save_keys.h"
 #include "ui/panels/outfit_grid.h"
 #include "ui/toolkit.h"
+#include "ui/upright_label.h"
 
 using namespace GameControl;
 using namespace OutfitRules;
@@ -26,14 +27,8 @@ bool hasSecondLevel(int section) { return section < kSecondLevelSections; }
 SceneClothingAddInfo::SceneClothingAddInfo() {
     Sprite* panel = open("SceneHome/UI_Scene_Cloth/AddInfo/Node_Add_Base.png", {.offset = {0, 10}});
     Sprite* plate = CreateSprite("SceneHome/UI/Name_Base.png", panel, 3, {25, 440});
-    addLabel(plate, mainText("Name_Add_Info"), plate->size().centre(),
-             {.size = 40,
-              .color = {255, 214, 83},
-              .outline = {{65, 27, 0}},
-              .font = kFontKl,
-              .wrap = 5,
-              .lineHeight = 40,
-              .align = Align::Centre});
+    addUprightLabel(plate, mainText("Name_Add_Info"), plate->size().centre(), 150,
+                    {.size = 40, .color = {255, 214, 83}, .outline = {{65, 27, 0}}, .font = kFontKl});
     addCloseButton({878, 478}, {}, {.sound = Sound::Button});
 
     ScrollView* list = CreateScrollViewZoder(panel, 2, ScrollAxis::Vertical, {750, 490}, {750, 590}, {77, 46});

@@ -19,8 +19,9 @@ constexpr float kCellScale = 0.78f;
 constexpr Size kView{600, 352}, kContent{600, 750};
 constexpr Color kGreen{0, 155, 6};
 constexpr Color kDividerTint{255, 240, 231};
-constexpr int kLongName = 4;      // letters past which a name is drawn smaller
-constexpr float kPageRoom = 200;  // the room on the right-hand page for a line centred under the picture
+constexpr int kLongName = 4;        // letters past which a name is drawn smaller
+constexpr float kPageMiddle = 915;  // of the right-hand page
+constexpr float kPageRoom = 300;    // for a line centred on the page under the picture
 
 std::string itemPicture(int item) { return fill("SceneHome/UI_House_Top/GuiShi/Collect/ID_Name_%d.png", item); }
 int letters(std::string_view text) {
@@ -61,16 +62,16 @@ UI_Scene_GuiShi_Collect::UI_Scene_GuiShi_Collect(Node* popups, Callback balances
     CreateSprite("SceneHome/UI_House_Top/GuiShi/Collect/Light_Logo.png", panel, 1, {28, 514});
     addCloseButton({1076, 518}, {}, {.sound = Sound::Button, .once = true});
 
-    buy_ = addColourButton(panel, BtnColor::Blue, textOf(kTexts, "Name_Clear"), {860, 93}, {.scale = 0.92f});
+    buy_ = addColourButton(panel, BtnColor::Blue, textOf(kTexts, "Name_Clear"), {kPageMiddle, 93}, {.scale = 0.92f});
     onTap(buy_.get(), [this] {
         if (selected_ < 0 || closing()) return;
         if (Node* popups = popups_.get()) {
             popups->add(make<UI_Scene_BuyCollect_Layer>(this, popups, selected_), kBuyZ);
         }
     });
-    done_ = CreateSprite("PublicRes/TaskEnd.png", panel, 2, {860, 97}, 1.3f);
+    done_ = CreateSprite("PublicRes/TaskEnd.png", panel, 2, {kPageMiddle, 90}, 1.2f);
     detail_ = panel->add(make<Node>(), 2);
-    addLabel(panel, textOf(kTexts, "Collect_NoBad"), {860, 170},
+    addLabel(panel, textOf(kTexts, "Collect_NoBad"), {kPageMiddle, 170},
              {.size = 30, .color = {166, 94, 42}, .fit = {kPageRoom, 0}});
 
     Node* content = CreateScrollView(panel, ScrollAxis::Vertical, kView, kContent, {88, 224})->content();
@@ -79,7 +80,7 @@ UI_Scene_GuiShi_Collect::UI_Scene_GuiShi_Collect(Node* popups, Callback balances
             AddGeneralButton("SceneHome/UI_Scene_Cloth/Goods_Node.png", content, 1, cellPlace(item), kCellScale);
         Sprite* label = CreateSprite("PublicRes/Label_Node.png", cell, 4, {103, 41});
         addLabel(label, mainText("Name_Collect"), {45, 26},
-                 {.size = 18, .color = {255, 232, 210}, .fit = {label->size().width - 10, 0}});
+                 {.size = 22, .color = {255, 232, 210}, .fit = {label->size().width - 10, 0}});
         label->setRotation(-45);
         label->setVisible(bought(item));
         labels_[item] = label;
@@ -108,7 +109,7 @@ void UI_Scene_GuiShi_Collect::SetSeleteGoodsId(int item) {
     frame_->setPosition(cellPlace(item));
     Node* detail = detail_.get();
     detail->removeChildren();
-    CreateSprite(itemPicture(item), detail, 1, {860, 410}, 0.95f);
+    CreateSprite(itemPicture(item), detail, 1, {kPageMiddle, 410}, 0.95f);
     Label* name = addLabel(detail, textOf(kTexts, "Collect_Name_%d", item), {859, 545},
                            {.size = 40, .color = {255, 229, 218}, .outline = {{112, 40, 0}}});
     if (letters(name->text()) > kLongName) name->setScale(0.8f);
@@ -119,7 +120,7 @@ void UI_Scene_GuiShi_Collect::SetSeleteGoodsId(int item) {
               .color = {146, 66, 33},
               .wrap = 545,
               .lineHeight = (early ? 20 : 22) - smaller});
-    addLabel(detail, mainText("Scene_Name_Id_%d", item), {860, 226},
+    addLabel(detail, mainText("Scene_Name_Id_%d", item), {kPageMiddle, 226},
              {.size = 30, .color = {145, 70, 20}, .fit = {kPageRoom, 0}});
     InitPushClearBtn(item);
 }

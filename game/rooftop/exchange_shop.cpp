@@ -100,15 +100,13 @@ void UI_Layer_Top_Swop::InitBuyGoods(Node* panel) {
                          {.size = 15, .color = {255, 248, 239}, .fit = {tag->size().width - 34, 0}});
 }
 
-// The amount that one unit gives, unless it is one.
+// The amount that one unit gives, unless it is one. It stands on the goods' picture, so its edge is heavier.
 void UI_Layer_Top_Swop::GoodsBuySumShow(Node* cell, int goods) {
     const int amount = kTable[goods].unitAmount;
     if (amount == 1) return;
-    if (amount > 99) {
-        addLabel(cell, amount, {62, 28}, numbers(20));
-    } else {
-        addLabel(cell, amount, {94, 28}, numbers(24, 1));
-    }
+    LabelStyle style = amount > 99 ? numbers(20) : numbers(24, 1);
+    style.outline = {kNumberOutline, 3};
+    addLabel(cell, amount, amount > 99 ? Point{62, 28} : Point{94, 28}, style);
 }
 
 void UI_Layer_Top_Swop::BuyStateKind(Node* cell, int row, int currency, int price) {

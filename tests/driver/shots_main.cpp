@@ -1,6 +1,7 @@
-// ombrix-shots FOLDER [--only REGEX] [--language en|zh] [--size WxH]: writes a PNG of every screen, every kitchen and
-// the dishes of each, in each language at each size, named like `kitchen_07.zh.1024x768.png`. A subject whose name the
-// expression does not find is left out, so that one screen can be shot again in a moment.
+// ombrix-shots FOLDER [--only REGEX] [--language en|zh] [--size WxH] [--after S]: writes a PNG of every screen, every
+// kitchen and the dishes of each, in each language at each size, named like `kitchen_07.zh.1024x768.png`. A subject
+// whose name the expression does not find is left out, so that one screen can be shot again in a moment. `--after` lets
+// a screen that is still popping in or fading in settle for S seconds of game time first.
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
@@ -12,6 +13,7 @@
 int main(int argc, char** argv) {
     std::filesystem::path folder;
     std::string only, language, size;
+    double after = 0;
     CLI::App line(
         "Writes a picture of every screen, kitchen and kitchen's dishes of Ombrix, in both languages at both sizes");
     line.add_option("FOLDER", folder, "Where the pictures go")->required();
@@ -20,6 +22,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> sizes;
     for (const engine::Size shape : kShotSizes) sizes.push_back(sizeName(shape));
     line.add_option("--size", size, "Only this size")->check(CLI::IsMember(sizes))->type_name("WxH");
+    line.add_option("--after", after, "Seconds of game time to wait before each picture")
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(line, argc, argv);
 
     const std::regex wanted(only);
@@ -34,7 +38,9 @@ int main(int argc, char** argv) {
             const std::string file = shotFileName(subject.name, look);
             try {
                 defaultLook = look.look;
-                subject.open().shot(folder / file);
+                Driver game = subject.open();
+                if (after > 0) game.wait(after);
+                game.shot(folder / file);
                 fmt::print("{}\n", file);
             } catch (const std::exception& error) {
                 fmt::print(stderr, "{}: {}\n", file, error.what());

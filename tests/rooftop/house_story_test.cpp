@@ -83,6 +83,14 @@ TEST(RooftopStory, EachReplyIsToldToItsEndAndPaysItsAward) {
         game.tap(kAnywhere).wait(0.1);
         ASSERT_EQ(game.count("OptionNode.png"), 2);
         EXPECT_TRUE(game.showsText("Top_Id_0_A") && game.showsText("Top_Id_0_B"));
+        int figureParts = 0;
+        for (const Node* node : sight::visibleNodes()) {
+            const auto* part = dynamic_cast<const Sprite*>(node);
+            if (!part || !part->picture().starts_with("StoryScene/Hero/")) continue;
+            ++figureParts;
+            EXPECT_LT(part->color().r, 100) << part->picture() << " steps back, darker than a listener";
+        }
+        EXPECT_GT(figureParts, 0);
         EXPECT_TRUE(game.showsText(stepKey(day, 5))) << "the question does not advance the step";
 
         game.tap(option).wait(0.3).tap(option).wait(0.3);
