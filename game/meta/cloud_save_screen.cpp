@@ -24,7 +24,7 @@ struct ActionLook {
 };
 // By action.
 constexpr ActionLook kActionLooks[] = {
-    {BtnColor::Tap, {316, 240}, "Name_LogIn_TapTap", 30, {78, 44}},
+    {BtnColor::Tap, {316, 240}, "Name_LogIn_TapTap", 22, {78, 44}},
     {BtnColor::Red, {316, 155}, "Name_LogIn_Delete", 30},
     {BtnColor::Green, {232, 240}, "Name_Save", 30},
     {BtnColor::Blue, {402, 240}, "Name_Read", 30},
@@ -71,12 +71,8 @@ void UI_Layer_SaveData::InitAndroidBtn() {
 void UI_Layer_SaveData::PushUseID() {
     idHolder_->removeChildren();
     const std::string id = storedId();
-    if (!Account::hasUserId(id)) {  // no id to show until the host has given one
-        addLabel(idHolder_, mainText("Name_No_Account"), {316, 312}, {.size = 20, .color = kBrownText});
-        return;
-    }
     GetNumLabel("ID:" + id, idHolder_, {316, 312}, kFontKl, 20, {.color = kBrownText});
-    loggedIn_ = true;
+    if (Account::hasUserId(id)) loggedIn_ = true;
 }
 
 void UI_Layer_SaveData::BoolLogInAccount() {
