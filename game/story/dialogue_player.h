@@ -42,7 +42,7 @@ protected:
     virtual void stepShown(int /*step*/) {}
     void goOn(int step) { NextStepFunc(step); }
     Node* content() const { return content_; }
-    void dimFigures() { figures_.shadeForQuestion(); }
+    void dimFigures() { figures_.showOnlookers(Onlookers::Dimmed); }
     StoryFigures& figures() { return figures_; }
     double pauseAfterTyping_ = 0;  // before a typed line takes the next touch
     bool completesLines_ = true;   // a touch while a line is typed completes it

@@ -4,7 +4,6 @@
 #include "data/save_keys.h"
 #include "data/save_store.h"
 #include "ui/node_files.h"
-#include "ui/tween_steps.h"
 #include "ui/tweens.h"
 
 namespace {
@@ -12,7 +11,6 @@ namespace {
 constexpr int kFigureZ = 11;
 constexpr float kFloorY = -15;
 constexpr double kSlideSeconds = 0.25;
-constexpr Color kAskingShade{88, 88, 88};  // deeper than a listener's, so that the options stand out
 
 }  // namespace
 
@@ -78,13 +76,6 @@ void StoryFigures::showOnlookers(Onlookers onlookers) {
     right_.leave();
     left_.show(onlookers == Onlookers::LeftOnly);
     right_.show(onlookers == Onlookers::RightOnly);
-}
-
-void StoryFigures::shadeForQuestion() {
-    for (const Place* place : {&left_, &right_}) {
-        if (place->node)
-            TweenSteps::forEachDescendant(place->node.get(), [](Node* node) { node->setColor(kAskingShade); });
-    }
 }
 
 void StoryFigures::clear() {

@@ -13,8 +13,7 @@ public:
 
     void showSpeaker(const StoryStep& step, int figure);
     void showOnlookers(Onlookers onlookers);
-    void shadeForQuestion();  // both step back, deeper than a listener, while a question waits
-    void clear();             // for a new backdrop: nobody returns before speaking again
+    void clear();  // for a new backdrop: nobody returns before speaking again
     // A speaker alone on the right slides in only the first time, as one facing another does.
     void slideInAloneOnRightOnce() { aloneOnRightSlidesOnce_ = true; }
 

@@ -88,7 +88,7 @@ TEST(RooftopStory, EachReplyIsToldToItsEndAndPaysItsAward) {
             const auto* part = dynamic_cast<const Sprite*>(node);
             if (!part || !part->picture().starts_with("StoryScene/Hero/")) continue;
             ++figureParts;
-            EXPECT_LT(part->color().r, 100) << part->picture() << " steps back, darker than a listener";
+            EXPECT_EQ(part->color().r, 141) << part->picture() << ": both figures are dimmed while the question waits";
         }
         EXPECT_GT(figureParts, 0);
         EXPECT_TRUE(game.showsText(stepKey(day, 5))) << "the question does not advance the step";
