@@ -22,7 +22,7 @@ PrivacyLayer::PrivacyLayer(Callback onAccepted) : onAccepted_(std::move(onAccept
 void PrivacyLayer::addNotice() {
     constexpr Size kView{650, 255};
     Label* notice = makeLabel(textOf("PrivacyText", "Privacy_Info"),
-                              {.size = 18, .color = {127, 76, 59}, .wrap = 622, .anchor = {0, 1}});
+                              {.size = 16, .color = {127, 76, 59}, .wrap = 622, .anchor = {0, 1}});
     const Size content{kView.width, std::max(kView.height, notice->size().height)};
     ScrollView* view = GameControl::CreateScrollViewZoder(panel(), 3, ScrollAxis::Vertical, kView, content, {85, 142});
     view->content()->add(notice, kContentZ, {14, content.height});

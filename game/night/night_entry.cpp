@@ -211,7 +211,7 @@ void UI_Layer_GuiShi_Main::PushGoodsInfo(int goods, int level) {
     Sprite* row = goodsRows_[goods];
     row->removeChildren();
     CreateSprite(fill("SceneHome/UI_Layer_Main/UpGoods/Up_Logo_%d.png", goods), row, 1, kIconOffsets[goods], 0.78f);
-    addLabel(row, levelTag(level), {32, 14},
+    addLabel(row, fill("Lv:%d", level), {32, 14},
              {.size = 14, .color = {255, 242, 230}, .outline = {{163, 92, 29}}, .font = kFontInSea});
 
     const bool normalMainRun = DataSceneInfo.NightSubMode == NightMode::Main;

@@ -21,8 +21,6 @@ void playUpgradeBurst(Node* parent, int z, Point position) {
 
 void hintTooFewCoins(Node* popup) { NeedMoreValueBold(popup, "Need_More_Value", screenCentre()); }
 
-std::string levelTag(int level) { return fill("Lv %d", level); }
-
 Label* addEntryCost(Node* parent, int amount, Point position, int fontSize, Color color) {
     return addLabel(parent, -amount, position,
                     {.size = fontSize, .color = color, .outline = {ClorBtnGreen}, .font = kFontInSea});

@@ -11,8 +11,6 @@ inline constexpr std::string_view kTopLevelSeal = "PublicRes/Max_Logo.png";
 
 inline constexpr double kEntryPopupDelay = 0.3;  // while the level entry makes way
 
-// The level of a dish, an appliance or a piece of kitchenware, on the tag under its picture: "Lv 3".
-std::string levelTag(int level);
 // The name plate on a popup's left edge.
 void addNamePlate(Node* panel, std::string_view picture, Point position, const Text& name, int fontSize);
 // The burst of light over something just upgraded.

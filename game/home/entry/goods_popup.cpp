@@ -99,7 +99,7 @@ void UI_Layer_UpGoods::PushGoodsInfo(int goods, bool initial) {
     const int level = levelOf(goods);
     showText(row.price, LevelUpGoodsData::nextPrice(level));
     showText(row.effect, mainText("Level_UpGoods_Info_%d", goods).with(LevelUpGoodsData::kShownEffect[goods] * level));
-    showText(row.level, levelTag(level));
+    showText(row.level, fill("Lv:%d", level));
     if (!initial) row.effect->run(sequence(scaleTo(0.13, 1.1f), scaleTo(0.15, 1)));
     if (level < kTopGoodsLevel) return;
 

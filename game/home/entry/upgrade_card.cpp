@@ -73,7 +73,7 @@ void UpgradeCard::build() {
 
 void UpgradeCard::addOffer(Node* card) {
     CreateSprite(fill(lookOf(kind_).itemPicture, DataSceneInfo.CurSceneId, offer_->item), card, 1, {96, 253});
-    addLabel(card, levelTag(offer_->level + 1), {75, 200},
+    addLabel(card, fill("lv : %d", offer_->level + 1), {75, 200},
              {.size = 24, .color = {255, 244, 220}, .outline = {{152, 94, 42}}, .font = kFontInSea});
     kind_ == UpgradeKind::Dish ? CreateFoodsInfo(card) : CreateKitsInfo(card);
 }
