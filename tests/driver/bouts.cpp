@@ -94,6 +94,9 @@ std::vector<GameStage> rooftopStages() {
         return GameStage{std::move(name), kRooftopRestaurant, 5, {}, std::move(extra), std::move(way), dates};
     };
     const Save secondRunOpen{{kHardRestaurant, 3}, {kNightRestaurant, 101}, {kNightLevel, 12}};
+    Save lastPiece{{kHardRestaurant, 3}};
+    for (const int puzzle : {0, 1, 2})
+        lastPiece.insert(lastPiece.end(), {{kPuzzlePieces.at(puzzle), 8}, {kPuzzleProgress.at(puzzle), 900}});
     return {
         rooftop("the rooftop", through(kToRooftop)),
         rooftop("the rooftop with tonight's story", through(kToRooftop), {}, kEvenings),
@@ -108,9 +111,7 @@ std::vector<GameStage> rooftopStages() {
                 kNightMarketDates),
         rooftop("the night market's collection book", through(then(kToNightMarket, "Btn_GuiShi_Id_1")),
                 {{kCoins, 300000}, {kHardRestaurant, 3}}, kNightMarketDates),
-        rooftop("the night market's puzzle", through(kToNightMarket),
-                {{kCoins, 200000}, {kPuzzlePieces.at(0), 5}, {kPuzzlePieces.at(1), 5}, {kPuzzlePieces.at(2), 5}},
-                kNightMarketDates),
+        rooftop("the night market's puzzle, a piece short", through(kToNightMarket), lastPiece, kNightMarketDates),
     };
 }
 
