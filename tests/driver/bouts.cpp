@@ -355,6 +355,15 @@ Bout makeBout(int number) {
                         options.date, options.language, options.size.width, options.size.height, server.name)};
 }
 
+// The way home may pass the notice of a cloud copy just loaded, whose button ends the game, as it must.
+void goHomeUnlessItEnds(Driver& game) {
+    try {
+        goHome(game);
+    } catch (const DriverError&) {
+        if (!game.hasQuit()) throw;
+    }
+}
+
 void requireNothingMissing(const Driver& game) {
     const auto [files, keys] = game.missing();
     if (files.empty() && keys.empty()) return;
@@ -380,10 +389,15 @@ void runBout(int number, int actions, MonkeyLog& log) {
 
     for (const int end = log.actions + actions; log.actions < end;) {
         runMonkey(game, std::min(end, log.actions + kActionsBetweenWaysHome), log);
-        ++log.counts[game.hasQuit() ? "did: quit and start again" : "way home from: " + game.scene()];
-        if (!game.hasQuit()) goHome(game);
+        if (!game.hasQuit()) {
+            ++log.counts["way home from: " + game.scene()];
+            goHomeUnlessItEnds(game);
+        }
         requireNothingMissing(game);
-        if (game.hasQuit()) game.restart();
+        if (game.hasQuit()) {
+            ++log.counts["did: quit and start again"];
+            game.restart();
+        }
     }
     log.counts["host: videos asked for"] += game.host().events().videos;
     log.counts["host: requests sent"] += static_cast<int>(game.http().requests().size());
