@@ -5,6 +5,7 @@
 
 #include "ui/full_screen.h"
 #include "ui/pictures.h"
+#include "ui/tags.h"
 #include "ui/tweens.h"
 
 Sprite* Popup::open(std::string_view panelPicture, PopupLook look) {
@@ -29,6 +30,8 @@ void Popup::open(Node* panel, PopupLook look) {
 bool Popup::close() {
     if (closing_) return false;
     closing_ = true;
+    // A freeze of the scene that comes while it closes, such as a rescue offer's, must not leave it half closed.
+    setTag(kKeepRunningTag);
     DeleteShadowLayer();
     if (panel_) {
         ZpAnimation::CreateExitWin(panel_, this, false, scale_);

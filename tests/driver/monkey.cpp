@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "data/free_play.h"
+#include "data/queries.h"
 #include "data/scene_info.h"
 #include "play/result/scene_game_over.h"
 #include "play/scene_game.h"
@@ -109,7 +110,9 @@ void Monkey::look() {
     for (const std::string& layer : sight::layerNames()) now.insert("saw: " + layer);
     if (now.contains("saw: SceneGame")) {
         const int difficulty = isFreePlay(info.PlayMode) ? toInt(freePlayState(info.PlayMode).difficulty) : 0;
-        now.insert(fmt::format("level: mode {}, difficulty {}", toInt(info.PlayMode), difficulty));
+        now.insert(DataLevelRead::GetBoolMainGs()
+                       ? fmt::format("level: night market, run {}", toInt(info.NightSubMode))
+                       : fmt::format("level: mode {}, difficulty {}", toInt(info.PlayMode), difficulty));
         if (const auto* result = game_.find<SceneGameOver>()) now.insert(result->won() ? "level: won" : "level: lost");
     }
     for (const std::string& thing : now)

@@ -1,15 +1,22 @@
 // ombrix-monkey BOUT ACTIONS: runs one bout, and prints what it covered as lines of a count, a tab and a name.
-// scripts/monkey.sh runs many and adds them up.
+// scripts/monkey.sh runs many and adds them up. `ombrix-monkey screens` names the screens and popups that it should
+// see.
 #include <fmt/core.h>
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 #include "tests/driver/bouts.h"
+#include "tests/driver/every_screen.h"
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "screens") {
+        for (const ScreenVisit& screen : everyScreen()) fmt::print("{}\n", screen.name);
+        return 0;
+    }
     if (argc != 3) {
-        fmt::print(stderr, "usage: ombrix-monkey BOUT ACTIONS\n");
+        fmt::print(stderr, "usage: ombrix-monkey BOUT ACTIONS, or ombrix-monkey screens\n");
         return 2;
     }
     const int bout = std::abs(std::atoi(argv[1]));

@@ -51,6 +51,16 @@ TEST_F(Popups, APopupDimsIsModalAndClosesOnce) {
     EXPECT_EQ(tapsBeneath, 1);
 }
 
+// As when a guest's patience runs out just after the pause popup was told to resume the level.
+TEST_F(Popups, APopupThatHasBegunToCloseGoesAwayThoughTheSceneFreezes) {
+    const Handle<Note> note = scene->add(make<Note>(), kPopupZ);
+    wait(0.6);
+    tap(note->cross->worldBox().centre());
+    PauseNodeFunc();
+    wait(1);
+    EXPECT_FALSE(note);
+}
+
 TEST_F(Popups, TheWaitOverlayBlocksForFiveSecondsAndEachRemovalTakesOne) {
     PayRemoveChildLayerIng(1);  // none is up, so this must not take the next one down
     AdsVedioCreateShieldLayer();
