@@ -4,14 +4,15 @@
 #
 #     scripts/career.sh [SEEDS [TAPS REACTION]]
 #
-# SEEDS is how many careers to play (1). TAPS a second and seconds of REACTION slow the player down: try 2 0.5.
-# BUILD names another build folder.
+# SEEDS is how many careers to play (1), on the seeds of the dice from SEED (1) on. TAPS a second and seconds of
+# REACTION slow the player down: try 2 0.5. BUILD names another build folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
 
 levels=1170 # restaurants 0 to 31
 seeds=${1:-1}
+first=${SEED:-1}
 pace=${*:2}
 flawless='{"ok":true}
 {"ok":true,"won":'$levels',"lost":0}
@@ -23,7 +24,7 @@ install_packages "${GAME_PACKAGES[@]}"
 cmake --build "$build" --target ombrix-drive
 
 status=0
-for ((seed = 1; seed <= seeds; ++seed)); do
+for ((seed = first; seed < first + seeds; ++seed)); do
     if answers=$(printf '%s\n' start "career $levels $pace" missing | "$build/ombrix-drive" --seed "$seed") &&
         [ "$answers" = "$flawless" ]; then
         echo "Seed $seed: all $levels levels won."

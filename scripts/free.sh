@@ -4,10 +4,11 @@
 #
 #     scripts/free.sh [TAPS REACTION]
 #
-# TAPS a second and seconds of REACTION slow the player down, as in scripts/career.sh. BUILD names another folder.
+# TAPS a second and seconds of REACTION slow the player down, as in scripts/career.sh. BUILD names another folder, and
+# SEED another seed of the dice (1); all rounds are played in one process, so the dice run on from one to the next.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-drive=${BUILD:-build}/ombrix-drive
+drive=${BUILD:-build}/ombrix-drive seed=${SEED:-1}
 [ -x "$drive" ] || { echo "There is no $drive; cmake --build ${BUILD:-build} --target ombrix-drive pack" >&2; exit 2; }
 
 rounds=() # mode difficulty restaurant level
@@ -27,7 +28,7 @@ for how in play idle; do
         read -r mode difficulty restaurant level <<<"$round"
         printf 'set Int_Level_Kind_%s_Diff %s\nopen %s %s %s 2\n%s %s\n' \
             $((mode - 1)) "$difficulty" "$restaurant" "$level" "$mode" "$how" "$pace"
-    done | "$drive" 2>/dev/null)
+    done | "$drive" --seed "$seed" 2>/dev/null || true)
     for ((i = 0; i < ${#rounds[@]}; ++i)); do
         answer=$(sed -n "$((3 * i + 3))p" <<<"$answers")
         if [[ $answer != *"\"won\":$want"* ]]; then

@@ -34,6 +34,8 @@ bool standsReady(const Slot& slot, const Thing& thing) { return matches(slot, th
 // Some appliances say what they are making only when it is done.
 bool cooksUnnamed(const Slot& slot) { return slot.is(SlotState::Cooking) && slot.SlotFoodId == kNone; }
 
+Spot tappedAt(const Step& step) { return step.tap ? *step.tap : step.from.at(0).item; }
+
 bool inPlace(const Step& step) {
     return std::ranges::any_of(step.from,
                                [&](const Thing& t) { return t.item == step.makes.item && t.kind != Kind::Portion; });
@@ -44,10 +46,21 @@ public:
     Planner(KitchenFrame& kitchen, const Recipes& recipes) : kitchen_(kitchen), recipes_(recipes) {}
 
     std::vector<Chore> plan(const Wishes& wishes) {
-        std::vector<int> toMake;
-        for (const int dish : wishes.dishes)
-            if (!serve(dish)) toMake.push_back(dish);
-        for (const int dish : toMake) pursueDish(dish);
+        std::vector<int> dishes = wishes.dishes;
+        planDishes(dishes);
+        // A dish whose next tap would land on another's waits behind the others, and holds nothing back from them.
+        holdBackRiskyToppings();
+        std::vector<bool> waits(dishes.size());
+        for (const Planned& planned : state_.chores)
+            if (planned.chore.rank == Rank::Risky && planned.order >= 0) waits[planned.order] = true;
+        if (std::ranges::find(waits, true) != waits.end()) {
+            std::vector<int> reordered;
+            for (const bool waiting : {false, true})
+                for (std::size_t i = 0; i < dishes.size(); ++i)
+                    if (waits[i] == waiting) reordered.push_back(dishes[i]);
+            state_ = {};
+            planDishes(reordered);
+        }
         for (const Thing& thing : wishes.things) pursue(thing);
         holdBackRiskyToppings();
         if (wishes.tidy) {
@@ -76,6 +89,7 @@ private:
         Chore chore;
         const Step* step = nullptr;
         const Slot* changes = nullptr;  // by a step that works in place
+        int order = -1;                 // the place in the wishes of the dish that it is for
     };
     // All that planning changes, so that one way can be tried and taken back.
     struct State {
@@ -84,6 +98,22 @@ private:
         std::set<const GoodsInfoStruct*> crowded;
         std::vector<Planned> chores;
     };
+
+    // Whatever stands ready is served first. Then each order is worked on, the most urgent first, but one that cannot
+    // go on now holds nothing back from those that can.
+    void planDishes(const std::vector<int>& dishes) {
+        std::vector<int> unserved, blocked;
+        for (int i = 0; i < std::ssize(dishes); ++i)
+            if (!serve(dishes[i])) unserved.push_back(i);
+        for (const int i : unserved) {
+            const State before = state_;
+            if (pursueDish(i, dishes[i]).outlook < Outlook::Blocked) continue;
+            state_ = before;
+            blocked.push_back(i);
+        }
+        for (const int i : blocked) pursueDish(i, dishes[i]);
+        order_ = -1;
+    }
 
     template <class Visit>
     void eachSlot(Visit visit) {
@@ -121,7 +151,8 @@ private:
         return found;
     }
 
-    void pursueDish(int dish) {
+    Progress pursueDish(int order, int dish) {
+        order_ = order;
         std::vector<Thing> forms;
         eachSlot([&](const Slot& slot) {
             const Station& plan = *slot.item->plan;
@@ -130,7 +161,7 @@ private:
             for (const Composition& row : plan.dishes)
                 if (row.dish == dish) forms.push_back(mix(slot.spot, row.of));
         });
-        best(forms, [this](const Thing& form) { return pursue(form); });
+        return best(forms, [this](const Thing& form) { return pursue(form); });
     }
 
     Progress pursue(const Thing& thing, bool mayStart = true, int depth = 0) {
@@ -182,7 +213,9 @@ private:
         for (const bool burning : {false, true}) {
             for (std::size_t i = 0; i < step.from.size(); ++i) {
                 if (burns(kitchen_.item(step.from[i].item)) != burning) continue;
-                const bool safe = !burning || !careful_ || (roomAhead && whole.outlook < Outlook::Blocked);
+                const bool safe =
+                    !burning || !careful_ ||
+                    (whole.outlook < Outlook::Blocked && (roomAhead || leavesRoom(item, step.from[i], depth + 1)));
                 const Progress part = pursue(step.from[i], safe, depth + 1);
                 whole = {std::max(whole.outlook, part.outlook), whole.steps + part.steps};
                 sources[i] = part.slot;
@@ -190,6 +223,17 @@ private:
         }
         if (whole.outlook == Outlook::Ready && hasRoom) addChore(step, sources);
         return {std::max(whole.outlook, hasRoom ? Outlook::Coming : Outlook::Blocked), whole.steps};
+    }
+
+    // Whether the way to `thing` takes something off `item`: a full station may begin it, since what comes back to
+    // it finds the place that it left. A row of risen breads waits so for the griddle.
+    bool leavesRoom(const GoodsInfoStruct& item, const Thing& thing, int depth) {
+        const State before = state_;
+        pursue(thing, true, depth);
+        const bool leaves = std::ranges::any_of(
+            state_.claimed, [&](const Slot* slot) { return slot->item == &item && !before.claimed.contains(slot); });
+        state_ = before;
+        return leaves;
     }
 
     bool underWay(const Step& step) {
@@ -209,6 +253,8 @@ private:
         const GoodsInfoStruct& item = kitchen_.item(thing.item);
         if (thing.kind == Kind::Portion) return item.capacity - item.StockSum;
         if (thing.kind == Kind::Own && item.plan->shape == Shape::Single) return 1;
+        // What comes to a single station with a stock joins the stock.
+        if (item.plan->shape == Shape::Single && item.plan->stock) return item.capacity - item.StockSum;
         return static_cast<int>(std::ranges::count_if(item.slots, &Slot::vacant));
     }
 
@@ -222,19 +268,24 @@ private:
         };
         Slot* tapped = step.tap ? sourceOn(*step.tap) : sources.at(0);
         if (!tapped && step.tap == step.makes.item && item.plan->shape == Shape::Row) tapped = item.firstVacant();
-        if (!tapped || !tapped->SlotTouchNode) tapped = kitchen_.find(step.tap ? *step.tap : step.from[0].item);
+        if (!tapped || !tapped->SlotTouchNode) tapped = kitchen_.find(tappedAt(step));
 
-        Rank rank = std::max(leastRank_, item.cookTime > 0 && !inPlace(step) ? Rank::StartCooking : Rank::Assemble);
+        // What sets a station cooking goes first, whether it cooks where it lands or in the machine that it waits for.
+        const bool cooks = (item.cookTime > 0 && !inPlace(step)) || std::ranges::any_of(step.waits, [this](ItemId id) {
+                               return kitchen_.item(id).cookTime > 0;
+                           });
+        Rank rank = std::max(leastRank_, cooks ? Rank::StartCooking : Rank::Assemble);
         const auto inDanger = [](const Slot* slot) { return burns(*slot->item) && slot->is(SlotState::Ripe); };
         if (std::ranges::any_of(sources, inDanger)) rank = Rank::SaveFromBurning;
         const auto gesture = step.swipesUp ? Chore::Gesture::SwipeUp : Chore::Gesture::Tap;
-        state_.chores.push_back({{rank, tapped->SlotTouchNode, gesture}, &step, sourceOn(step.makes.item)});
+        state_.chores.push_back({{rank, tapped->SlotTouchNode, gesture}, &step, sourceOn(step.makes.item), order_});
     }
 
-    // A topping or a ladleful goes to the first dish that can take it, which need not be the one that it is meant for.
+    // A topping, a ladleful or what a tap moves off a station goes to the first dish that can take it, which need not
+    // be the one that it is meant for.
     void holdBackRiskyToppings() {
         for (Planned& planned : state_.chores) {
-            if (!planned.step || !planned.step->tap || planned.step->tap == planned.step->makes.item) continue;
+            if (!planned.step || tappedAt(*planned.step) == planned.step->makes.item) continue;
             const Slot* meant =
                 planned.changes ? planned.changes : kitchen_.item(planned.step->makes.item).firstVacant();
             if (!meant) continue;
@@ -246,7 +297,7 @@ private:
 
     bool wouldTake(const Slot& slot, const Step& meant) const {
         return std::ranges::any_of(recipes_.steps, [&](const Step& step) {
-            return step.tap == meant.tap && std::ranges::any_of(step.from, [&](const Thing& thing) {
+            return tappedAt(step) == tappedAt(meant) && std::ranges::any_of(step.from, [&](const Thing& thing) {
                        return thing.item == meant.makes.item && standsReady(slot, thing);
                    });
         });
@@ -278,6 +329,7 @@ private:
     const Recipes& recipes_;
     const bool careful_ = failsOnBurning(DataSceneInfo.FailRule) || failsOnTrash(DataSceneInfo.FailRule);
     Rank leastRank_ = Rank::Serve;
+    int order_ = -1;  // of the dish being planned
     State state_;
 };
 

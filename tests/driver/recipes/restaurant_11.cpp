@@ -22,6 +22,9 @@ Recipes recipes() {
         kitchen.topping(Wrappers, pile(Scallion), {{plain, plain + 1}, {plain + 2, plain + 3}});
         kitchen.topping(Wrappers, pile(BeanSauce), {{plain, plain + 2}, {plain + 1, plain + 3}});
     }
+    // A stick goes onto a topped wrap as well, so a tap on the griddle can spoil a finished one.
+    for (const int topped : {OneStick + 1, OneStick + 2, OneStick + 3, TwoSticks + 1, TwoSticks + 2, TwoSticks + 3})
+        kitchen.steps.push_back({food(Wrappers, topped + TwoSticks), {food(Griddle, Stick), food(Wrappers, topped)}});
     kitchen.keepReady = {food(ShrimpPot, BowlOfShrimp)};
     return kitchen;
 }
