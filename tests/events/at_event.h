@@ -5,6 +5,10 @@
 #include "tests/driver/sight.h"
 #include "tests/home/at_home.h"
 
+// The stored spellings that the event tests hold the game to: the festival's money, and the coins.
+inline constexpr std::string_view kFestivalMoney = "Int_Game_Activity_6_Value";
+inline constexpr std::string_view kCoins = "Int_Game_Money_Value";
+
 // `lastPlayed` is the chapter that the player chose last for a replay.
 inline Driver atEvent(std::string_view date, std::string_view button, std::vector<SavedValue> save = {},
                       int lastPlayed = 0) {

@@ -22,7 +22,6 @@ constexpr std::string_view kSilk = "Int_Game_Cloth_SILK_Value";
 constexpr std::string_view kMoney = "Int_Game_Activity_9_Value";
 constexpr std::string_view kChapters = "Int_Story_Activity_Id_9";
 constexpr std::string_view kAllowance = "Int_Game_Activity_9_Astrict_Sum";
-constexpr std::string_view kCoins = "Int_Game_Money_Value";
 constexpr std::string_view kCounter = "Int_Game_Data_Save_Inter";
 
 // Buys the chapter on sale, and comes back from its story to the screen.

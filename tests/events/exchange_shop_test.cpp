@@ -14,8 +14,6 @@ namespace {
 
 using namespace ExchangeShop;
 
-constexpr std::string_view kMoney = "Int_Game_Activity_6_Value";
-constexpr std::string_view kCoins = "Int_Game_Money_Value";
 constexpr std::string_view kAllowance = "Int_Game_Activity_6_Astrict_Sum";
 constexpr std::string_view kCounter = "Int_Game_Data_Save_Inter";
 
@@ -50,10 +48,10 @@ TEST(ExchangeShop, EachBundleSaysOnItsTagWhatOneBuyGives) {
         std::string_view key;
         int amount;
     };
-    for (const Row row :
-         {Row{kJadeCell, "Int_Game_Ys_BaoYu_Value", 1}, Row{kCoinCell, kCoins, 5000}, Row{kMoneyCell, kMoney, 40}}) {
+    for (const Row row : {Row{kJadeCell, "Int_Game_Ys_BaoYu_Value", 1}, Row{kCoinCell, kCoins, 5000},
+                          Row{kMoneyCell, kFestivalMoney, 40}}) {
         SCOPED_TRACE(row.cell);
-        auto game = atShop({{kMoney, 2000}, {kCoins, 100000}, {"Int_Game_Ys_BaoYu_Value", 0}});
+        auto game = atShop({{kFestivalMoney, 2000}, {kCoins, 100000}, {"Int_Game_Ys_BaoYu_Value", 0}});
         EXPECT_TRUE(cellSays(game, row.cell, std::to_string(row.amount)));
         const int before = game.savedInt(row.key);
         buy(game, row.cell);
@@ -62,11 +60,11 @@ TEST(ExchangeShop, EachBundleSaysOnItsTagWhatOneBuyGives) {
 }
 
 TEST(ExchangeShop, TheCoinBundleCountsDownItsAllowanceAndThenGivesThePlainRate) {
-    auto game = atShop({{kMoney, 2000}, {kCoins, 0}, {kCounter, 0}});
+    auto game = atShop({{kFestivalMoney, 2000}, {kCoins, 0}, {kCounter, 0}});
     EXPECT_TRUE(game.showsWords("20 left")) << "the allowance starts at twenty";
     buy(game, kCoinCell, 9);
     EXPECT_EQ(game.savedInt(kCoins), 50000);
-    EXPECT_EQ(game.savedInt(kMoney), 2000 - 500);
+    EXPECT_EQ(game.savedInt(kFestivalMoney), 2000 - 500);
     EXPECT_EQ(game.savedInt(kAllowance), 10);
     EXPECT_TRUE(game.showsWords("10 left"));
     EXPECT_EQ(game.savedInt(kCounter), 11);
@@ -80,33 +78,33 @@ TEST(ExchangeShop, TheCoinBundleCountsDownItsAllowanceAndThenGivesThePlainRate) 
 
     buy(game, kCoinCell, 1);
     EXPECT_EQ(game.savedInt(kCoins), 100000 + 2000);
-    EXPECT_EQ(game.savedInt(kMoney), 2000 - 1000 - 200);
+    EXPECT_EQ(game.savedInt(kFestivalMoney), 2000 - 1000 - 200);
     EXPECT_EQ(game.savedInt(kAllowance), 0) << "nothing more is counted";
     EXPECT_EQ(game.savedInt(kCounter), 22 + 1);
 }
 
 TEST(ExchangeShop, ASpentAllowanceShowsThePlainRateAtOnceAndAShortOneLimitsTheDialog) {
     {
-        auto game = atShop({{kMoney, 500}, {kAllowance, 0}});
+        auto game = atShop({{kFestivalMoney, 500}, {kAllowance, 0}});
         EXPECT_TRUE(game.showsWords("1000"));
         EXPECT_FALSE(game.showsWords("0 left"));
         EXPECT_FALSE(game.showsWords("5000"));
     }
-    auto game = atShop({{kMoney, 2000}, {kAllowance, 3}, {kCoins, 0}});
+    auto game = atShop({{kFestivalMoney, 2000}, {kAllowance, 3}, {kCoins, 0}});
     buy(game, kCoinCell, 9);
     EXPECT_EQ(game.savedInt(kCoins), 15000) << "three bundles at most";
     EXPECT_EQ(game.savedInt(kAllowance), 0);
 }
 
 TEST(ExchangeShop, EightyBundlesOfActivityMoneyCostTheirCoins) {
-    auto game = atShop({{kMoney, 0}, {kCoins, 500000}});
+    auto game = atShop({{kFestivalMoney, 0}, {kCoins, 500000}});
     buy(game, kMoneyCell, 79);
     EXPECT_EQ(game.savedInt(kCoins), 20000);
-    EXPECT_EQ(game.savedInt(kMoney), 3200);
+    EXPECT_EQ(game.savedInt(kFestivalMoney), 3200);
 }
 
 TEST(ExchangeShop, GoodsAreSoldOnceAndWhatIsOwnedAlreadyIsStamped) {
-    auto game = atShop({{kMoney, 2000}, {"Bool_Deco_Kind_8_Index_8", true}, {kCounter, 0}});
+    auto game = atShop({{kFestivalMoney, 2000}, {"Bool_Deco_Kind_8_Index_8", true}, {kCounter, 0}});
     EXPECT_EQ(game.savedInt("Int_Activity_Hint_Coin_Id"), 6) << "the shop has been seen";
     EXPECT_EQ(game.count(kSoldOutPicture), 1) << "the decoration had already";
     game.tap(cellNode(game, 0)).wait(1);
@@ -118,7 +116,7 @@ TEST(ExchangeShop, GoodsAreSoldOnceAndWhatIsOwnedAlreadyIsStamped) {
     EXPECT_EQ(game.savedInt("Cloth_Hero_2_Kind_6"), 2);
     buy(game, kPetCell);
     EXPECT_TRUE(game.savedBool("Bool_Pet_9_Clear"));
-    EXPECT_EQ(game.savedInt(kMoney), 2000 - 150 - 580 - 880);
+    EXPECT_EQ(game.savedInt(kFestivalMoney), 2000 - 150 - 580 - 880);
     EXPECT_EQ(game.count(kSoldOutPicture), 4);
     EXPECT_EQ(game.savedInt(kCounter), 3) << "one for each";
     game.tap(cellNode(game, kPetCell)).wait(1);
@@ -126,9 +124,9 @@ TEST(ExchangeShop, GoodsAreSoldOnceAndWhatIsOwnedAlreadyIsStamped) {
 }
 
 TEST(ExchangeShop, TooLittleMoneyBuysNothing) {
-    auto game = atShop({{kMoney, 100}});
+    auto game = atShop({{kFestivalMoney, 100}});
     buy(game, 0);
-    EXPECT_EQ(game.savedInt(kMoney), 100);
+    EXPECT_EQ(game.savedInt(kFestivalMoney), 100);
     EXPECT_FALSE(game.savedBool("Bool_Deco_Kind_8_Index_8"));
 }
 

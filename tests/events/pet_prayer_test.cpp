@@ -13,8 +13,6 @@ namespace {
 
 using namespace PetPrayer;
 
-constexpr std::string_view kMoney = "Int_Game_Activity_6_Value";
-constexpr std::string_view kCoins = "Int_Game_Money_Value";
 constexpr std::string_view kPool = "Int_Game_Activity_Pet_Pray_ID";
 constexpr std::string_view kGuarantee = "Int_Game_Activity_Pray_Must_Id";
 constexpr Point kBeside{280, 300};  // of the shrine's panel
@@ -103,14 +101,14 @@ TEST(PetPrayerDraw, AnyStoredGuaranteeEndsThePoolAfterSixDifferentPrizes) {
 }
 
 TEST(PetPrayer, AGuaranteedPoolGivesThePetOnTheFourthWishAndChargesEachPrice) {
-    auto game = atShrine({{kMoney, 5000}, {kGuarantee, 3}});
+    auto game = atShrine({{kFestivalMoney, 5000}, {kGuarantee, 3}});
     EXPECT_TRUE(game.showsWords("108"));
     int money = 5000;
     for (int done = 0; done < 4; ++done) {
         EXPECT_FALSE(game.savedBool("Bool_Pet_17_Clear")) << "before wish " << done + 1;
         wish(game);
         money -= kPrices[done];
-        EXPECT_EQ(game.savedInt(kMoney), money) << "wish " << done + 1;
+        EXPECT_EQ(game.savedInt(kFestivalMoney), money) << "wish " << done + 1;
         EXPECT_TRUE(game.showsWords(engine::fill("%d", money))) << "the home's balance";
         EXPECT_EQ(stamps(game), done + 1);
     }
@@ -123,7 +121,7 @@ TEST(PetPrayer, AGuaranteedPoolGivesThePetOnTheFourthWishAndChargesEachPrice) {
 
     wish(game);
     wish(game);
-    EXPECT_EQ(game.savedInt(kMoney), 5000 - 108 - 258 - 368 - 688 - 1088 - 1288);
+    EXPECT_EQ(game.savedInt(kFestivalMoney), 5000 - 108 - 258 - 368 - 688 - 1088 - 1288);
     EXPECT_EQ(stamps(game), kPrizes);
     EXPECT_FALSE(game.hasButton("Name_Pray")) << "an empty pool";
     EXPECT_EQ(game.savedInt("Int_Game_Cloth_Luxury_Value"), 5);
@@ -134,7 +132,7 @@ TEST(PetPrayer, AGuaranteedPoolGivesThePetOnTheFourthWishAndChargesEachPrice) {
 }
 
 TEST(PetPrayer, TheCoinsArePaidAtOnceAndCountedAtHomeWhenThePopupIsTapped) {
-    auto game = atShrine({{kMoney, 500}, {kCoins, 100}, {"Int_Game_Data_Save_Inter", 4}, {kGuarantee, 5}});
+    auto game = atShrine({{kFestivalMoney, 500}, {kCoins, 100}, {"Int_Game_Data_Save_Inter", 4}, {kGuarantee, 5}});
     game.dice().script({0, 500, 1});  // past the pet's share, into the plain prizes, and their second
     game.press("Name_Pray").step();
     EXPECT_EQ(game.savedInt(kCoins), 5100);
@@ -150,7 +148,7 @@ TEST(PetPrayer, TheCoinsArePaidAtOnceAndCountedAtHomeWhenThePopupIsTapped) {
 }
 
 TEST(PetPrayer, TooLittleMoneyIsRefusedAndNothingChanges) {
-    auto game = atShrine({{kMoney, 257}, {kPool, 17}, {"Int_Pray_Versions", 1}, {drawnKey(Silk), true}});
+    auto game = atShrine({{kFestivalMoney, 257}, {kPool, 17}, {"Int_Pray_Versions", 1}, {drawnKey(Silk), true}});
     EXPECT_TRUE(game.showsWords("258"));
     game.host().takeEvents();
     game.press("Name_Pray").step();
@@ -158,13 +156,13 @@ TEST(PetPrayer, TooLittleMoneyIsRefusedAndNothingChanges) {
     EXPECT_TRUE(game.showsText("Need_More_Value"));
     game.wait(1.5);
     EXPECT_FALSE(game.has<RewardPopup>());
-    EXPECT_EQ(game.savedInt(kMoney), 257);
+    EXPECT_EQ(game.savedInt(kFestivalMoney), 257);
     EXPECT_EQ(stamps(game), 1);
     for (int prize = 0; prize < kPrizes; ++prize) EXPECT_EQ(game.savedBool(drawnKey(prize)), prize == Silk) << prize;
 }
 
 TEST(PetPrayer, ReopeningTheShrineContinuesThePool) {
-    auto game = atShrine({{kMoney, 5000}, {kGuarantee, 4}});
+    auto game = atShrine({{kFestivalMoney, 5000}, {kGuarantee, 4}});
     wish(game);
     wish(game);
     game.press("Btn_Clear.png").wait(1);
@@ -208,7 +206,7 @@ TEST(PetPrayer, EachNewPoolTakesTheGuaranteeThatThePoolBeforePrepared) {
 }
 
 TEST(PetPrayer, ANewPoolIsEmptyAtOnceForAPlayerWhoHasThePet) {
-    auto game = atShrine({{kMoney, 5000}, {"Bool_Pet_17_Clear", true}, {drawnKey(Silk), true}});
+    auto game = atShrine({{kFestivalMoney, 5000}, {"Bool_Pet_17_Clear", true}, {drawnKey(Silk), true}});
     EXPECT_EQ(stamps(game), kPrizes);
     EXPECT_FALSE(game.hasButton("Name_Pray"));
     EXPECT_FALSE(game.showsWords("108"));

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::string_view kMoney = "Int_Game_Activity_6_Value";
 constexpr std::string_view kChapters = "Int_Story_Activity_Id_6";
 constexpr std::string_view kCounter = "Int_Game_Data_Save_Inter";
 constexpr Point kAnywhere{780, 400};
@@ -48,7 +47,7 @@ TEST(StoryEvent, ThePagesRunFromTheFirstChapterToTheOneOnSale) {
         {10, 7, 7, 9, 0},
     };
     for (const auto& [bought, lastPlayed, opensOn, rightUntil, price] : cases) {
-        auto game = atFestival({{kMoney, 5}, {kChapters, bought}}, lastPlayed);
+        auto game = atFestival({{kFestivalMoney, 5}, {kChapters, bought}}, lastPlayed);
         SCOPED_TRACE(bought);
         EXPECT_TRUE(game.showsText(chapterName(opensOn)));
         EXPECT_EQ(game.shows(kLeft), opensOn > 0);
@@ -70,9 +69,9 @@ TEST(StoryEvent, ThePagesRunFromTheFirstChapterToTheOneOnSale) {
 }
 
 TEST(StoryEvent, AChapterBoughtIsToldAndTheScreenComesBackForTheNext) {
-    auto game = atFestival({{kMoney, 100}});
+    auto game = atFestival({{kFestivalMoney, 100}});
     buy(game, 10).step();
-    EXPECT_EQ(game.savedInt(kMoney), 90);
+    EXPECT_EQ(game.savedInt(kFestivalMoney), 90);
     EXPECT_EQ(game.savedInt(kChapters), 1);
     game.waitFor<Scene_Story_Activity>(3);
     EXPECT_TRUE(game.showsText("Story_0_Step_0") || game.wait(1).tap(kAnywhere).wait(0.6).showsText("Story_0_Step_0"));
@@ -88,13 +87,13 @@ TEST(StoryEvent, AChapterBoughtIsToldAndTheScreenComesBackForTheNext) {
     EXPECT_EQ(DataServerData.ActivityViewChapter, 0);
     game.waitFor<Scene_Story_Activity>(3).wait(1).press("Btn_Break_Skip.png").waitFor<SceneHome>(5).wait(2);
     EXPECT_TRUE(game.showsText(chapterName(1)));
-    EXPECT_EQ(game.savedInt(kMoney), 90) << "a replay is free";
+    EXPECT_EQ(game.savedInt(kFestivalMoney), 90) << "a replay is free";
     EXPECT_EQ(game.savedInt(kChapters), 1);
 }
 
 // The last line and the skip button, touched in the same frame, end the story once: one screen comes back.
 TEST(StoryEvent, TheLastTouchAndTheSkipTogetherEndTheStoryOnce) {
-    auto game = atFestival({{kMoney, 10}});
+    auto game = atFestival({{kFestivalMoney, 10}});
     buy(game, 10);
     game.waitFor<Scene_Story_Activity>(3).wait(1);
     for (int taps = 0; !game.showsText("Story_0_Step_16") && taps < 100; ++taps) game.tap(kAnywhere).wait(0.55);
@@ -109,17 +108,17 @@ TEST(StoryEvent, TheLastTouchAndTheSkipTogetherEndTheStoryOnce) {
 }
 
 TEST(StoryEvent, TooLittleMoneyBuysNothing) {
-    auto game = atFestival({{kMoney, 34}, {kChapters, 3}});
+    auto game = atFestival({{kFestivalMoney, 34}, {kChapters, 3}});
     game.host().takeEvents();
     buy(game, 35).wait(1.5);
     EXPECT_TRUE(game.host().played(static_cast<int>(Sound::Refused)));
     EXPECT_EQ(game.scene(), "SceneHome");
-    EXPECT_EQ(game.savedInt(kMoney), 34);
+    EXPECT_EQ(game.savedInt(kFestivalMoney), 34);
     EXPECT_EQ(game.savedInt(kChapters), 3);
 }
 
 TEST(StoryEvent, TheTenthChapterSendsTheNextVisitBackToTheFirst) {
-    auto game = atFestival({{kMoney, 100}, {kChapters, 9}}, 6);
+    auto game = atFestival({{kFestivalMoney, 100}, {kChapters, 9}}, 6);
     buy(game, 100).step();
     EXPECT_EQ(game.savedInt(kChapters), 10);
     EXPECT_EQ(DataServerData.ActivityViewChapter, 0);
@@ -197,8 +196,8 @@ TEST(EventButtonDot, ComesBackByItsRules) {
         bool dotted;
     } cases[] = {
         {"2026-03-04", "Btn_Activity_Id_6", {}, true},
-        {"2026-03-04", "Btn_Activity_Id_6", {{"Int_Activity_Hint_Id", 6}, {kMoney, 9}}, false},
-        {"2026-03-04", "Btn_Activity_Id_6", {{"Int_Activity_Hint_Id", 6}, {kMoney, 10}}, true},
+        {"2026-03-04", "Btn_Activity_Id_6", {{"Int_Activity_Hint_Id", 6}, {kFestivalMoney, 9}}, false},
+        {"2026-03-04", "Btn_Activity_Id_6", {{"Int_Activity_Hint_Id", 6}, {kFestivalMoney, 10}}, true},
         {"2026-03-04", "Btn_Activity_Id_6", {{"Int_Activity_Hint_Id", 6}, {kChapters, 2}}, true},
         {"2026-03-04", "Btn_Activity_Id_6", {{"Int_Activity_Hint_Id", 6}, {kChapters, 2}, {boxKey(0), true}}, false},
         {"2026-05-20", "Btn_Activity_Id_9", {}, true},
