@@ -17,10 +17,21 @@ public:
 
     // Enough writes, all over the store, that even the large one folds its log into the file on the way.
     void write() {
-        for (std::size_t n = 0; n < 200'000; ++n) store_.setInt(keys_[n * 7919 % keys_.size()], ++value_);
+        for (std::size_t n = 0; n < kWrites; ++n) store_.setInt(key(n), ++value_);
+    }
+    // As many writes, each of a group of 20 values, as a purchase or a claim makes them.
+    void writeGroups() {
+        for (std::size_t n = 0; n < kWrites; ++n) {
+            const engine::Store::Group group(store_);
+            for (std::size_t value = 0; value < kGroupSize; ++value)
+                store_.setInt(key(n * kGroupSize + value), ++value_);
+        }
     }
 
 private:
+    static constexpr std::size_t kWrites = 200'000, kGroupSize = 20;
+    const std::string& key(std::size_t n) const { return keys_[n * 7919 % keys_.size()]; }
+
     TempFolder folder_;
     engine::Store store_{folder_.path()};
     std::vector<std::string> keys_;
@@ -33,4 +44,6 @@ void benchStore() {
     FilledStore large(10'000), small(100);
     reportAtMost(1.5, "a write to a store of 10,000 keys, against one of 100",
                  costRatio([&] { large.write(); }, [&] { small.write(); }), "times");
+    reportAtMost(2, "a group of 20 values, against one value, in a store of 10,000 keys",
+                 costRatio([&] { large.writeGroups(); }, [&] { large.write(); }), "times");
 }

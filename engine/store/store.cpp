@@ -1,5 +1,6 @@
-// A write appends one line to prefs.log. A flush folds the log into prefs.xml and its spare copy, each replaced in one
-// step, and only then empties it: at any moment either file plus the log holds every value.
+// A write appends one line to prefs.log, and a group its lines between two markers in one go. A flush folds the log
+// into prefs.xml and its spare copy, each replaced in one step, and only then empties it: at any moment either file
+// plus the log holds every value.
 #include "engine/store/store.h"
 
 #include <fcntl.h>
@@ -8,6 +9,7 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -103,13 +105,19 @@ struct Store::State {
     OpenFile folderLock{made(folder), O_RDONLY | O_DIRECTORY};
     OpenFile changes{folder / kLog, O_WRONLY | O_CREAT};
     Values values;
+    // The entries of `values` by key, found in one step however many there are, so that a group of many values costs
+    // little more than one.
+    std::unordered_map<std::string_view, Values::iterator> index;
     std::size_t logSize = 0;
     std::size_t logLimit = kLeastLogLimit;
     bool fileIsCurrent = false;
     bool failing = false;  // the disc refused the last write, so some values may be in memory only
     bool frozen = false;
     bool salvaged = false;
+    int groupDepth = 0;
+    std::string groupLines;  // the open group as it will be written: its start and what it has set, in order
     std::function<void(bool)> watcher;
+    std::function<void()> beforeWrite;
 
     void setFailing(bool now) {
         if (failing == now) return;
@@ -122,11 +130,19 @@ struct Store::State {
         setFailing(true);
     }
 
-    bool append(std::string_view line) {
-        if (!changes.writeAt(logSize, line)) return false;
-        logSize += line.size();
+    // What the disc took of a refused write is cut away, so that no part of it is read as written.
+    bool append(std::string_view lines) {
+        if (beforeWrite) beforeWrite();
+        if (!changes.writeAt(logSize, lines)) {
+            changes.cutTo(logSize);
+            return false;
+        }
+        logSize += lines.size();
         return true;
     }
+
+    // After a write to the log: a failing disc is tried again with the whole file, and a long log is folded into it.
+    bool wantsFlush() const { return failing || logSize > logLimit; }
 };
 
 Store::Store(const fs::path& folder) : state_(new State{folder}) {
@@ -149,9 +165,11 @@ Store::Store(const fs::path& folder) : state_(new State{folder}) {
 
     const auto lines = readFile(folder / kLog);
     if (!lines) refuse(folder, "its log cannot be read");
-    s.logSize = lines->rfind('\n') + 1;  // a torn last line is written over
-    applyStoreLines(std::string_view(*lines).substr(0, s.logSize), s.values);
+    // A torn last line or group is written over.
+    s.logSize = applyStoreLines(std::string_view(*lines).substr(0, lines->rfind('\n') + 1), s.values);
     s.fileIsCurrent = file.whole && lines->empty();
+    s.index.reserve(s.values.size());
+    for (auto entry = s.values.begin(); entry != s.values.end(); ++entry) s.index.emplace(entry->first, entry);
     // No copy is left in its place, so what could be read is written out at once.
     if (s.salvaged) flush();
 }
@@ -162,8 +180,8 @@ Store::~Store() {
 }
 
 const Store::Value* Store::find(std::string_view key) const {
-    const auto found = state_->values.find(key);
-    return found == state_->values.end() ? nullptr : &found->second;
+    const auto found = state_->index.find(key);
+    return found == state_->index.end() ? nullptr : &found->second->second;
 }
 
 const Store::Values& Store::values() const { return state_->values; }
@@ -185,13 +203,43 @@ std::string Store::getString(std::string_view key, std::string_view fallback) co
 void Store::set(std::string_view key, Value value) {
     State& s = *state_;
     if (s.frozen) return;
-    const auto [entry, added] = s.values.try_emplace(std::string(key));
-    if (!added && entry->second == value && !s.failing) return;
-    entry->second = std::move(value);
+    const auto found = s.index.find(key);
+    Values::iterator entry;
+    if (found == s.index.end()) {
+        entry = s.values.emplace(std::string(key), std::move(value)).first;
+        s.index.emplace(entry->first, entry);
+    } else if (entry = found->second; entry->second != value || s.failing) {
+        entry->second = std::move(value);
+    } else {
+        return;
+    }
     s.fileIsCurrent = false;
 
+    if (s.groupDepth > 0) {
+        appendStoreLine(s.groupLines, key, entry->second);
+        return;
+    }
     if (!s.append(storeLine(key, entry->second))) s.noteFailure();
-    if (s.failing || s.logSize > s.logLimit) flush();
+    if (s.wantsFlush()) flush();
+}
+
+Store::Group::Group(Store& store) : store_(store) {
+    if (store.state_->groupDepth++ == 0) openStoreGroup(store.state_->groupLines);
+}
+Store::Group::~Group() { store_.closeGroup(); }
+bool Store::inGroup() const { return state_->groupDepth > 0; }
+
+// A group that the disc refuses is in memory, whole, and goes into the file with everything else once the disc
+// takes writes again.
+void Store::closeGroup() {
+    State& s = *state_;
+    if (--s.groupDepth > 0) return;
+    const bool empty = s.groupLines.find('\n') + 1 == s.groupLines.size();
+    closeStoreGroup(s.groupLines);
+    const bool written = empty || s.append(s.groupLines);
+    s.groupLines.clear();
+    if (!written) s.noteFailure();
+    if (!empty && s.wantsFlush()) flush();
 }
 
 void Store::freeze() { state_->frozen = true; }
@@ -199,10 +247,13 @@ bool Store::frozen() const { return state_->frozen; }
 bool Store::salvaged() const { return state_->salvaged; }
 bool Store::failing() const { return state_->failing; }
 void Store::watchFailing(std::function<void(bool)> watcher) { state_->watcher = std::move(watcher); }
+void Store::beforeEachWrite(std::function<void()> hook) { state_->beforeWrite = std::move(hook); }
 
 bool Store::flush() {
     State& s = *state_;
     if (s.fileIsCurrent) return true;
+    if (s.groupDepth > 0) return !s.failing;  // the file would hold half the group
+    if (s.beforeWrite) s.beforeWrite();
     const std::string document = storeDocument(s.values);
     if (!replaceFile(s.folder / kSpare, document) || !replaceFile(s.folder / kFile, document) || !s.folderLock.sync() ||
         !s.changes.cutTo(0)) {

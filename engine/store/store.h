@@ -1,6 +1,8 @@
 // The settings store: ints, bools and texts under text keys, kept in the save folder.
 // A value is safe from a crash once its setter has returned. A failed write is logged and the game goes on: the
 // values are kept in memory, and each later write tries again to save them all.
+// Values set within a group reach the disc together, in one write, or not at all: what pays and what is paid for
+// are saved as one.
 #pragma once
 
 #include <filesystem>
@@ -35,6 +37,21 @@ public:
     void setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
     void set(std::string_view key, Value value);
 
+    // While a group is open, what is set is read back at once but waits to be written until the group closes; a crash
+    // before that loses the whole group, and one during its write loses it whole too. A group opened within a group
+    // joins it. Open one through `Group`.
+    class Group {
+    public:
+        explicit Group(Store& store);
+        Group(const Group&) = delete;
+        Group& operator=(const Group&) = delete;
+        ~Group();
+
+    private:
+        Store& store_;
+    };
+    bool inGroup() const;
+
     // No write takes effect from now until the store is opened again.
     void freeze();
     bool frozen() const;
@@ -47,12 +64,19 @@ public:
     // Hears each change of failing(). One at a time; an empty function ends it.
     void watchFailing(std::function<void(bool failing)> watcher);
 
-    // Brings prefs.xml up to date, creating it if need be. False if it could not be written.
+    // Brings prefs.xml up to date, creating it if need be. False if it could not be written. Within a group it waits
+    // for the group to close.
     bool flush();
     // The path of prefs.xml, flushed so that it can be read at once: a header line, "<map>", a line a value, "</map>".
     std::filesystem::path currentFile();
 
+    // Runs before each write to the disc, whether of one value, a group or the whole file: a test may end the
+    // process there, as a power cut would. An empty function ends it.
+    void beforeEachWrite(std::function<void()> hook);
+
 private:
+    void closeGroup();
+
     struct State;
     std::unique_ptr<State> state_;
 };

@@ -3,14 +3,21 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 #include <pugixml.hpp>
 
 namespace engine {
 namespace {
 
-std::string escaped(std::string_view text) {
-    std::string result;
+bool needsEscape(char c) { return c == '&' || c == '<' || c == '>' || c == '"' || static_cast<unsigned char>(c) < ' '; }
+
+void appendEscaped(std::string& result, std::string_view text) {
+    if (std::none_of(text.begin(), text.end(), needsEscape)) {
+        result += text;
+        return;
+    }
     for (const char c : text) {
         switch (c) {
             case '&': result += "&amp;"; break;
@@ -19,13 +26,12 @@ std::string escaped(std::string_view text) {
             case '"': result += "&quot;"; break;
             default:
                 if (static_cast<unsigned char>(c) < ' ') {
-                    result += fmt::format("&#{};", static_cast<int>(c));
+                    fmt::format_to(std::back_inserter(result), "&#{};", static_cast<int>(c));
                 } else {
                     result += c;
                 }
         }
     }
-    return result;
 }
 
 bool parse(pugi::xml_document& document, std::string_view text) {
@@ -41,20 +47,54 @@ void apply(pugi::xml_node element, Store::Values& values) {
     if (type == "string") values[key] = std::string(element.child_value());
 }
 
+constexpr std::string_view kGroupStart = "<group>";
+constexpr std::string_view kGroupEnd = "</group>";
+
 }  // namespace
 
+void appendStoreLine(std::string& lines, std::string_view key, const Store::Value& value) {
+    const auto number = [&](std::string_view type, std::string_view shown) {
+        lines += "    <";
+        lines += type;
+        lines += " name=\"";
+        appendEscaped(lines, key);
+        lines += "\" value=\"";
+        lines += shown;
+        lines += "\" />\n";
+    };
+    if (const int* whole = std::get_if<int>(&value)) {
+        std::array<char, 12> digits;
+        const auto end = std::to_chars(digits.begin(), digits.end(), *whole).ptr;
+        return number("int", std::string_view(digits.begin(), end));
+    }
+    if (const bool* flag = std::get_if<bool>(&value)) return number("boolean", *flag ? "true" : "false");
+    lines += "    <string name=\"";
+    appendEscaped(lines, key);
+    lines += "\">";
+    appendEscaped(lines, std::get<std::string>(value));
+    lines += "</string>\n";
+}
+
 std::string storeLine(std::string_view key, const Store::Value& value) {
-    if (const int* number = std::get_if<int>(&value))
-        return fmt::format("    <int name=\"{}\" value=\"{}\" />\n", escaped(key), *number);
-    if (const bool* flag = std::get_if<bool>(&value))
-        return fmt::format("    <boolean name=\"{}\" value=\"{}\" />\n", escaped(key), *flag);
-    return fmt::format("    <string name=\"{}\">{}</string>\n", escaped(key), escaped(std::get<std::string>(value)));
+    std::string line;
+    appendStoreLine(line, key, value);
+    return line;
 }
 
 std::string storeDocument(const Store::Values& values) {
     std::string text = "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n";
-    for (const auto& [key, value] : values) text += storeLine(key, value);
+    for (const auto& [key, value] : values) appendStoreLine(text, key, value);
     return text + "</map>\n";
+}
+
+void openStoreGroup(std::string& lines) {
+    lines += kGroupStart;
+    lines += '\n';
+}
+
+void closeStoreGroup(std::string& lines) {
+    lines += kGroupEnd;
+    lines += '\n';
 }
 
 std::optional<Store::Values> parseStoreDocument(std::string_view text) {
@@ -65,13 +105,28 @@ std::optional<Store::Values> parseStoreDocument(std::string_view text) {
     return values;
 }
 
-void applyStoreLines(std::string_view lines, Store::Values& values) {
+std::size_t applyStoreLines(std::string_view lines, Store::Values& values) {
     pugi::xml_document document;
-    while (!lines.empty()) {
-        const std::size_t end = std::min(lines.find('\n'), lines.size());
-        if (parse(document, lines.substr(0, end))) apply(document.first_child(), values);
-        lines.remove_prefix(std::min(end + 1, lines.size()));
+    std::optional<Store::Values> group;  // the values of an open group, which count only once it closes
+    std::size_t taken = 0;
+    for (std::size_t at = 0; at < lines.size();) {
+        const std::size_t end = std::min(lines.find('\n', at), lines.size());
+        const std::string_view line = lines.substr(at, end - at);
+        const bool ended = end < lines.size();
+        at = end + 1;
+        if (!ended && (group || line == kGroupEnd)) break;  // a group whose end is torn
+        if (line == kGroupStart) {
+            group.emplace();  // an earlier group that never closed was torn
+        } else if (line == kGroupEnd) {
+            if (!group) continue;
+            for (auto& [key, value] : *group) values.insert_or_assign(key, std::move(value));
+            group.reset();
+        } else if (parse(document, line)) {
+            apply(document.first_child(), group ? *group : values);
+        }
+        if (!group && ended) taken = at;
     }
+    return taken;
 }
 
 }  // namespace engine

@@ -68,6 +68,8 @@ void SetStringValue(const SaveKey::Text& key, std::string_view value) {
     engine::store().setString(key.spelling, value);
 }
 
+SaveTogether::SaveTogether() : group_(engine::store()) {}
+
 void FreezeSaveStore() { engine::store().freeze(); }
 
 }  // namespace GameControl

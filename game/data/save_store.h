@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "data/save_keys.h"
+#include "engine/store/store.h"
 
 inline constexpr int kNoIndex = -1;
 
@@ -63,6 +64,16 @@ int GetIntWithin(const SaveKey::Int<N>& key, IntRange range, I... indices) {
 inline constexpr std::string_view kNoText = "null";
 std::string GetStringValue(const SaveKey::Text& key, std::string_view fallback = kNoText);
 void SetStringValue(const SaveKey::Text& key, std::string_view value);
+
+// Everything set while one lives reaches the save in one write, or none of it does, so that a crash never leaves an
+// act half done: whatever pays and whatever is given for it hold one from the first write to the last.
+class SaveTogether {
+public:
+    SaveTogether();
+
+private:
+    engine::Store::Group group_;
+};
 
 // From now until the next launch no write takes effect, so that the running game cannot overwrite a loaded cloud save.
 void FreezeSaveStore();

@@ -173,6 +173,56 @@ TEST_F(StoreTest, TornLastWriteSpoilsNeitherEarlierNorLaterOnes) {
     EXPECT_EQ(Store(folder.path()).values(), (Store::Values{{"Before", 1}, {"After", 2}}));
 }
 
+// A purchase: the price taken and the goods given, in one group.
+void buy(Store& store) {
+    const Store::Group group(store);
+    store.setInt("Coins", store.getInt("Coins") - 300);
+    {
+        const Store::Group within(store);
+        store.setBool("Owned", true);
+    }
+    store.setInt("Jade", store.getInt("Coins") == 700 ? 2 : -1);  // what the group set reads back at once
+    store.setString("Note", "bought");
+    store.flush();  // waits for the group
+}
+
+TEST_F(StoreTest, GroupIsOneWriteAndComesBackWholeOrNotAtAll) {
+    const Store::Values before{{"Coins", 1000}, {"Jade", 7}};
+    const Store::Values bought{{"Coins", 700}, {"Jade", 2}, {"Owned", true}, {"Note", "bought"}};
+    crashAfter([&](Store& store) {
+        store.setInt("Coins", 1000);
+        store.setInt("Jade", 7);
+    });
+    const std::string logBefore = readFile(folder.path() / "prefs.log").value_or("");
+    crashAfter(buy);
+    const std::string log = readFile(folder.path() / "prefs.log").value_or("");
+    ASSERT_EQ(log.substr(0, logBefore.size()), logBefore);
+
+    // The log cut at every byte of the group, as a power cut during its write would leave it, and a value written
+    // after the cut.
+    for (std::size_t cut = logBefore.size(); cut <= log.size(); ++cut) {
+        TempFolder copy;
+        std::ofstream(copy.path() / "prefs.log") << log.substr(0, cut);
+        const pid_t child = fork();
+        if (child == 0) {
+            Store(copy.path()).setInt("Later", 1);
+            _exit(0);
+        }
+        waitpid(child, nullptr, 0);
+        Store::Values seen = Store(copy.path()).values();
+        ASSERT_EQ(seen.erase("Later"), 1u) << "cut at " << cut;
+        ASSERT_EQ(seen, cut == log.size() ? bought : before) << "cut at " << cut;
+    }
+
+    Store store(folder.path());
+    int writes = 0;
+    store.beforeEachWrite([&] { ++writes; });
+    buy(store);
+    EXPECT_EQ(writes, 1);
+    store.setInt("Later", 1);
+    EXPECT_EQ(writes, 2);
+}
+
 TEST_F(StoreTest, FullDiscIsReportedLeavesTheFileWholeAndIsMadeUpFor) {
     Store(folder.path()).setInt("Old", 1);
     const auto before = readFile(file);
@@ -187,6 +237,11 @@ TEST_F(StoreTest, FullDiscIsReportedLeavesTheFileWholeAndIsMadeUpFor) {
         setrlimit(RLIMIT_FSIZE, &limit);
         store.setInt("Refused", 2);
         store.setInt("Refused", 2);
+        {
+            const Store::Group group(store);
+            store.setInt("Paid", 4);
+            store.setInt("Given", 5);
+        }
         const bool held = !store.flush() && readFile(file) == before && store.getInt("Refused") == 2 &&
                           store.failing() && heard == std::vector{true};
 
@@ -198,7 +253,8 @@ TEST_F(StoreTest, FullDiscIsReportedLeavesTheFileWholeAndIsMadeUpFor) {
         _exit(held && mended ? 0 : 1);
     };
     EXPECT_EXIT(writeToFullDisc(), testing::ExitedWithCode(0), "Cannot save to .*works again");
-    EXPECT_EQ(Store(folder.path()).values(), (Store::Values{{"Old", 1}, {"Refused", 2}, {"Later", 3}}));
+    EXPECT_EQ(Store(folder.path()).values(),
+              (Store::Values{{"Old", 1}, {"Refused", 2}, {"Paid", 4}, {"Given", 5}, {"Later", 3}}));
 }
 
 TEST_F(StoreTest, SecondProcessIsRefused) {
