@@ -7,6 +7,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <unordered_map>
@@ -24,9 +25,13 @@ constexpr const char* kFile = "prefs.xml";
 constexpr const char* kSpare = "prefs.spare.xml";
 constexpr const char* kLog = "prefs.log";
 
-// The log may grow in step with the file, which keeps the cost of folding the same for each write.
-constexpr std::size_t kLogToFileRatio = 16;
-constexpr std::size_t kLeastLogLimit = 1 << 20;
+// The log may take as many writes as the file has values, sixteen times over, which keeps the share of a fold the same
+// for each write however large the store, and for a group the same as for a value. Its size is held too, at a bound
+// that only groups of many values or long texts can reach.
+constexpr std::size_t kWritesToValuesRatio = 16;
+constexpr std::size_t kLeastWriteLimit = 20'000;
+constexpr std::size_t kLogToFileRatio = 512;
+constexpr std::size_t kLeastLogLimit = 32 << 20;
 
 class OpenFile {
 public:
@@ -110,6 +115,8 @@ struct Store::State {
     std::unordered_map<std::string_view, Values::iterator> index;
     std::size_t logSize = 0;
     std::size_t logLimit = kLeastLogLimit;
+    std::size_t logWrites = 0;
+    std::size_t writeLimit = kLeastWriteLimit;
     bool fileIsCurrent = false;
     bool failing = false;  // the disc refused the last write, so some values may be in memory only
     bool frozen = false;
@@ -138,11 +145,12 @@ struct Store::State {
             return false;
         }
         logSize += lines.size();
+        ++logWrites;
         return true;
     }
 
     // After a write to the log: a failing disc is tried again with the whole file, and a long log is folded into it.
-    bool wantsFlush() const { return failing || logSize > logLimit; }
+    bool wantsFlush() const { return failing || logWrites > writeLimit || logSize > logLimit; }
 };
 
 Store::Store(const fs::path& folder) : state_(new State{folder}) {
@@ -167,6 +175,7 @@ Store::Store(const fs::path& folder) : state_(new State{folder}) {
     if (!lines) refuse(folder, "its log cannot be read");
     // A torn last line or group is written over.
     s.logSize = applyStoreLines(std::string_view(*lines).substr(0, lines->rfind('\n') + 1), s.values);
+    s.logWrites = std::count(lines->begin(), lines->begin() + s.logSize, '\n');  // a group counts as its lines here
     s.fileIsCurrent = file.whole && lines->empty();
     s.index.reserve(s.values.size());
     for (auto entry = s.values.begin(); entry != s.values.end(); ++entry) s.index.emplace(entry->first, entry);
@@ -261,7 +270,9 @@ bool Store::flush() {
         return false;
     }
     s.logSize = 0;
+    s.logWrites = 0;
     s.logLimit = std::max(kLeastLogLimit, kLogToFileRatio * document.size());
+    s.writeLimit = std::max(kLeastWriteLimit, kWritesToValuesRatio * s.values.size());
     s.fileIsCurrent = true;
     if (s.failing) log("Saving to {} works again", s.folder.string());
     s.setFailing(false);
