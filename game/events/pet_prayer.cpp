@@ -13,6 +13,7 @@
 #include "home/home_activities.h"
 #include "home/scene_home.h"
 #include "ui/panels/reward_popup.h"
+#include "ui/pet_figure.h"
 #include "ui/toolkit.h"
 
 using namespace GameControl;
@@ -30,6 +31,8 @@ std::string picture(std::string_view name) { return fill("SceneHome/UI_Layer_Act
 // Of the running activity.
 std::string activityPicture(std::string_view pattern) { return picture(fill(pattern, DataServerData.ActivityId)); }
 
+// Where the prize pet stands on the shrine, and in the frame of its prize.
+constexpr Point kPetAt{500, 278}, kPetOnPlateAt{160, 100};
 constexpr Point kPrizeIcons[kPrizes] = {{500, 232}, {456, 152}, {574, 148}, {392, 73}, {506, 72}, {638, 72}};
 constexpr Point kAmountPlaces[kPrizes] = {{}, {475, 138}, {594, 137}, {410, 60}, {514, 59}, {655, 60}};
 constexpr int kAmountSizes[kPrizes] = {0, 20, 20, 18, 18, 18};
@@ -76,8 +79,8 @@ int pickUndrawn(const Drawn& drawn, int first, int count, engine::Dice& dice) {
 }
 
 // The pet as the prize popup shows it, hidden until the burst has opened.
-Sprite* petOnPlate() {
-    Sprite* pet = CreateSpriteWith(picture("PetPray/Pray_Pet"), nullptr, 0, {});
+Node* petOnPlate() {
+    Node* pet = petFigure(kPet);
     pet->hide();
     pet->run(sequence(delay(5.0 / 12), showSelf()));
     return pet;
@@ -165,8 +168,7 @@ void UI_Layer_PetPray::InitData() {
 }
 
 void UI_Layer_PetPray::InitPetActFunc(Node* panel) {
-    Sprite* pet = CreateSprite(picture("PetPray/Pray_Pet"), panel, 3, {500, 278}, 1, {0.5f, 0});
-    ZpAnimation::ActNodeBreatheAct(pet, 1, 0.03f, 1.2);
+    panel->add(petFigure(kPet), 3, kPetAt);
 
     // The pet of a band helps every restaurant of its band in free play.
     const LabelStyle ink{.size = 20, .color = kInk};
@@ -226,7 +228,7 @@ void UI_Layer_PetPray::BtnPetPrayFunc() {
 
     RewardPopup* popup = RewardPopup::create({.wait = 1});
     if (prize == Pet) {
-        popup->showPicture(petOnPlate(), {161.5f, 161.5f}, 1);
+        popup->showPicture(petOnPlate(), kPetOnPlateAt, 1);
     } else {
         popup->showAmount(kRewardKinds[prize], kAmounts[prize]);
     }

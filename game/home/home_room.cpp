@@ -5,6 +5,7 @@
 #include "data/records.h"
 #include "data/save_keys.h"
 #include "home/pet_place.h"
+#include "ui/pet_figure.h"
 #include "ui/room/backdrops.h"
 #include "ui/screens.h"
 #include "ui/toolkit.h"
@@ -47,10 +48,7 @@ void HomeRoom::PetInitPostKind() {
     const bool night = DataServerData.NightFlag;
     const int id = PetInfoData::petId(DataServerData.HomePet, DataServerData.HomePetSkin);
     const PetPlace place = petPlace(id, savedBackdrop(), DataSceneInfo.DecoChoice[Deco::Table], night);
-    Node* figure = ReturnStudioNode(fill("GameAction/Pet/%s.csb", std::string(PetInfoData::pet(id).animation)), pet_, 0,
-                                    place.point);
-    figure->setScale(place.scale);
-    playLoop(figure, !petSleepsByDay(id) ? "" : night ? "animation0" : "animation1");
+    pet_->add(petFigure(id, !night), 0, place.point)->setScale(place.scale);
     if (savedBackdrop() == Backdrop::Temple && night)
         petForeground_ = CreateSprite(Deco::roomPicture("GuiShi/Gui_Scene_3/Night/Goods_6.png"), root_, 3, {766, 116});
 

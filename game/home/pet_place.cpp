@@ -1,6 +1,7 @@
 #include "home/pet_place.h"
 
 #include "data/sizes.h"
+#include "ui/pet_figure.h"
 #include "ui/room/backdrops.h"
 
 namespace {

@@ -9,7 +9,4 @@ struct PetPlace {
     engine::Point markOffset;  // of the quiz mark above its head
 };
 
-// Such a pet has one clip for the day and one for the night.
-constexpr bool petSleepsByDay(int pet) { return pet == 2 || pet == 13; }
-
 PetPlace petPlace(int pet, int backdrop, int tableItem, bool night);

@@ -17,6 +17,7 @@
 #include "home/home_room.h"
 #include "home/lists/list_frame.h"
 #include "home/scene_home.h"
+#include "ui/pet_figure.h"
 #include "ui/toolkit.h"
 
 using namespace GameControl;
@@ -173,11 +174,9 @@ void UI_Layer_Pet::SeleteGoodsPushInfo(int series, int skin) {
 }
 
 void UI_Layer_Pet::PushPetLook(int id) {
-    Node* look = ReturnStudioNode(fill("GameAction/Pet/%s.csb", std::string(pet(id).animation)), info_, 0,
-                                  pet(id).lookPoint + kLookShift);
+    Node* look = info_->add(petFigure(id), 0, pet(id).lookPoint + kLookShift);
     look->setScale(lookScale(id));
     look->setTag(kFadingTreeTag);
-    playLoop(look, id == 2 || id == 13 ? "animation0" : "");
 }
 
 // The house cat's two seasonal sisters have words of their own; the other series share those of their first skin.

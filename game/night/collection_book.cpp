@@ -157,7 +157,8 @@ UI_Scene_BuyCollect_Layer::UI_Scene_BuyCollect_Layer(UI_Scene_GuiShi_Collect* bo
                        .bonusAt = {288, 148},
                        .okAt = {187, 68},
                        .cancelAt = {392, 68},
-                       .buttonScale = 0.9f},
+                       .buttonScale = 0.9f,
+                       .answer = kPurchaseAnswer},
                       textOf(kTexts, "PinTu_Clear"), textOf(kTexts, "PinTu_Buy"), canBuy, [this] { buyItem(); });
     addLabel(panel, mainText("Level_Info_Name").with(mainText("Scene_Name_Id_%d", item).words), {296, 258},
              {.size = 20, .color = kGreen, .anchor = {0, 0.5f}});

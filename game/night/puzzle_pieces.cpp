@@ -210,7 +210,8 @@ UI_Scene_BuyGuiShiLayer::UI_Scene_BuyGuiShiLayer(const BoardLinks& links) : link
                                    .crestAt = {-54, 308},
                                    .bonusAt = {408, 374},
                                    .okAt = {272, 74},
-                                   .cancelAt = {548, 74}},
+                                   .cancelAt = {548, 74},
+                                   .answer = kPurchaseAnswer},
                                   textOf(kTexts, "PinTu_Name").with(owned_ + 1), textOf(kTexts, "PinTu_Info"), canBuy,
                                   [this] { CloseBuyValue(); });
     CreateSprite("PublicRes/Goods_Info_Gang.png", panel, 1, {408, 204}, {1.8f, 1})->setColor(kDividerTint);
@@ -232,8 +233,10 @@ void UI_Scene_BuyGuiShiLayer::CloseBuyValue() {
     if (!popups) return;
     const int puzzle = runningPuzzle();
     BoardLinks links = links_;
-    popups->add(RewardPopup::create()->showPicture(piecePicture(puzzle, piece), {162, 165}, 0.9f)->onClose([links] {
-        if (PuzzleBoard* board = boardOf(links)) board->PushPintAct(true);
-    }),
+    popups->add(RewardPopup::create({.sound = Sound::Click})
+                    ->showPicture(piecePicture(puzzle, piece), {162, 165}, 0.9f)
+                    ->onClose([links] {
+                        if (PuzzleBoard* board = boardOf(links)) board->PushPintAct(true);
+                    }),
                 NightPuzzle::kPiecePopupZ);
 }

@@ -8,8 +8,6 @@ using namespace GameControl;
 
 namespace {
 
-constexpr int kLineSize = 30;
-
 void addNameTag(Node* box, const StoryStep& step) {
     const float x = step.side == StageSide::Left ? 220 : 710;
     Sprite* tag = CreateSprite("StoryScene/chat_name.png", box, 2, {x, 232});
@@ -34,9 +32,9 @@ float DialogueBox::ChatTextInfo(const StoryStep& step, DialogueLine line) {
     text_ = box->add(make<Node>(), 2);
     line_ = std::move(line);
     lowerIfLong_ = step.box == ChatBox::Speech;
-    return StoryInfoTextBold(text_, line_.dictionary, line_.key, kLineSize, linePosition_, true, lowerIfLong_);
+    return StoryInfoTextBold(text_, line_.dictionary, line_.key, lineSize_, linePosition_, true, lowerIfLong_);
 }
 
 void DialogueBox::completeLine() {
-    if (text_) completeStoryLine(text_, line_.dictionary, line_.key, kLineSize, linePosition_, lowerIfLong_);
+    if (text_) completeStoryLine(text_, line_.dictionary, line_.key, lineSize_, linePosition_, lowerIfLong_);
 }

@@ -6,6 +6,8 @@
 #include "story/script.h"
 #include "ui/stagecraft.h"
 
+inline constexpr int kStoryLineSize = 30;  // of the typed line, unless a story sets its own
+
 struct DialogueLine {
     std::string dictionary;
     std::string key;
@@ -16,11 +18,15 @@ public:
     // In place of the line before. Returns the seconds that the typing takes.
     float ChatTextInfo(const StoryStep& step, DialogueLine line);
     void completeLine();  // at once, with the arrow that asks for the next touch
-    void placeLinesAt(Point position) { linePosition_ = position; }
+    void placeLinesAt(Point position, int size) {
+        linePosition_ = position;
+        lineSize_ = size;
+    }
 
 private:
     Handle<Node> text_;
     DialogueLine line_;
     bool lowerIfLong_ = false;
     Point linePosition_{462, 138};
+    int lineSize_ = kStoryLineSize;
 };

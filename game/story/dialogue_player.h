@@ -35,7 +35,7 @@ protected:
     // For the timed events' stories.
     virtual void stepShownByTouch(int /*step*/) {}
     Node* backdrop() const { return backdrop_; }
-    void placeLinesAt(Point position) { box_->placeLinesAt(position); }
+    void placeLinesAt(Point position, int size = kStoryLineSize) { box_->placeLinesAt(position, size); }
     // A story that stops to ask something before the next step: it says when, and goes on with `goOn`.
     virtual bool GetSceneStoryBoolEnd(int step) const { return step + 1 >= std::ssize(chapter_.steps); }
     virtual bool pausesAfter(int /*step*/) { return false; }

@@ -12,6 +12,7 @@ using namespace GameControl;
 namespace {
 
 constexpr Point kLinePosition{464, 138};
+constexpr int kLineSize = 32;
 constexpr int kQuestionZ = 16;
 
 enum Reward { NotEarned, Earned, Collected };
@@ -23,7 +24,7 @@ Scene* Scene_Thing::scene() { return make<Scene>(make<Scene_Thing>()); }
 Scene_Thing::Scene_Thing()
     : hero_(DataSceneInfo.EventId), stage_(DataSceneInfo.EventStage), recordedStage_(DataSceneInfo.EventStage) {
     completesLines_ = false;
-    placeLinesAt(kLinePosition);
+    placeLinesAt(kLinePosition, kLineSize);
     figures().slideInAloneOnRightOnce();
     if (Scene_Thing_Data::asks(stage_)) {
         addCornerButton("PublicRes/Btn_Break_Red.png", [this] { BtnStoryExit(); });

@@ -42,6 +42,31 @@ Driver& wish(Driver& game) { return game.press("Name_Pray").wait(1.2).tap(kBesid
 
 int stamps(const Driver& game) { return game.count("PublicRes/SellOut.png"); }
 
+// The prize pet's figure, its file's own, within what shows it.
+constexpr std::string_view kPetFigure = "GameAction/Pet/HongDou_BaoZang.csb";
+const engine::NodeTree* petFigureIn(const engine::Node* within) {
+    for (const engine::Node* node : sight::allNodes()) {
+        const auto* tree = dynamic_cast<const engine::NodeTree*>(node);
+        if (tree && tree->file() == kPetFigure && sight::isWithin(tree, within)) return tree;
+    }
+    return nullptr;
+}
+
+// How often the figure shuts its eyes in so many seconds: once in every round of its timeline.
+int blinks(Driver& game, const engine::Node* figure, double seconds) {
+    int blinks = 0;
+    bool shut = false;
+    for (double t = 0; t < seconds; t += 0.05) {
+        const auto shown = sight::pictures("GameAction/Pet/HongDou_BaoZang_Blink.png");
+        const bool now =
+            std::ranges::any_of(shown, [figure](const engine::Node* eyes) { return sight::isWithin(eyes, figure); });
+        blinks += now && !shut ? 1 : 0;
+        shut = now;
+        game.wait(0.05);
+    }
+    return blinks;
+}
+
 }  // namespace
 
 TEST(PetPrayerDraw, TheGuaranteedWishAloneGivesThePetAndEveryPrizeComesOnce) {
@@ -211,4 +236,21 @@ TEST(PetPrayer, ANewPoolIsEmptyAtOnceForAPlayerWhoHasThePet) {
     EXPECT_FALSE(game.hasButton("Name_Pray"));
     EXPECT_FALSE(game.showsWords("108"));
     for (int prize = 0; prize < kPrizes; ++prize) EXPECT_TRUE(game.savedBool(drawnKey(prize))) << prize;
+}
+
+// The pet is itself, on the shrine and in its prize, breathing and blinking round and round as on the pet screen.
+TEST(PetPrayer, ThePrizePetStandsOnTheShrineAndInItsPrizeAsItsOwnLoopingFigure) {
+    auto game = atShrine({{kFestivalMoney, 500}, {kGuarantee, 0}});
+    const engine::NodeTree* onShrine = petFigureIn(game.find<UI_Layer_PetPray>());
+    ASSERT_TRUE(onShrine);
+    EXPECT_EQ(blinks(game, onShrine, 7), 2);
+
+    game.press("Name_Pray").step();
+    ASSERT_TRUE(game.savedBool("Bool_Pet_17_Clear"));
+    const engine::NodeTree* inPrize = petFigureIn(game.find<RewardPopup>());
+    ASSERT_TRUE(inPrize);
+    EXPECT_FALSE(inPrize->showing()) << "until the burst has opened";
+    game.wait(0.5);
+    EXPECT_TRUE(inPrize->showing());
+    EXPECT_EQ(blinks(game, inPrize, 7), 2);
 }

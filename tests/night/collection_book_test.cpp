@@ -8,6 +8,7 @@
 #include "data/level_records.h"
 #include "tests/driver/autoplayer.h"
 #include "tests/home/at_home.h"
+#include "tests/night/purchase_ok.h"
 #include "ui/panels/reward_popup.h"
 
 namespace {
@@ -85,14 +86,16 @@ TEST(CollectionBook, AKeepsakeIsBoughtWhenBothConditionsAreMetAndNeverTwice) {
         EXPECT_TRUE(game.showsWords(c.jadeLine));
         EXPECT_TRUE(game.showsWords("· Canal"));
 
-        game.press("Name_True").wait(1);
+        const auto* dialog = game.find<UI_Scene_BuyCollect_Layer>();
+        // The purchase itself clicks; the fanfare is the reward's.
+        EXPECT_EQ(pressOk(game), (c.buys ? Heard{.clicks = 1, .fanfares = 1} : Heard{.refusals = 1}));
         EXPECT_EQ(game.savedInt("Int_Collect_3"), c.buys ? 1 : 0);
         EXPECT_EQ(game.savedInt("Int_Collect_3_Plan"), c.wins) << "the wins are not spent";
         EXPECT_EQ(game.savedInt(kJade), c.buys ? c.jade - 188 : c.jade);
         EXPECT_EQ(game.has<RewardPopup>(), c.buys);
         EXPECT_EQ(book->refreshed, c.buys ? 1 : 0);
         if (!c.buys) {
-            EXPECT_TRUE(game.showsText("NoNeed_Name"));
+            expectRefusalHintOn(dialog);
             continue;
         }
         EXPECT_TRUE(game.shows("Collect/ID_Name_3.png")) << "in the reward";

@@ -12,6 +12,7 @@
 #include "tests/driver/autoplayer.h"
 #include "tests/home/at_home.h"
 #include "tests/night/night_fixture.h"
+#include "tests/night/purchase_ok.h"
 #include "ui/panels/reward_popup.h"
 #include "ui/pictures.h"
 
@@ -115,13 +116,17 @@ TEST(PuzzlePieces, EachConditionIsComparedAndOnlyCurrenciesArePaid) {
         auto board = onBoard(save);
         Driver& game = board->game;
         const int jade = game.savedInt(kJade);
-        tapToBuy(game).press("Name_True").wait(1);
+        tapToBuy(game);
+        const auto* dialog = game.find<UI_Scene_BuyGuiShiLayer>();
+        // A purchase clicks, and so does the reward that shows the piece; a refusal sounds as one.
+        EXPECT_EQ(pressOk(game), c.buys ? Heard{.clicks = 2} : Heard{.refusals = 1});
         EXPECT_EQ(game.savedInt(kOwned), c.owned + (c.buys ? 1 : 0));
         EXPECT_EQ(game.savedInt(c.paidKey), c.left);
         EXPECT_EQ(game.savedInt(kJade), c.buys ? jade - 88 : jade);
         EXPECT_EQ(game.hasLayer("UI_Scene_BuyGuiShiLayer"), !c.buys) << "a refusal leaves the popup open";
         EXPECT_EQ(game.has<RewardPopup>(), c.buys);
         EXPECT_EQ(game.showsText("NoNeed_Name"), !c.buys);
+        if (!c.buys) expectRefusalHintOn(dialog);
     }
 }
 

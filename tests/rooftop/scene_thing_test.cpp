@@ -89,6 +89,17 @@ TEST(HeroStory, ALineCannotBeHurried) {
     EXPECT_TRUE(game.showsText(lineKey(0, Branch::Main, 1))) << "nor does it count for the next line";
 }
 
+// The heroes' lines are set a size larger than those of the other stories, at the same place in the box.
+TEST(HeroStory, ALineIsTypedLargeInItsBox) {
+    auto game = telling(0, 0);
+    readTo(game, lineKey(0, Branch::Main, 0));
+    const engine::Label* line = sight::label(lineKey(0, Branch::Main, 0));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->fontSize(), 32);
+    EXPECT_EQ(line->position().x, 464);
+    EXPECT_TRUE(line->position().y == 138 || line->position().y == 128) << "or lowered, for a long line";
+}
+
 struct Ending {
     int rewardBefore;
     bool skipped;

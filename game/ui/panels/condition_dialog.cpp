@@ -9,6 +9,7 @@ using namespace GameControl;
 Sprite* ConditionDialog::openCondition(const ConditionLayout& layout, const Text& title, const Text& bonus, bool met,
                                        Callback confirm) {
     confirm_ = std::move(confirm);
+    answer_ = layout.answer;
     Sprite* panel = open(layout.panel, {.scale = layout.scale, .offset = {0, 20}});
     addLabel(panel, title, layout.titleAt, {.size = layout.titleSize, .color = kMet});
     CreateSprite(layout.divider, panel, 1, layout.dividerAt, layout.dividerScale)->setColor(layout.dividerTint);
@@ -33,12 +34,16 @@ Label* ConditionDialog::addConditionRow(Node* panel, const Text& pattern, int ha
 
 void ConditionDialog::TrueButtonFunc(Button* button, bool met) {
     if (!met) {
-        ZpAudio::playEffect(Sound::Click);
-        CustomNeedMoreHint("NoNeed_Name", 36);
+        ZpAudio::playEffect(answer_.refused);
+        if (answer_.hintOnDialog) {
+            NeedMoreValueBold(this, "NoNeed_Name", screenCentre(), answer_.hintSize);
+        } else {
+            CustomNeedMoreHint("NoNeed_Name", answer_.hintSize);
+        }
         return;
     }
-    BtnEndedSetParameter(button, false, false);
-    ZpAudio::playFanfare();
+    BtnEndedSetParameter(button, !answer_.fanfare, false);
+    if (answer_.fanfare) ZpAudio::playFanfare();
     if (confirm_) confirm_();
     close();
 }

@@ -1,11 +1,24 @@
 // The dialog that asks the player to confirm what a condition unlocks: a title, the condition (red until it is met),
 // the crest that tells which, what it brings, and OK and Cancel. OK does its work only once the condition is met;
 // until then the hint "NoNeed_Name" rises and the dialog stays open. The outfit collection bonus, the night
-// market's stalls, its puzzle pieces and its collection book ask with it; a caller with several conditions adds a
-// row for each (`addConditionRow`) and passes whether all are met.
+// market's puzzle pieces and its collection book ask with it; a caller with several conditions adds a row for each
+// (`addConditionRow`) and passes whether all are met.
 #pragma once
 
 #include "ui/popup.h"
+#include "ui/sound.h"
+
+// How OK answers. An activation is granted with the reward fanfare and refused with a click and a small hint in the
+// middle of the screen; a purchase is made with a click, and refused with the refusal sound and a larger hint on the
+// dialog.
+struct ConditionAnswer {
+    bool fanfare = true;  // when met; otherwise the button's click
+    Sound refused = Sound::Click;
+    int hintSize = 36;
+    bool hintOnDialog = false;  // or on the running scene
+};
+inline constexpr ConditionAnswer kPurchaseAnswer{
+    .fanfare = false, .refused = Sound::Refused, .hintSize = 48, .hintOnDialog = true};
 
 struct ConditionLayout {
     std::string_view panel = "PublicRes/Info_Base.png";
@@ -20,6 +33,7 @@ struct ConditionLayout {
     Point bonusAt;
     Point okAt, cancelAt;
     float buttonScale = 1;
+    ConditionAnswer answer;
 };
 
 class ConditionDialog : public Popup {
@@ -39,4 +53,5 @@ private:
     void CloseButtonFunc();
 
     Callback confirm_;
+    ConditionAnswer answer_;
 };
