@@ -126,7 +126,14 @@ TEST(PuzzlePieces, EachConditionIsComparedAndOnlyCurrenciesArePaid) {
         EXPECT_EQ(game.hasLayer("UI_Scene_BuyGuiShiLayer"), !c.buys) << "a refusal leaves the popup open";
         EXPECT_EQ(game.has<RewardPopup>(), c.buys);
         EXPECT_EQ(game.showsText("NoNeed_Name"), !c.buys);
-        if (!c.buys) expectRefusalHintOn(dialog);
+        if (!c.buys) {
+            expectRefusalHintOn(dialog);
+            game.host().takeEvents();
+            game.press("Name_Cancel").wait(1);
+            EXPECT_THAT(game.host().events().sounds, testing::ElementsAre(std::array{1, toInt(Sound::Button)}))
+                << "cancel is a plain button";
+            EXPECT_FALSE(game.hasLayer("UI_Scene_BuyGuiShiLayer"));
+        }
     }
 }
 

@@ -21,7 +21,7 @@ Sprite* ConditionDialog::openCondition(const ConditionLayout& layout, const Text
     Button* ok = addColourButton(panel, BtnColor::Green, mainText("Name_True"), layout.okAt, {layout.buttonScale});
     onTap(ok, [this, ok, met] { TrueButtonFunc(ok, met); }, {.sound = Sound::None});
     onTap(addColourButton(panel, BtnColor::Yellow, mainText("Name_Cancel"), layout.cancelAt, {layout.buttonScale}),
-          [this] { CloseButtonFunc(); }, {.once = true});
+          [this] { CloseButtonFunc(); }, {.sound = answer_.cancelled, .once = true});
     return panel;
 }
 

@@ -16,9 +16,10 @@ struct ConditionAnswer {
     Sound refused = Sound::Click;
     int hintSize = 36;
     bool hintOnDialog = false;  // or on the running scene
+    Sound cancelled = Sound::Click;
 };
 inline constexpr ConditionAnswer kPurchaseAnswer{
-    .fanfare = false, .refused = Sound::Refused, .hintSize = 48, .hintOnDialog = true};
+    .fanfare = false, .refused = Sound::Refused, .hintSize = 48, .hintOnDialog = true, .cancelled = Sound::Button};
 
 struct ConditionLayout {
     std::string_view panel = "PublicRes/Info_Base.png";
