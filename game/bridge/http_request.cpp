@@ -114,6 +114,7 @@ void HttpRequestFunc::ReadDataCompletedAndroid(const Answer& answer) {
     if (copy == ServerCopy::None) return owner_.SetShowReadEnd(LoadResult::NoCopy);
     if (localCounter() >= progressIn(answer.body).counter) return owner_.SetShowReadEnd(LoadResult::ServerNotNewer);
 
+    // The copy is written in one go, whole, before the store stops taking writes.
     if (!AdAndAnalysis::DownSaveData(answer.body)) return owner_.SetShowReadEnd(LoadResult::Failed);
     GameControl::FreezeSaveStore();
     owner_.SetShowReadEnd(LoadResult::Loaded);

@@ -206,6 +206,9 @@ bool DownSaveData(std::string_view text) {
         engine::log("Refused the copy of the save from the server: {}", reading.refusal);
         return false;
     }
+    // A crash in the middle must not leave the server's counter beside local balances, which would both mix the two
+    // saves and refuse the load from then on as not newer.
+    const GameControl::SaveTogether together;
     for (const Write& write : reading.writes) {
         std::visit([](const auto& keyAndValue) { store(keyAndValue.first, keyAndValue.second); }, write);
     }

@@ -29,9 +29,9 @@ void ClearAndroidData();
 
 namespace AdAndAnalysis {
 
-// Writes the int and bool entries of a downloaded text into the store, but not into the global records, and says
-// whether it did. The text is refused whole, and nothing written, unless its map holds only keys of the game, each
-// once, with values of their types and within their ranges (`save_key_list.h`).
+// Writes the int and bool entries of a downloaded text into the store, but not into the global records, in one group,
+// and says whether it did. The text is refused whole, and nothing written, unless its map holds only keys of the game,
+// each once, with values of their types and within their ranges (`save_key_list.h`).
 bool DownSaveData(std::string_view text);
 // The text's progress counter, 0 when it has none.
 int FindServerDataId(std::string_view text);

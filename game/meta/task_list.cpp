@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "bridge/ad_and_analysis.h"
+#include "data/save_store.h"
 #include "home/entry/entry_look.h"
 #include "ui/toolkit.h"
 
@@ -113,10 +114,7 @@ void TaskList::SelectGoodsButton(int task) {
         case TaskStatus::Running:
             if (GoToTaskFunc(task) && rows_[task].button) rows_[task].button->setEnabled(false);
             return;
-        case TaskStatus::Reached:
-            pay(task, false);
-            setState(task, TaskStatus::Claimed);
-            return SetUpBtnStateFun(task, false);
+        case TaskStatus::Reached: settle(task, false, TaskStatus::Claimed); return SetUpBtnStateFun(task, false);
         case TaskStatus::Claimed: videoTask_ = task; return AdAndAnalysis::PlayAdsVideo(look_.video);
         case TaskStatus::Doubled: return ZpAudio::playEffect(Sound::Click);
     }
@@ -125,9 +123,15 @@ void TaskList::SelectGoodsButton(int task) {
 void TaskList::AdsGetAwaySucceed() {
     const std::optional<int> task = std::exchange(videoTask_, std::nullopt);
     if (!task || tasks_[*task].state != TaskStatus::Claimed) return;
-    pay(*task, true);
-    setState(*task, TaskStatus::Doubled);
+    settle(*task, true, TaskStatus::Doubled);
     SetUpBtnStateFun(*task, true);
+}
+
+// The reward and the state that says it was paid are saved as one: a crash between them would pay the task again.
+void TaskList::settle(int task, bool byVideo, TaskStatus paid) {
+    const SaveTogether together;
+    pay(task, byVideo);
+    setState(task, paid);
 }
 
 void TaskList::setState(int task, TaskStatus state) {

@@ -72,6 +72,7 @@ private:
     void SetUpBtnStateFun(int task, bool stampAnimation);
     void SelectGoodsButton(int task);
     void ClearButtonFunc();
+    void settle(int task, bool byVideo, TaskStatus paid);
     void setState(int task, TaskStatus state);
 
     TaskListLook look_;

@@ -6,6 +6,7 @@
 
 #include "data/currency.h"
 #include "data/player_records.h"
+#include "data/save_store.h"
 #include "data/scene_info.h"
 #include "engine/widgets/slider.h"
 #include "ui/toolkit.h"
@@ -298,9 +299,13 @@ void UI_Layer_Actvity_Buy::BtnBuy(Button* button) {
             this, offer_.pays == BuyOffer::Pays::Silk ? "Need_More_SiChou_Value" : "Need_More_Value", screenCentre());
     }
     button->setEnabled(false);
-    pay();
-    if (offer_.bought)
-        offer_.bought(
-            {.quantity = quantity_, .amount = offer_.unitAmount * quantity_, .price = offer_.unitPrice * quantity_});
+    {
+        const SaveTogether together;
+        pay();
+        if (offer_.bought)
+            offer_.bought({.quantity = quantity_,
+                           .amount = offer_.unitAmount * quantity_,
+                           .price = offer_.unitPrice * quantity_});
+    }
     close();
 }

@@ -1,7 +1,8 @@
 // The one dialog for buying goods with the game's currencies: the goods, their price, a quantity where the goods allow
 // more than one, and a buy button that checks the balance. A shop makes it, adds it at z 3 and calls one of its
 // entries; the entry's `bought` hears of the purchase as the dialog closes. The rooftop and the outfit shop have been
-// paid by then; the activity's shops only had the balance checked, and pay and deliver themselves.
+// paid by then; the activity's shops only had the balance checked, and pay and deliver themselves. What the dialog
+// takes and what `bought` sets are saved as one, so that a crash never takes the price without giving the goods.
 //
 //     auto* dialog = shop->add(UI_Layer_Actvity_Buy::create(), 3);
 //     dialog->BuyGoodsOthers(1, 50, 9, [this](const Purchase& p) { BuySucceedOthers(p.amount, p.quantity, p.price); });
