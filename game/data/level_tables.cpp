@@ -62,7 +62,15 @@ std::vector<std::string> unreadableTables(int restaurant) {
     std::vector<std::string> unreadable;
     for (const std::string_view pattern : kRestaurantTables) {
         const std::string file = engine::fill(pattern, restaurant);
-        if (!NumberFile::ifPresent(file).readable()) unreadable.push_back(file);
+        const NumberFile table = NumberFile::ifPresent(file);
+        std::vector<TableArray> arrays = kitchenTableArrays(pattern, restaurant);
+        if (pattern == kLevelsTable || pattern == kHardLevelsTable) arrays.push_back({kLevels.member, kLevels.length});
+        const auto misfit = std::ranges::find_if(
+            arrays, [&](const TableArray& array) { return table.array(array.member).remaining() != array.length; });
+        if (table.readable() && misfit == arrays.end()) continue;
+        if (table.readable())
+            engine::log("data error: {} has no {} of {} numbers", file, misfit->member, misfit->length);
+        unreadable.push_back(file);
     }
     return unreadable;
 }
