@@ -75,6 +75,8 @@ std::vector<std::string> unreadableTables(int restaurant) {
     return unreadable;
 }
 
+bool secondRunTableFits() { return numbersOf(NumberFile(kSecondRunTable), kSecondRun).has_value(); }
+
 void ReadSceneData() {
     ReadSceneFoodsData(false);
     ReadSceneKitsData();
@@ -100,7 +102,7 @@ void ReadSceneLevelDataMainKn() { readLevels(kHardLevelsTable, DataSceneInfo.Pla
 
 void ReadSceneLevelDataHuoJi() {
     if (!isNightRestaurant(DataSceneInfo.CurSceneId)) return;
-    const NumberFile file("DataCsv/LevelInfo/LevelDataComHj.json");
+    const NumberFile file(kSecondRunTable);
     auto numbers = numbersOf(file, kSecondRun);
     if (!numbers) return;
     numbers->skip(kSecondRunNumbersPerRestaurant * (DataSceneInfo.CurSceneId - kFirstNightRestaurant));

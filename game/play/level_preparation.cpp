@@ -157,10 +157,11 @@ void prepareLevel() {
 
 const std::vector<std::string>& unreadableTables() { return unreadable; }
 
-void checkTables(int restaurant) {
+void checkTables(int restaurant, bool secondRun) {
     unreadable.clear();
     if (!hasKitchen(restaurant)) return;
     unreadable = DataLevelRead::unreadableTables(restaurant);
+    if (secondRun && !DataLevelRead::secondRunTableFits()) unreadable.emplace_back(kSecondRunTable);
     for (const std::string& file : unreadable) engine::assets().noteMissing(file);
 }
 

@@ -21,6 +21,8 @@ void prepareLevel();
 // The tables of the prepared kitchen that cannot be read, each noted as missing from the pack. With any of them the
 // level has no goal and no guests, and cannot be played. So too in the night market.
 const std::vector<std::string>& unreadableTables();
+// Finds them: none of a restaurant without a kitchen, and in the night market's second run one table more.
+void checkTables(int restaurant, bool secondRun = false);
 // The level that the mode is at, counted from 0.
 int levelNumber();
 // Sets `TzChallengeKind` for the prepared challenge. A level without a clock cannot be given less time.
@@ -50,7 +52,6 @@ bool payEntryCost();  // false, with nothing taken, if the player is short
 bool dishesTooCheapForGoal();
 
 // The rules behind `prepareLevel`.
-void checkTables(int restaurant);                 // for `unreadableTables`: none of a restaurant without a kitchen
 LevelRecord freePlayLevel(Mode mode, int level);  // at normal difficulty
 // Sets the level's guests, at most `kMaxGuests`, and spreads their dishes over them as evenly as can be.
 void planOrders(int guests, float dishesPerGuest);

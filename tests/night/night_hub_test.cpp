@@ -146,6 +146,11 @@ TEST(NightEntry, AStallWhoseTableIsMissingOrDamagedStartsNothingAndNamesTheFile)
          {{"Int_Game_Gs_Scene_Id", 101}, {"Int_Game_Gs_Scene_Level", 3}},
          "Btn_Main.png"},
         {"DataCsv/EditorData/Data_100_Level.json", std::nullopt, {{"Int_Game_Gs_Scene_Id", 101}}, "Btn_GuiShi_Id_0"},
+        {"DataCsv/LevelInfo/LevelDataComHj.json", std::nullopt, {{"Int_Game_Gs_Scene_Id", 101}}, "Btn_GuiShi_Id_0"},
+        {"DataCsv/LevelInfo/LevelDataComHj.json",
+         "{\"ComLevelDataYs\": [1, 2, 3]}",
+         {{"Int_Game_Gs_Scene_Id", 101}},
+         "Btn_GuiShi_Id_0"},
     };
     for (const auto& [table, contents, save, button] : damages) {
         SCOPED_TRACE(table);
