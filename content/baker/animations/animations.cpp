@@ -45,8 +45,8 @@ Span spanOf(const Line& line, const std::string& word, int start) {
 
 bool hasLayers(const Row& row) { return !trimmed(row.layers).empty(); }
 
-// What an animation that was cut short looks like: an entry whose layers are gone (an empty one says "node"), or a
-// timeline shorter than the clips that it holds.
+// Refuses an entry whose layers are gone, as where a file that was cut short breaks off (an empty one says "node"),
+// and a timeline shorter than the clips that it holds.
 void requireWhole(const Entry& entry, const Script& script, int declaredFrames) {
     if (std::ranges::none_of(script.rows, hasLayers)) entry.line.fail("the animation has no layers");
     for (const Row& row : script.rows) {
