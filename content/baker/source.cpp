@@ -39,6 +39,8 @@ Source readSource(const std::filesystem::path& folder, const std::string& file) 
         const size_t end = std::min(bytes.find('\n', start), bytes.size());
         const std::string_view text = trimmed(std::string_view(bytes).substr(start, end - start));
         ++number;
+        // A line without its end is where a file that was cut short breaks off, and what followed it is lost.
+        if (end == bytes.size()) Line{file, number}.fail("the file ends inside this line: is it cut short?");
         if (!text.empty() && text != "#" && !text.starts_with("# ")) {
             source.lines.push_back({file, number, std::string(text), kBlanks.find(bytes[start]) != kBlanks.npos});
             requirePlainText(source.lines.back());

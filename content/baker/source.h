@@ -29,7 +29,8 @@ struct Line {
     double real(std::string_view word) const;
 };
 
-// A file without its empty lines and its comments, which are lines that start with "# " (or are only "#").
+// A file without its empty lines and its comments, which are lines that start with "# " (or are only "#"). Its last
+// line ends with a line end like every other, or the file is refused as one that was cut short.
 struct Source {
     std::string file;
     std::vector<Line> lines;

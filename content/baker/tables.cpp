@@ -38,7 +38,7 @@ std::string jsonOfArrays(const std::vector<std::pair<std::string, Numbers>>& arr
 void planTables(const Sources& sources, Plan& plan) {
     SharedLevelTables shared;
     for (const Source& source : sources.withExtension(".table")) {
-        if (source.lines.empty()) continue;
+        if (source.lines.empty()) Line{source.file, 1}.fail("the table is empty: it opens with 'restaurant N'");
         const Restaurant restaurant = restaurantOf(source.lines[0]);
         Kitchen kitchen(restaurant);
         Levels levels(restaurant);

@@ -98,7 +98,7 @@ bool Kitchen::read(const Line& line, std::span<const std::string> word) {
 }
 
 std::vector<int> Kitchen::unlockLevels(const Fields& fields) const {
-    const std::vector<int> levels = fields.integers("unlock", kUpgrades, {0, 99});
+    const std::vector<int> levels = fields.integers("unlock", kUpgrades, {1, 99});
     if (!std::ranges::is_sorted(levels)) fields.line().fail("an upgrade unlocks before the grade below it");
     if (levels[0] > restaurant_.levels) fields.line().fail("it unlocks after the restaurant's last level");
     return levels;
@@ -124,12 +124,12 @@ void Kitchen::addStation(const Line& line, std::span<const std::string> word) {
     const bool isStock = fields.has("stock");
     if (isStock && fields.has("slots")) line.fail("a station has either slots or a stock");
     const std::vector<int> slots = isStock ? fields.integers("stock", kUpgrades, {1, kLargestStock})
-                                           : fields.integers("slots", kUpgrades, {0, kSlots});
+                                           : fields.integers("slots", kUpgrades, {1, kSlots});
     const std::vector<int> cook = fields.integers("cook", kUpgrades, {0, 60}, "0");
     const std::vector<int> burn = fields.integers("burn", kUpgrades, {0, 120}, "0");
     if (!std::ranges::is_sorted(slots)) line.fail("an upgrade takes a slot away");
     if (!std::ranges::is_sorted(cook, std::greater())) line.fail("an upgrade slows the cooking");
-    if (cook.front() != 0 && cook.back() < kShortestCookTime) {
+    if (fields.has("cook") && cook.back() < kShortestCookTime) {  // a station without one only holds
         line.fail(fmt::format("cooking takes at least {} seconds", kShortestCookTime));
     }
     if (restaurant_.id == kSoupRestaurant && stations_.empty() && slots[0] != 2)

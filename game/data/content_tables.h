@@ -17,11 +17,26 @@ inline constexpr std::string_view kLevelsTable = "DataCsv/LevelInfo/Json_Level_%
 inline constexpr std::string_view kHardLevelsTable = "DataCsv/LevelInfoKn/Json_Level_%d_Kn.json";
 inline constexpr std::array kRestaurantTables{kFoodsTable, kStationsTable, kLayoutTable, kLevelsTable,
                                               kHardLevelsTable};
+// The rows of both stalls' second run in the night market.
+inline constexpr std::string_view kSecondRunTable = "DataCsv/LevelInfo/LevelDataComHj.json";
 
 namespace DataLevelRead {
 
-// Those of the restaurant's tables that are missing or no JSON object. Its kitchen cannot be played without them.
+// Those of the restaurant's tables that are missing, no JSON object, or without an array at the length that its reader
+// takes, each logged as a "data error". Its kitchen cannot be played without them.
 std::vector<std::string> unreadableTables(int restaurant);
+
+// False, logged as a "data error", when `kSecondRunTable` is missing or does not hold the rows of both stalls.
+bool secondRunTableFits();
+
+// An array that a table must hold, at the length that its reader takes.
+struct TableArray {
+    std::string_view member;
+    int length;
+};
+// Those of a food, station or layout table of `kRestaurantTables`, for the restaurant's foods and stations; none for
+// another table.
+std::vector<TableArray> kitchenTableArrays(std::string_view table, int restaurant);
 
 // All that level entry needs: foods, stations, and the level table of the current mode.
 void ReadSceneData();

@@ -7,6 +7,7 @@
 #include "data/progress.h"
 #include "data/queries.h"
 #include "data/records.h"
+#include "data/sizes.h"
 #include "engine/base/fill.h"
 
 using DataLevelRead::GetBoolMainGs;
@@ -15,8 +16,10 @@ namespace {
 
 constexpr int kNumbersPerFood = 3 * kUpgradeLevels;
 constexpr int kNumbersPerStation = 5 * kUpgradeLevels;
+constexpr int kNumbersPerPileLayout = 10;
 constexpr int kNumbersPerStationLayout = 46;
 constexpr int kNumbersPerVesselLayout = 35;
+constexpr int kNumbersPerOtherItemLayout = 5;
 
 NumberFile restaurantFile(std::string_view pattern) {
     return NumberFile::ifPresent(engine::fill(pattern, DataSceneInfo.CurSceneId));
@@ -108,6 +111,21 @@ void readOtherItems(NumberReader numbers) {
 }  // namespace
 
 namespace DataLevelRead {
+
+std::vector<TableArray> kitchenTableArrays(std::string_view table, int restaurant) {
+    const bool night = isNightRestaurant(restaurant);
+    const int foods =
+        night ? GlobalDataSave::GetSceneFoodsSumGs(restaurant) : GlobalDataSave::GetSceneFoodsSum(restaurant);
+    const int stations =
+        night ? GlobalDataSave::GetSceneKitsSumGs(restaurant) : GlobalDataSave::GetSceneKitsSum(restaurant);
+    if (table == kFoodsTable) return {{"ArrayFoodsData", kNumbersPerFood * foods}};
+    if (table == kStationsTable) return {{"ArrayKitchenData", kNumbersPerStation * stations}};
+    if (table != kLayoutTable) return {};
+    return {{"FoodsInfo", kNumbersPerPileLayout * foods},
+            {"KitchenInfo", kNumbersPerStationLayout * stations},
+            {"KitchenVes", kNumbersPerVesselLayout * stations},
+            {"OtherInfo", kNumbersPerOtherItemLayout * kMaxOtherItems}};
+}
 
 void ReadSceneFoodsData(bool storyCount) {
     GoodsData.FoodCount = foodCount(storyCount);

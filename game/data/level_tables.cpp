@@ -62,10 +62,20 @@ std::vector<std::string> unreadableTables(int restaurant) {
     std::vector<std::string> unreadable;
     for (const std::string_view pattern : kRestaurantTables) {
         const std::string file = engine::fill(pattern, restaurant);
-        if (!NumberFile::ifPresent(file).readable()) unreadable.push_back(file);
+        const NumberFile table = NumberFile::ifPresent(file);
+        std::vector<TableArray> arrays = kitchenTableArrays(pattern, restaurant);
+        if (pattern == kLevelsTable || pattern == kHardLevelsTable) arrays.push_back({kLevels.member, kLevels.length});
+        const auto misfit = std::ranges::find_if(
+            arrays, [&](const TableArray& array) { return table.array(array.member).remaining() != array.length; });
+        if (table.readable() && misfit == arrays.end()) continue;
+        if (table.readable())
+            engine::log("data error: {} has no {} of {} numbers", file, misfit->member, misfit->length);
+        unreadable.push_back(file);
     }
     return unreadable;
 }
+
+bool secondRunTableFits() { return numbersOf(NumberFile(kSecondRunTable), kSecondRun).has_value(); }
 
 void ReadSceneData() {
     ReadSceneFoodsData(false);
@@ -92,7 +102,7 @@ void ReadSceneLevelDataMainKn() { readLevels(kHardLevelsTable, DataSceneInfo.Pla
 
 void ReadSceneLevelDataHuoJi() {
     if (!isNightRestaurant(DataSceneInfo.CurSceneId)) return;
-    const NumberFile file("DataCsv/LevelInfo/LevelDataComHj.json");
+    const NumberFile file(kSecondRunTable);
     auto numbers = numbersOf(file, kSecondRun);
     if (!numbers) return;
     numbers->skip(kSecondRunNumbersPerRestaurant * (DataSceneInfo.CurSceneId - kFirstNightRestaurant));

@@ -168,12 +168,24 @@ void UI_Layer_GuiShi_Main::addLevelLines(int playKind) {
     addLabel(info_, mainText("Level_Info_Play_%d", playKind), {149, 166}, line);
 }
 
+// As the level entry of a restaurant says it: the stall is shut, and its start button greyed.
+bool UI_Layer_GuiShi_Main::PushUnreadableInfo() {
+    if (LevelPreparation::unreadableTables().empty()) return false;
+    addLabel(info_, mainText("Level_Name_Shut"), {249, 315}, {.size = 28, .color = {159, 86, 36}});
+    CreateSprite(kEntryRule, info_, 1, {249, 284});
+    addLabel(info_, mainText("Level_Unreadable_Info"), {249, 212},
+             {.size = 22, .color = kEntryInk, .lineHeight = 32, .align = Align::Centre, .fit = {280, 0}});
+    addColourButton(info_, BtnColor::Grey, mainText("Level_Begin"), {249, 90}, {.fontSize = 40});
+    return true;
+}
+
 void UI_Layer_GuiShi_Main::PushLevelInfo() {
     info_->removeChildren();
     if (runComplete_) {
         addLabel(info_, mainText("Name_Unfinished"), {249, 209}, {.size = 48, .color = {158, 87, 31}});
         return;
     }
+    if (PushUnreadableInfo()) return;
     const int level =
         GetIntWithin(LevelPreparation::nightRunKeys(DataSceneInfo.NightSubMode).level, {0, kMaxLevels - 1});
     addLevelLines(DataSceneInfo.PlayKind[level]);
@@ -183,6 +195,7 @@ void UI_Layer_GuiShi_Main::PushLevelInfo() {
 
 void UI_Layer_GuiShi_Main::PushLevelInfoHuoJi() {
     info_->removeChildren();
+    if (PushUnreadableInfo()) return;
     addLevelLines(DataSceneInfo.SecondRunPlayKind);
     startButton_ = CreateButtonColour(info_, BtnColor::Green, {249, 90});
     addCaption(startButton_, mainText("Level_Begin"), BtnColor::Green, 32, {109, 44});

@@ -32,6 +32,7 @@ private:
     void InitCreatePtKnInfo();
     void PushLevelInfo();
     void PushLevelInfoHuoJi();
+    bool PushUnreadableInfo();  // false, with nothing shown, while the stall's tables can be read
     void addLevelLines(int playKind);
     void InitGoodsUpInfo();
     void PushGoodsInfo(int goods, int level);

@@ -62,10 +62,7 @@ void chooseRestaurant() {
     }
     DataLevelRead::ReadSceneData();
     DataLevelRead::ClearFoodsInfo();
-    unreadable.clear();
-    if (!hasKitchen(info.CurSceneId)) return;
-    unreadable = DataLevelRead::unreadableTables(info.CurSceneId);
-    for (const std::string& file : unreadable) engine::assets().noteMissing(file);
+    checkTables(info.CurSceneId);
 }
 
 int tableRow() { return std::clamp(levelNumber(), 0, kMaxLevels - 1); }
@@ -159,6 +156,14 @@ void prepareLevel() {
 }
 
 const std::vector<std::string>& unreadableTables() { return unreadable; }
+
+void checkTables(int restaurant, bool secondRun) {
+    unreadable.clear();
+    if (!hasKitchen(restaurant)) return;
+    unreadable = DataLevelRead::unreadableTables(restaurant);
+    if (secondRun && !DataLevelRead::secondRunTableFits()) unreadable.emplace_back(kSecondRunTable);
+    for (const std::string& file : unreadable) engine::assets().noteMissing(file);
+}
 
 int levelNumber() {
     if (isFreePlay(mode())) return freePlayState(mode()).level;

@@ -19,8 +19,10 @@ namespace LevelPreparation {
 // Does nothing in a mode that has no levels.
 void prepareLevel();
 // The tables of the prepared kitchen that cannot be read, each noted as missing from the pack. With any of them the
-// level has no goal and no guests, and cannot be played.
+// level has no goal and no guests, and cannot be played. So too in the night market.
 const std::vector<std::string>& unreadableTables();
+// Finds them: none of a restaurant without a kitchen, and in the night market's second run one table more.
+void checkTables(int restaurant, bool secondRun = false);
 // The level that the mode is at, counted from 0.
 int levelNumber();
 // Sets `TzChallengeKind` for the prepared challenge. A level without a clock cannot be given less time.

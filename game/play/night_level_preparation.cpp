@@ -74,6 +74,7 @@ bool prepareNightLevel() {
     if (!second && !isNightRestaurant(info.CurSceneId)) return false;
     DataLevelRead::ReadSceneData();
     DataLevelRead::ClearFoodsInfo();
+    checkTables(info.CurSceneId, second);
 
     float moneyFactor = 1;
     if (second) {

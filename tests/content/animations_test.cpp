@@ -55,14 +55,17 @@ TEST_F(BakedAnimations, TheGuidesExampleBakes) {
 }
 
 TEST(BakedAnimationMistakes, AreRefused) {
-    expectRefused("a.animations", "N.csb = node bob\n  clip a 10 = node\n  clip b 10-20",
-                  {{"= node\n", "= Lost.png\n", "2: nobody bakes the picture \"Lost.png\""},
-                   {"bob", "wobble", "1: there is no setting or motion \"wobble\""},
-                   {"bob", "opacity=255", "1: an opacity runs from 0 to 1"},
-                   {"= node\n", "= A_[3..1].png\n", "2: impossible range"},
-                   {"10-20", "10-2147483647", "3: the timeline is too long"},
-                   {"clip b", "clip a", "3: there already is a clip a"},
-                   {"10-20", "20-10", "3: a clip needs at least one frame"}});
+    expectRefused(
+        "a.animations", "N.csb = node bob\n  clip a 10 = node\n  clip b 10-20",
+        {{"= node\n", "= Lost.png\n", "2: nobody bakes the picture \"Lost.png\""},
+         {"bob", "wobble", "1: there is no setting or motion \"wobble\""},
+         {"bob", "opacity=255", "1: an opacity runs from 0 to 1"},
+         {"= node\n", "= A_[3..1].png\n", "2: impossible range"},
+         {"10-20", "10-2147483647", "3: the timeline is too long"},
+         {"clip b", "clip a", "3: there already is a clip a"},
+         {"10-20", "20-10", "3: a clip needs at least one frame"},
+         {"N.csb = node bob\n  clip a 10 = node\n  clip b 10-20", "N.csb =", "1: the animation has no layers"},
+         {"N.csb =", "N.csb frames=15 =", "3: the clip b ends at frame 20, past the 15 frames"}});
 }
 
 }  // namespace

@@ -96,6 +96,33 @@ TEST(Bake, AnOutputIsMadeOnceAndInsideThePack) {
                    {"spark", "../../spark", "2: 'Plist/../../spark.plist' is no plain path"}});
 }
 
+// A copy that broke off leaves a source without its last line's end, and whatever followed is lost: the bake stops
+// where it breaks off rather than go on without those assets. So it does where an entry lost all its layers.
+TEST(Bake, ASourceCutShortIsRefusedWhereItBreaksOff) {
+    for (const std::string file : {"night/puzzle.pictures", "restaurants/29/kitchen.animations",
+                                   "restaurants/29/kitchen.table", "home/entry.texts"}) {
+        const std::string whole = baker::readFile(sourceFolder() / "content" / file);
+        for (const size_t length : {whole.size() / 3, whole.size() / 2, whole.size() - 2}) {
+            std::string cut = whole.substr(0, length);
+            while (cut.ends_with('\n')) cut.pop_back();
+            SCOPED_TRACE(file + " cut to " + std::to_string(cut.size()));
+            Bakery bakery;
+            bakery.content.writeCut(file, cut);
+            const auto line = std::ranges::count(cut, '\n') + 1;
+            EXPECT_EQ(bakery.fault(),
+                      fmt::format("{}:{}: the file ends inside this line: is it cut short?", file, line));
+            EXPECT_TRUE(fs::is_empty(bakery.assets()));
+        }
+    }
+
+    const std::string file = "restaurants/29/kitchen.animations";
+    const std::string whole = baker::readFile(sourceFolder() / "content" / file);
+    const std::string head = "\nNiuRouWz.csb =\n";
+    Bakery bakery;
+    bakery.content.writeCut(file, whole.substr(0, whole.find(head) + head.size()));
+    EXPECT_THAT(bakery.fault(), testing::MatchesRegex(file + ":[0-9]+: the animation has no layers"));
+}
+
 TEST(Bake, FamiliesMultiplyAndFillInTheirValues) {
     std::vector<std::string> members;
     for (const baker::FamilyMember& member : baker::expandFamily({}, "{red,green}_{0,2..3}.png")) {

@@ -7,8 +7,18 @@
 #include "tests/support/paths.h"
 #include "tests/support/test_runtime.h"
 
+// Sources as an editor saves them, with a line end after the last line; `writeCut` leaves it off, as where a file
+// that was cut short breaks off.
+class ContentFolder : public TempFolder {
+public:
+    void write(const std::filesystem::path& name, std::string_view source) const {
+        TempFolder::write(name, source.ends_with('\n') ? std::string(source) : std::string(source) + "\n");
+    }
+    void writeCut(const std::filesystem::path& name, std::string_view source) const { TempFolder::write(name, source); }
+};
+
 struct Bakery {
-    TempFolder content;
+    ContentFolder content;
     TestRuntime runtime;
 
     const std::filesystem::path& assets() const { return runtime.ownAssets.path(); }

@@ -59,18 +59,30 @@ TEST(LevelEntry, EachSituationHasItsWordsAndItsButtonInBothLanguages) {
     }
 }
 
+// A table that is JSON but lacks an array at its length is as damaged: the kitchen would have no foods, stations or
+// levels, and its level would be won by waiting or never end.
 TEST(LevelEntry, AKitchenWhoseTableIsMissingOrDamagedStartsNothingAndNamesTheFile) {
-    const std::pair<std::string_view, std::optional<std::string_view>> damages[] = {
-        {"DataCsv/LevelInfo/Json_Level_1.json", std::nullopt},
-        {"DataCsv/GoodsInfo/Json_Foods_1.json", "{\"ArrayFoodsData\": [1, 2,"},
-        {"DataCsv/EditorData/Data_1_Level.json", std::nullopt},
+    struct Damage {
+        int restaurant;
+        std::string_view table;
+        std::optional<std::string_view> contents;
     };
-    for (const auto& [table, contents] : damages) {
+    const Damage damages[] = {
+        {1, "DataCsv/LevelInfo/Json_Level_1.json", std::nullopt},
+        {1, "DataCsv/GoodsInfo/Json_Foods_1.json", "{\"ArrayFoodsData\": [1, 2,"},
+        {1, "DataCsv/EditorData/Data_1_Level.json", std::nullopt},
+        {29, "DataCsv/LevelInfo/Json_Level_29.json", "{}"},
+        {29, "DataCsv/GoodsInfo/Json_Foods_29.json", "{\"ArrayFoodsData\": [1, 2, 3]}"},
+        {29, "DataCsv/GoodsInfo/Json_Kits_29.json", "{\"ArrayKitchenData\": []}"},
+        {29, "DataCsv/EditorData/Data_29_Level.json", "{\"FoodsInfo\": [0]}"},
+        {29, "DataCsv/LevelInfoKn/Json_Level_29_Kn.json", "{\"SceneLevelData\": [1, 2]}"},
+    };
+    for (const auto& [restaurant, table, contents] : damages) {
         SCOPED_TRACE(table);
         const DamagedPack pack(table, contents);
         std::string log;
         const auto formerSink = engine::setLogSink([&](std::string_view line) { log += line; });
-        auto game = atLevelEntry({.restaurant = 1, .level = 4, .assets = pack.path()});
+        auto game = atLevelEntry({.restaurant = restaurant, .level = 4, .assets = pack.path()});
         game.allowMissing();
         engine::setLogSink(formerSink);
         EXPECT_TRUE(game.showsText("Level_Unreadable_Info"));

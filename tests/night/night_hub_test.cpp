@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/base/fill.h"
@@ -125,6 +126,45 @@ TEST(NightEntry, ATimedSecondRunMendsItsGoalKindsIntervalAndHoldsTheGuestsToFort
         EXPECT_EQ(GoodsData.OrderSizeCount, c.guests);
         EXPECT_GT(DataSceneInfo.SecondRunTable[0].SpawnInterval, 0);
         ASSERT_TRUE(reachesLevel(game.press("Level_Begin")));
+    }
+}
+
+// A stall whose table is missing or damaged is shut, as a restaurant is, names the file among what the pack lacks,
+// and keeps the run's place and the vitality that a try would cost.
+TEST(NightEntry, AStallWhoseTableIsMissingOrDamagedStartsNothingAndNamesTheFile) {
+    struct Damage {
+        std::string_view table;
+        std::optional<std::string_view> contents;
+        std::vector<SavedValue> save;
+        std::string_view button;
+    };
+    const Damage damages[] = {
+        {"DataCsv/GoodsInfo/Json_Foods_100.json", std::nullopt, {{"Int_Game_Gs_Scene_Level", 3}}, "Btn_Main.png"},
+        {"DataCsv/LevelInfo/Json_Level_101.json", std::nullopt, {{"Int_Game_Gs_Scene_Id", 101}}, "Btn_Main.png"},
+        {"DataCsv/GoodsInfo/Json_Kits_101.json",
+         "{\"ArrayKitchenData\": [1, 2]}",
+         {{"Int_Game_Gs_Scene_Id", 101}, {"Int_Game_Gs_Scene_Level", 3}},
+         "Btn_Main.png"},
+        {"DataCsv/EditorData/Data_100_Level.json", std::nullopt, {{"Int_Game_Gs_Scene_Id", 101}}, "Btn_GuiShi_Id_0"},
+        {"DataCsv/LevelInfo/LevelDataComHj.json", std::nullopt, {{"Int_Game_Gs_Scene_Id", 101}}, "Btn_GuiShi_Id_0"},
+        {"DataCsv/LevelInfo/LevelDataComHj.json",
+         "{\"ComLevelDataYs\": [1, 2, 3]}",
+         {{"Int_Game_Gs_Scene_Id", 101}},
+         "Btn_GuiShi_Id_0"},
+    };
+    for (const auto& [table, contents, save, button] : damages) {
+        SCOPED_TRACE(table);
+        const DamagedPack pack(table, contents);
+        auto game = atNightHub({.save = save, .assets = pack.path()});
+        game.allowMissing();
+        const int level = game.savedInt("Int_Game_Gs_Scene_Level"), vitality = game.savedInt("Int_Game_Vit_Value");
+        game.press(button).wait(1);
+        ASSERT_TRUE(game.has<UI_Layer_GuiShi_Main>());
+        EXPECT_TRUE(game.showsText("Level_Unreadable_Info"));
+        EXPECT_FALSE(reachesLevel(game.press("Level_Begin")));
+        EXPECT_THAT(game.missing().files, testing::Contains(table));
+        EXPECT_EQ(game.savedInt("Int_Game_Gs_Scene_Level"), level);
+        EXPECT_EQ(game.savedInt("Int_Game_Vit_Value"), vitality);
     }
 }
 

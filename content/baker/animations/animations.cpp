@@ -18,6 +18,8 @@ struct Row {
     Line line;
     std::string layers;
     std::optional<Span> span;
+    std::string clip;
+    bool opensClip = false;  // the line is the clip's own
 };
 
 struct Script {
@@ -41,26 +43,46 @@ Span spanOf(const Line& line, const std::string& word, int start) {
     return span;
 }
 
+bool hasLayers(const Row& row) { return !trimmed(row.layers).empty(); }
+
+// Refuses an entry whose layers are gone, as where a file that was cut short breaks off (an empty one says "node"),
+// and a timeline shorter than the clips that it holds.
+void requireWhole(const Entry& entry, const Script& script, int declaredFrames) {
+    if (std::ranges::none_of(script.rows, hasLayers)) entry.line.fail("the animation has no layers");
+    for (const Row& row : script.rows) {
+        if (row.opensClip && declaredFrames > 0 && row.span->last >= declaredFrames) {
+            row.line.fail(fmt::format("the clip {} ends at frame {}, past the {} frames of the timeline", row.clip,
+                                      row.span->last, declaredFrames));
+        }
+    }
+}
+
 Script scriptOf(const Entry& entry, const Scope& scope) {
     Script script{.rows = {{entry.line, expanded(entry.body, scope)}}};
     std::optional<Span> current;
+    std::string clip;
     for (const Line& line : entry.more) {
         std::string text = blaming(line, [&] { return expanded(line.text, scope); });
-        if (text.starts_with("clip ")) {
+        const bool opensClip = text.starts_with("clip ");
+        if (opensClip) {
             const auto [head, body] = blaming(line, [&] { return headAndBody(text); });
             if (head.size() != 3) line.fail("expected \"clip NAME LENGTH\" or \"clip NAME FIRST-LAST\"");
             current = spanOf(line, head[2], script.frames);
             if (!script.clips.emplace(head[1], *current).second) line.fail("there already is a clip " + head[1]);
+            clip = head[1];
             script.frames = std::max(script.frames, current->last + 1);
             text = body;
         }
-        script.rows.push_back({line, text, current});
+        script.rows.push_back({line, text, current, clip, opensClip});
     }
+    int declared = 0;
     for (size_t i = 1; i < entry.head.size(); ++i) {
         const auto [key, value] = keyAndValue(expanded(entry.head[i], scope));
         if (key != "frames") throw Mistake("expected \"PATH [frames=N] = layers\"");
-        script.frames = std::max(script.frames, framesOf(entry.line, value));
+        declared = framesOf(entry.line, value);
     }
+    requireWhole(entry, script, declared);
+    script.frames = std::max(script.frames, declared);
     if (script.frames <= 0) script.frames = kUsualLength;
     return script;
 }

@@ -23,6 +23,8 @@ Extent sizeOf(const std::string& word, const Scope& scope, const Studio& studio)
 
 void addPictures(const Entry& entry, Studio& studio) {
     if (entry.head.size() != 2) entry.line.fail("expected \"PATH WIDTHxHEIGHT = drawing\"");
+    // As where a file that was cut short breaks off; "none" draws nothing.
+    if (trimmed(entry.body).empty() && entry.more.empty()) entry.line.fail("the picture has no layers");
     for (const Member& member : membersOf(entry, entry.head[0])) {
         const Extent size =
             blaming(entry.line, [&] { return sizeOf(expanded(entry.head[1], member.scope), member.scope, studio); });
