@@ -58,7 +58,7 @@ protected:
         if (pile == Egg) stirInEgg();
         // Only a topping that brings the bowls nearer to the guests' orders is taken.
         if (pile == Scallion || pile == Chilli || pile == Mushroom || pile == Corn)
-            addWantedTopping(Bowls, pile, {.rule = {.demand = Demand::CountingLater}});
+            addWantedTopping(Bowls, pile, {.rule = {.demand = Demand::EitherOrBoth}});
     }
 
     void TableKitsClickFunc(int station, Slot& slot) override {

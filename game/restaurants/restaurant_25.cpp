@@ -20,8 +20,8 @@ const Piece kLambWithNoodles{"Kitchens/Rou_Mian.png"};
 const Piece kYoghurt{"Kitchens/Sn_Main.png"};
 const Fill kSoupInBowls{.dish = Soup, .piece = {"Kitchens/Yrt_Main.png"}};
 
-// A filling is wanted for what it would make, and for the bun with both that it leads to.
-const WantedTopping kFilling{.rule = {.demand = Demand::CountingLater}, .sound = Sound::None};
+// A filling is wanted for the bun with it alone and the bun with both together.
+const WantedTopping kFilling{.rule = {.demand = Demand::EitherOrBoth}, .sound = Sound::None};
 
 Piece lid(Point at, float scale) { return {"Other/GaiZi.png", 2, at, scale}; }
 Piece padlock(Point at) { return {kLightLock, 2, at}; }

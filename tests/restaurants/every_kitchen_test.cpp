@@ -7,8 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "data/free_play.h"
 #include "data/records.h"
 #include "play/guests/people_need_food.h"
+#include "play/level_preparation.h"
+#include "play/orders/menu_table.h"
+#include "play/orders/orders.h"
 #include "restaurants/restaurants.h"
 #include "tests/driver/levels.h"
 #include "tests/restaurants/kitchen_setups.h"
@@ -122,6 +126,83 @@ TEST_P(EveryKitchen, TheFirstAndTheLastLevelsAndFreePlayAreWon) {
         EXPECT_TRUE(result.won) << "level " << level + 1 << " of mode " << toInt(mode) << " reached "
                                 << DataSceneInfo.GoalProgress << " of " << DataSceneInfo.GoalTarget;
         EXPECT_LE(result.taps, 3 * result.seconds);
+    }
+}
+
+// Each dish that the guests of some level may ask for, as the entry panel prepares it: of the campaign, normal and
+// hard, and of both free-play modes at every difficulty; in a stall, of every level and row of its four runs. A ring
+// draws the first dishes of each kind's pool, whichever way the dice shuffle them, so this is all that can be ordered.
+std::set<int> orderedSomewhere(int restaurant) {
+    const int levels = levelCount(restaurant);
+    auto game = Driver::loaded();
+    auto& info = DataSceneInfo;
+    std::set<int> ordered;
+    const auto note = [&] { ordered.insert(orderedDishes().begin(), orderedDishes().end()); };
+    if (isNightRestaurant(restaurant)) {
+        for (const NightMode run : {NightMode::Main, NightMode::MainHard, NightMode::Second, NightMode::SecondHard}) {
+            const LevelPreparation::NightRunKeys keys = LevelPreparation::nightRunKeys(run);
+            game.set(keys.restaurant, restaurant);
+            info.NightSubMode = run;
+            for (int level = 0; level < kMaxLevels; ++level) {
+                game.set(keys.level, level);
+                LevelPreparation::prepareNightLevel();
+                note();
+            }
+        }
+        return ordered;
+    }
+    const auto prepare = [&](Mode mode) {
+        info.PlayMode = mode;
+        LevelPreparation::prepareLevel();
+        note();
+    };
+    info.StorySceneId = restaurant;
+    for (info.StoryLevel = 0; info.StoryLevel < levels; ++info.StoryLevel) prepare(Mode::Campaign);
+    game.set(SaveKey::kHardRestaurant, restaurant);
+    for (int level = 0; level < kHardLevels; ++level) {
+        game.set(SaveKey::kHardLevel, level);
+        prepare(Mode::HardCampaign);
+    }
+    for (const Mode mode : {Mode::Money, Mode::Challenge}) {
+        const FreePlayState state = freePlayState(mode);
+        state.restaurant = restaurant;
+        for (const Difficulty difficulty : {Difficulty::Normal, Difficulty::Hard, Difficulty::Top}) {
+            state.difficulty = difficulty;
+            for (state.level = 0; state.level < kFreePlayLevels; ++state.level) prepare(mode);
+        }
+    }
+    return ordered;
+}
+
+// The dishes of a menu that no level orders, and why. A level orders the first dishes of each kind's list, as many as
+// that kind's share of its orders, so a dish far down its list comes only in a level of many orders.
+struct NeverOrdered {
+    int restaurant;
+    std::vector<int> dishes;
+    const char* why;
+};
+const NeverOrdered kNeverOrdered[] = {
+    {20,
+     {12},
+     "only from sesame to tofu, levels 14 to 18, as the sixth dish of its kind, of which they order four at most"},
+    {21,
+     {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
+     "only in free play at a raised difficulty, as the tenth to the 21st dish of their kind, of which a round orders "
+     "nine"},
+};
+
+TEST_P(EveryKitchen, EveryDishOnTheMenuIsOrderedSomewhere) {
+    std::set<int> menu;
+    for (const MenuRow& row : menuOf(restaurant))
+        for (const MenuDish& entry : row.dishes) menu.insert(entry.dish);
+    const std::set<int> ordered = orderedSomewhere(restaurant);
+    std::vector<int> never;
+    std::ranges::set_difference(menu, ordered, std::back_inserter(never));
+    const auto known = std::ranges::find(kNeverOrdered, restaurant, &NeverOrdered::restaurant);
+    if (known == std::end(kNeverOrdered)) {
+        EXPECT_EQ(never, std::vector<int>{}) << "dishes on the menu that no level orders";
+    } else {
+        EXPECT_EQ(never, known->dishes) << "on the menu " << known->why;
     }
 }
 

@@ -85,6 +85,60 @@ TEST_F(SteppeCamp, AFillingGoesOnlyWhereAGuestStillWantsWhatItMakes) {
     }
 }
 
+// From trays and orders as they stand, what one tap of each filling pile makes of the trays.
+TEST(SteppeCampFillings, CountTheBunsWithOneFillingTowardsTheBunWithBoth) {
+    const struct {
+        const char* story;
+        Dishes trays;
+        std::vector<int> orders;  // a guest each
+        Dishes afterMutton, afterChives;
+    } cases[] = {
+        {"nobody wants a filled bun", {PlainBun, PlainBun}, {Soup}, {PlainBun, PlainBun}, {PlainBun, PlainBun}},
+        {"a bun with both is begun on the first plain bun",
+         {ChiveBun, PlainBun, PlainBun},
+         {FullBun, FullBun},
+         {FullBun, PlainBun, PlainBun},
+         {ChiveBun, ChiveBun, PlainBun}},
+        {"a bun with each filling stands for the one with both",
+         {MuttonBun, ChiveBun, PlainBun},
+         {FullBun},
+         {MuttonBun, ChiveBun, PlainBun},
+         {MuttonBun, ChiveBun, PlainBun}},
+        {"with the bun with both ready, only a single that is short",
+         {PlainBun, FullBun},
+         {MuttonBun, FullBun},
+         {MuttonBun, FullBun},
+         {PlainBun, FullBun}},
+        {"a single and a bun with both wanted: the bun with both first",
+         {PlainBun, ChiveBun},
+         {MuttonBun, FullBun},
+         {PlainBun, FullBun},
+         {PlainBun, ChiveBun}},
+        {"two singles wanted and one stands ready",
+         {MuttonBun, PlainBun},
+         {MuttonBun, MuttonBun},
+         {MuttonBun, MuttonBun},
+         {MuttonBun, PlainBun}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        auto game = quietKitchen(25);
+        KitchenFrame& camp = *game.find<KitchenFrame>();
+        const int buns = static_cast<int>(c.trays.size());
+        for (int i = 0; i < buns; ++i) game.tap(pile(BunDough));
+        game.waitUntil([&] { return camp.find(slot(BunOven, buns - 1))->is(SlotState::Ripe); }, 20);
+        for (int i = 0; i < buns; ++i) game.tap(slot(BunOven, i));
+        for (const int dish : c.orders) seatGuest(game, dish);
+        for (const auto& [filling, after] : {std::pair{Mutton, c.afterMutton}, {Chives, c.afterChives}}) {
+            for (int i = 0; i < buns; ++i) camp.find(slot(Trays, i))->SlotFoodId = c.trays[i];
+            game.tap(pile(filling));
+            Dishes trays;
+            for (int i = 0; i < buns; ++i) trays.push_back(camp.find(slot(Trays, i))->SlotFoodId);
+            EXPECT_EQ(trays, after) << (filling == Mutton ? "mutton" : "chives");
+        }
+    }
+}
+
 TEST_F(SteppeCamp, OneSoupBatchFillsEveryEmptyBowlAndBreadGoesIntoTheFirstWithout) {
     game.tap(slot(SoupPot));
     waitIdle(SoupPot);

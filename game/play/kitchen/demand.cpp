@@ -19,26 +19,33 @@ int stepsLeft(const Standing& standing, int dish, int depth = 0) {
     return most;
 }
 
-// Its own shortfall, and whatever the dishes that it leads to lack beyond what stands ready of it.
-int shortCountingLater(const Standing& standing, int dish, int depth = 0) {
-    int lacking = standing.shortOf(dish);
-    if (depth == kLongestChain) return lacking;
-    for (const int later : standing.next(dish)) lacking += std::max(0, shortCountingLater(standing, later, depth + 1));
-    return lacking;
-}
-
-bool stillShort(const Standing& standing, Demand demand, int dish) {
-    return (demand == Demand::CountingLater ? shortCountingLater(standing, dish) : standing.shortOf(dish)) > 0;
+// An offer either begins a plain dish, which may take the other topping later, or finishes one that has it.
+std::optional<Offer> eitherOrBoth(std::span<const Offer> offers, const Standing& standing) {
+    int lacking = 0;
+    for (const int dish : standing.makes) lacking += standing.shortOf(dish);
+    const auto first = [&](bool finishing, bool onlyShort) -> std::optional<Offer> {
+        for (const Offer& offer : offers)
+            if (standing.next(offer.makes).empty() == finishing && (!onlyShort || standing.shortOf(offer.makes) > 0))
+                return offer;
+        return std::nullopt;
+    };
+    if (lacking <= 0) return first(false, true);
+    if (const auto both = first(true, true)) return both;
+    return first(false, false);
 }
 
 }  // namespace
 
 std::optional<Offer> chooseWanted(std::span<const Offer> offers, const Standing& standing, const DemandRule& rule) {
-    std::vector<Offer> looked(offers.begin(), offers.end());
-    if (rule.demand != Demand::InSlotOrder)
-        std::ranges::stable_sort(looked, {}, [&](const Offer& offer) { return stepsLeft(standing, offer.makes); });
-    for (const Offer& offer : looked)
-        if (stillShort(standing, rule.demand, offer.makes)) return offer;
+    if (rule.demand == Demand::EitherOrBoth) {
+        if (const auto taken = eitherOrBoth(offers, standing)) return taken;
+    } else {
+        std::vector<Offer> looked(offers.begin(), offers.end());
+        if (rule.demand == Demand::FurthestFirst)
+            std::ranges::stable_sort(looked, {}, [&](const Offer& offer) { return stepsLeft(standing, offer.makes); });
+        for (const Offer& offer : looked)
+            if (standing.shortOf(offer.makes) > 0) return offer;
+    }
     for (const Offer& offer : offers)
         if (std::ranges::count(rule.otherwise, offer.makes) > 0) return offer;
     return {};
@@ -57,14 +64,16 @@ Slot* KitchenFrame::addWantedTopping(ItemId station, int pile, const WantedToppi
         if (const auto topping = toppingFor(slot);
             topping != toppings.end() && !slot.is(SlotState::Cooking) && !slot.is(SlotState::Burnt))
             offers.push_back({slot.spot.slot, topping->to});
-    const Standing standing{.shortOf = [&](int dish) { return wanted(dish) - dishes.holding(dish); },
-                            .next =
-                                [&](int dish) {
-                                    std::vector<int> later;
-                                    for (const Topping& topping : toppings)
-                                        if (topping.from == dish) later.push_back(topping.to);
-                                    return later;
-                                }};
+    Standing standing{.shortOf = [&](int dish) { return wanted(dish) - dishes.holding(dish); },
+                      .next =
+                          [&](int dish) {
+                              std::vector<int> later;
+                              for (const Topping& topping : toppings)
+                                  if (topping.from == dish) later.push_back(topping.to);
+                              return later;
+                          }};
+    for (const Topping& topping : toppings)
+        if (topping.pile == pile) standing.makes.push_back(topping.to);
     const std::optional<Offer> taken = chooseWanted(offers, standing, how.rule);
     if (!taken) return nullptr;
 

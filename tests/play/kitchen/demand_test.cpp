@@ -12,10 +12,12 @@ using Offers = std::vector<Offer>;
 struct Counter {
     std::map<int, int> wanted, standing;
     std::map<int, std::vector<int>> next;
+    std::vector<int> makes;  // by the tapped topping
 
     Standing reading() const {
         return {.shortOf = [this](int dish) { return value(wanted, dish) - value(standing, dish); },
-                .next = [this](int dish) { return next.contains(dish) ? next.at(dish) : std::vector<int>{}; }};
+                .next = [this](int dish) { return next.contains(dish) ? next.at(dish) : std::vector<int>{}; },
+                .makes = makes};
     }
     static int value(const std::map<int, int>& counts, int dish) { return counts.contains(dish) ? counts.at(dish) : 0; }
 };
@@ -30,10 +32,6 @@ struct Case {
 
 // Two toppings in either order: plain 0 takes 1 or 2, and each of those the other to make 3.
 const std::map<int, std::vector<int>> kEitherOrBoth{{0, {1, 2}}, {1, {3}}, {2, {3}}};
-// Slices on a plate: none, one (20), two (6), three (7).
-constexpr int kOneSlice = 20;
-const std::map<int, std::vector<int>> kSlices{{-1, {kOneSlice}}, {kOneSlice, {6}}, {6, {7}}};
-const DemandRule kSliceRule{.demand = Demand::CountingLater, .otherwise = {kOneSlice, 6}};
 
 class ChooseWanted : public testing::TestWithParam<Case> {};
 
@@ -86,55 +84,40 @@ const Case kFurthestFirst[] = {
 };
 INSTANTIATE_TEST_SUITE_P(FurthestFirst, ChooseWanted, testing::ValuesIn(kFurthestFirst));
 
-// A filling for a plain bun counts also for the bun with both that it may become.
-const Case kCountingLater[] = {
-    {"both wanted, and a bun with the other filling waits",
-     {.wanted = {{3, 1}}, .standing = {{2, 1}}, .next = kEitherOrBoth},
-     {{0, 1}, {1, 3}},
-     {.demand = Demand::CountingLater},
-     Offer{1, 3}},
-    {"both wanted, and only plain buns",
-     {.wanted = {{3, 1}}, .next = kEitherOrBoth},
-     {{0, 1}, {1, 1}},
-     {.demand = Demand::CountingLater},
-     Offer{0, 1}},
-    {"two wanted and two made",
-     {.wanted = {{1, 2}}, .standing = {{1, 2}}, .next = kEitherOrBoth},
-     {{0, 1}},
-     {.demand = Demand::CountingLater},
-     {}},
-    {"a single left over meets the wish for both",
-     {.wanted = {{3, 1}}, .standing = {{1, 1}}, .next = kEitherOrBoth},
-     {{0, 1}},
-     {.demand = Demand::CountingLater},
-     {}},
-    {"a plate of two is topped up for a wish of three",
-     {.wanted = {{7, 1}}, .standing = {{kOneSlice, 1}, {6, 1}}, .next = kSlices},
-     {{0, 6}, {1, 7}},
-     kSliceRule,
-     Offer{1, 7}},
-    {"three wanted twice: the second plate begins once the first is full",
-     {.wanted = {{7, 2}}, .standing = {{7, 1}}, .next = kSlices},
-     {{1, kOneSlice}},
-     kSliceRule,
-     Offer{1, kOneSlice}},
-    {"two wanted: the plate that has one slice",
-     {.wanted = {{6, 1}}, .standing = {{kOneSlice, 1}}, .next = kSlices},
-     {{0, kOneSlice}, {1, 6}},
-     kSliceRule,
-     Offer{1, 6}},
-    {"nobody waits: plates grow to two, never to three",
-     {.standing = {{6, 1}}, .next = kSlices},
-     {{0, 7}, {1, kOneSlice}},
-     kSliceRule,
-     Offer{1, kOneSlice}},
+// The first topping of a pair makes 1 alone and 3 with the second, which makes 2 alone: the trays' dishes and the
+// guests' orders decide where it goes, and the offers are what it could make on each tray.
+Case eitherOrBoth(const char* story, std::map<int, int> wanted, std::map<int, int> standing, Offers offers,
+                  std::optional<Offer> taken) {
+    return {story,
+            {.wanted = std::move(wanted), .standing = std::move(standing), .next = kEitherOrBoth, .makes = {1, 3}},
+            std::move(offers),
+            {.demand = Demand::EitherOrBoth},
+            taken};
+}
+
+const Case kEitherOrBothCases[] = {
+    eitherOrBoth("nobody waits for either", {{2, 1}}, {}, {{0, 1}, {1, 3}}, {}),
+    eitherOrBoth("both wanted, and only plain ones: the first is begun", {{3, 1}}, {}, {{0, 1}, {1, 1}}, Offer{0, 1}),
+    eitherOrBoth("both wanted, and one has the other topping: it is finished", {{3, 1}}, {{2, 1}}, {{0, 1}, {1, 3}},
+                 Offer{1, 3}),
+    eitherOrBoth("one with this topping already stands for the one with both", {{3, 1}}, {{1, 1}}, {{0, 1}}, {}),
+    eitherOrBoth("one with each topping stand for the one with both, and neither is finished", {{3, 1}},
+                 {{1, 1}, {2, 1}}, {{1, 3}, {2, 1}}, {}),
+    eitherOrBoth("as many alone as wanted", {{1, 2}}, {{1, 2}}, {{0, 1}}, {}),
+    eitherOrBoth("alone and with both wanted: the one with both first", {{1, 1}, {3, 1}}, {{2, 1}}, {{0, 1}, {1, 3}},
+                 Offer{1, 3}),
+    eitherOrBoth("the one with both stands ready: a plain one is begun", {{1, 1}, {3, 1}}, {{2, 1}, {3, 1}},
+                 {{0, 1}, {1, 3}}, Offer{0, 1}),
+    eitherOrBoth("enough of the two, but alone is short: a plain one", {{1, 2}}, {{1, 1}, {3, 1}}, {{2, 1}},
+                 Offer{2, 1}),
+    eitherOrBoth("enough of the two, and alone is not short", {{1, 1}, {3, 1}}, {{1, 1}, {3, 1}}, {{0, 1}, {1, 3}}, {}),
+    eitherOrBoth("short, but nothing to put it on", {{3, 1}}, {}, {}, {}),
 };
-INSTANTIATE_TEST_SUITE_P(CountingLater, ChooseWanted, testing::ValuesIn(kCountingLater));
+INSTANTIATE_TEST_SUITE_P(EitherOrBoth, ChooseWanted, testing::ValuesIn(kEitherOrBothCases));
 
 TEST(ChooseWantedInACircle, EndsAllTheSame) {
     const Counter counter{.wanted = {{1, 1}}, .standing = {{1, 1}}, .next = {{1, {2}}, {2, {1}}}};
-    for (const Demand demand : {Demand::FurthestFirst, Demand::CountingLater})
-        EXPECT_EQ(chooseWanted(Offers{{0, 1}}, counter.reading(), {.demand = demand}), std::nullopt);
+    EXPECT_EQ(chooseWanted(Offers{{0, 1}}, counter.reading(), {.demand = Demand::FurthestFirst}), std::nullopt);
 }
 
 }  // namespace
