@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "engine/assets/assets.h"
+#include "engine/render/bitmap.h"
+
 using namespace engine;
 
 namespace sight {
@@ -81,6 +84,24 @@ std::optional<Rect> boxOnScreen(const Node& node) {
     for (const Node* above = node.parent(); above; above = above->parent())
         if (above->clips()) box = box.intersection(above->worldBox());
     return box.size.width > 0 && box.size.height > 0 ? std::optional(box) : std::nullopt;
+}
+
+std::optional<Rect> inkOnScreen(const Sprite& sprite) {
+    const auto file = assets().locate(sprite.picture());
+    const auto bitmap = file ? Bitmap::load(*file) : std::nullopt;
+    if (!bitmap) return std::nullopt;
+    const Rect inked = bitmap->inkedBox();
+    if (inked.size.width <= 0) return std::nullopt;
+    // The file counts from its top, the node from its foot; a sprite may be drawn larger or smaller than its file.
+    const float across = sprite.size().width / bitmap->width, up = sprite.size().height / bitmap->height;
+    const Rect local{{inked.left() * across, (bitmap->height - inked.top()) * up},
+                     {inked.size.width * across, inked.size.height * up}};
+    return sprite.toWorld().bounds(local);
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    const Rect shared = a.intersection(b);
+    return shared.size.width > 0 && shared.size.height > 0;
 }
 
 bool isWithin(const Node* node, const Node* ancestor) {
