@@ -86,9 +86,17 @@ std::optional<Rect> boxOnScreen(const Node& node) {
     return box.size.width > 0 && box.size.height > 0 ? std::optional(box) : std::nullopt;
 }
 
-std::optional<Rect> inkOnScreen(const Sprite& sprite) {
+namespace {
+
+std::optional<Bitmap> fileOf(const Sprite& sprite) {
     const auto file = assets().locate(sprite.picture());
-    const auto bitmap = file ? Bitmap::load(*file) : std::nullopt;
+    return file ? Bitmap::load(*file) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Rect> inkOnScreen(const Sprite& sprite) {
+    const auto bitmap = fileOf(sprite);
     if (!bitmap) return std::nullopt;
     const Rect inked = bitmap->inkedBox();
     if (inked.size.width <= 0) return std::nullopt;
@@ -97,6 +105,16 @@ std::optional<Rect> inkOnScreen(const Sprite& sprite) {
     const Rect local{{inked.left() * across, (bitmap->height - inked.top()) * up},
                      {inked.size.width * across, inked.size.height * up}};
     return sprite.toWorld().bounds(local);
+}
+
+Color pictureAt(const Sprite& sprite, Point onScreen) {
+    const auto bitmap = fileOf(sprite);
+    if (!bitmap || sprite.size().width <= 0 || sprite.size().height <= 0) return {0, 0, 0, 0};
+    const Point local = sprite.localPoint(onScreen);
+    const int x = static_cast<int>(local.x * bitmap->width / sprite.size().width);
+    const int y = bitmap->height - 1 - static_cast<int>(local.y * bitmap->height / sprite.size().height);
+    if (x < 0 || y < 0 || x >= bitmap->width || y >= bitmap->height) return {0, 0, 0, 0};
+    return bitmap->at(x, y);
 }
 
 bool overlap(const Rect& a, const Rect& b) {

@@ -19,6 +19,8 @@ std::optional<engine::Rect> boxOnScreen(const engine::Node& node);  // what the 
 bool isWithin(const engine::Node* node, const engine::Node* ancestor);
 // Of a picture, only what is drawn of it, without the transparent margin that its file may have: null if none.
 std::optional<engine::Rect> inkOnScreen(const engine::Sprite& sprite);
+// The colour that the picture's file has under a point of the screen, its alpha included; none off the picture.
+engine::Color pictureAt(const engine::Sprite& sprite, engine::Point onScreen);
 // Whether the boxes of two nodes share more than an edge.
 bool overlap(const engine::Rect& a, const engine::Rect& b);
 
