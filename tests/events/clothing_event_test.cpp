@@ -206,4 +206,16 @@ TEST(ClothingEvent, TheDearestPriceAndTheSilkSpoolStayOnWhatHoldsThem) {
     }
 }
 
+// The middle page and its lanterns stand between the frame's bars: across the page, each bar is the bar alone.
+TEST(ClothingEvent, TheMiddlePageAndItsLanternsStayBetweenTheFramesBars) {
+    auto game = atEvent("2026-05-20", "Btn_Activity_Id_9");
+    const engine::Sprite* frame = game.picture("Cloth/ClothNode.png");
+    ASSERT_TRUE(frame);
+    const auto colourAt = [&](float x, float y) { return sight::pictureAt(*frame, frame->worldPoint({x, y})); };
+    for (const float bar : {571.f, 25.f}) {  // the middles of the top and the bottom bar
+        const engine::Color bare = colourAt(1000, bar);
+        for (const float x : {355.f, 530.f, 709.f}) EXPECT_EQ(colourAt(x, bar), bare) << x << ", " << bar;
+    }
+}
+
 }  // namespace
