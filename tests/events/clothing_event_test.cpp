@@ -206,8 +206,9 @@ TEST(ClothingEvent, TheDearestPriceAndTheSilkSpoolStayOnWhatHoldsThem) {
     }
 }
 
-// The middle page and its lanterns stand between the frame's bars: across the page, each bar is the bar alone.
-TEST(ClothingEvent, TheMiddlePageAndItsLanternsStayBetweenTheFramesBars) {
+// The middle page and its lanterns stand between the frame's bars: across the page, each bar is the bar alone. The
+// well of the goods runs on under the bars, so that no edge of it shows above the first goods like another row.
+TEST(ClothingEvent, ThePageAndTheGoodsWellMeetTheFramesBarsCleanly) {
     auto game = atEvent("2026-05-20", "Btn_Activity_Id_9");
     const engine::Sprite* frame = game.picture("Cloth/ClothNode.png");
     ASSERT_TRUE(frame);
@@ -216,6 +217,12 @@ TEST(ClothingEvent, TheMiddlePageAndItsLanternsStayBetweenTheFramesBars) {
         const engine::Color bare = colourAt(1000, bar);
         for (const float x : {355.f, 530.f, 709.f}) EXPECT_EQ(colourAt(x, bar), bare) << x << ", " << bar;
     }
+    const engine::Sprite* well = game.picture("Cloth/Cloth_Base_0.png");
+    ASSERT_TRUE(well);
+    const engine::Rect shown = well->worldBox();
+    const engine::Point underTheTopBar = frame->worldPoint({154, 560}), overTheBottomBar = frame->worldPoint({154, 40});
+    EXPECT_EQ(sight::pictureAt(*well, underTheTopBar), sight::pictureAt(*well, shown.centre()));
+    EXPECT_EQ(sight::pictureAt(*well, overTheBottomBar), sight::pictureAt(*well, shown.centre()));
 }
 
 }  // namespace
