@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <typeinfo>
 
@@ -111,8 +112,8 @@ Color pictureAt(const Sprite& sprite, Point onScreen) {
     const auto bitmap = fileOf(sprite);
     if (!bitmap || sprite.size().width <= 0 || sprite.size().height <= 0) return {0, 0, 0, 0};
     const Point local = sprite.localPoint(onScreen);
-    const int x = static_cast<int>(local.x * bitmap->width / sprite.size().width);
-    const int y = bitmap->height - 1 - static_cast<int>(local.y * bitmap->height / sprite.size().height);
+    const int x = static_cast<int>(std::floor(local.x * bitmap->width / sprite.size().width));
+    const int y = bitmap->height - 1 - static_cast<int>(std::floor(local.y * bitmap->height / sprite.size().height));
     if (x < 0 || y < 0 || x >= bitmap->width || y >= bitmap->height) return {0, 0, 0, 0};
     return bitmap->at(x, y);
 }
