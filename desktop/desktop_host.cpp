@@ -8,10 +8,12 @@
 #include "app/game_application.h"
 #include "bridge/ad_and_analysis.h"
 #include "bridge/rewarded_videos.h"
+#include "bridge/servers.h"
 #include "data/save_store.h"
 #include "engine/assets/assets.h"
 #include "engine/base/random.h"
 #include "engine/store/store.h"
+#include "ui/texts.h"
 
 namespace {
 
@@ -26,6 +28,9 @@ std::string userId() {
     engine::store().setString(kKey, id);
     return id;
 }
+
+// The host's messages are shown as they come, so it says them in the player's language.
+void say(std::string_view key) { AdAndAnalysis::ChanneLoginReturnString(mainText(key).words); }
 
 }  // namespace
 
@@ -44,9 +49,7 @@ void DesktopHost::answer() {
         switch (question.method) {
             case HostMethod::ChannelLoginGameMsg: answerMessage(Java_Type_Enum{question.numbers[0]}); break;
             case HostMethod::PlayQarvVideoMsg: answerVideo(); break;
-            case HostMethod::CommentGoodGameMsg:
-                AdAndAnalysis::ChanneLoginReturnString("There is no store here");
-                break;
+            case HostMethod::CommentGoodGameMsg: say("Host_No_Store"); break;
             default: break;
         }
     }
@@ -65,13 +68,17 @@ void DesktopHost::answerMessage(Java_Type_Enum kind) {
             if (loginAnswer) AdAndAnalysis::ChanneLoginReturn(*loginAnswer);
             break;
         case CloudLogin:
-        case SecondCloudLogin: AdAndAnalysis::SaveReturnUseIdString(userId()); break;
+        case SecondCloudLogin:
+            // The id is an account on the cloud-save server; without one there is nothing to log in to.
+            if (Servers.game.empty()) return say("Host_No_Account");
+            AdAndAnalysis::SaveReturnUseIdString(userId());
+            break;
         case LogOut:
             AdAndAnalysis::SaveReturnUseIdString(GameControl::kNoText);
             GameApplication::restart();
             break;
         case FollowFirst:
-        case FollowSecond: AdAndAnalysis::ChanneLoginReturnString("There is no page to follow"); break;
+        case FollowSecond: say("Host_No_Page"); break;
         default: break;
     }
 }

@@ -1,4 +1,5 @@
-// The far side of the bridge on a desktop, which has no accounts, no advertising and no store. It plays the effects.
+// The far side of the bridge on a desktop, which has no advertising and no store, and accounts only on the cloud-save
+// server that it is given. It plays the effects.
 #pragma once
 
 #include <optional>

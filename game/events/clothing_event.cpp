@@ -142,8 +142,8 @@ void UI_Layer_Activity_Cloth::BuyGoodsLayer(Node* panel) {
             Label* amount = GetNumLabel(fill("%d", amounts[goods]), shown, {52, 14}, kFontInSea, 20);
             if (goods == Coins) coinAmount_ = amount;
         }
-        CreateSprite(goods == ActivityMoney ? std::string(kCoinLogo) : moneyLogo, cell, 1, {168, 56}, 0.7f);
-        GetNumLabel(fill("%d", prices[goods]), cell, {194, 56}, kFontInSea, 22,
+        CreateSprite(goods == ActivityMoney ? std::string(kCoinLogo) : moneyLogo, cell, 1, {158, 56}, 0.7f);
+        GetNumLabel(fill("%d", prices[goods]), cell, {180, 56}, kFontInSea, 22,
                     {.outline = {{107, 71, 35}, 2}, .anchor = {0, 0.5f}});
     }
     if (DataServerData.HeroOutfitOwned[outfit_.hero][outfit_.outfit]) stampSoldOut(cells_[Outfit], false);

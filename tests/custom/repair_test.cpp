@@ -52,6 +52,22 @@ TEST(Repair, EachStepMendsItsPartAndIsSavedAfterTheTalk) {
     }
 }
 
+TEST(Repair, TheTablesJustMendedShowThroughTheCatsBubble) {
+    auto game = atStep(0);
+    for (int line = 0; line < 3; ++line) hear(game, fill("Story_Cat_Fix_ID_0_Step_%d", line));
+    game.wait(1).press("FixLogo.png");
+    game.waitUntil([&] { return game.showsText("Story_Cat_Fix_ID_0_Step_3"); });
+    const engine::Sprite* bubble = game.picture("Chat_ID_0.png");
+    ASSERT_TRUE(bubble);
+    for (const char* table : {"Adron_ID_7_0.png", "Adron_ID_8_0.png"}) {
+        const engine::Sprite* mended = game.picture(table);
+        ASSERT_TRUE(mended) << table;
+        const engine::Point middle = mended->worldBox().centre();
+        ASSERT_TRUE(bubble->worldBox().contains(middle)) << table << " stands under the bubble";
+        EXPECT_LE(sight::pictureAt(*bubble, middle).a, 180) << table << " shows through it";
+    }
+}
+
 TEST(Repair, TheLastQuestionPaysOnlyForTheRightAnswer) {
     for (const auto& [button, tokens] :
          {std::pair{"Cat_Question_A_0", 3}, {"Cat_Question_Q_0", 0}, {"Btn_Break_Skip.png", 0}}) {

@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "tests/driver/driver.h"
+#include "ui/texts.h"
 
 namespace {
 
+// Nothing is asked of the server at a login: it only has to be named.
+const ServerAddresses kCloudServer{.game = "http://127.0.0.1:9"};
+
 TEST(DesktopHost, LogsInOnALaterFrameWithAnIdThatOutlastsALogOut) {
-    auto game = Driver::loaded();
+    auto game = Driver::loaded({.addresses = kCloudServer});
     const auto userId = [] { return engine::store().getString("String_Use_Id", "null"); };
     ChannelLoginGameC(Java_Type_Enum::CloudLogin);
     EXPECT_EQ(userId(), "null");
@@ -22,6 +28,22 @@ TEST(DesktopHost, LogsInOnALaterFrameWithAnIdThatOutlastsALogOut) {
     ChannelLoginGameC(Java_Type_Enum::SecondCloudLogin);
     game.step();
     EXPECT_EQ(userId(), first);
+}
+
+TEST(DesktopHost, WithoutACloudServerItRefusesEveryLoginAndSaysWhyInThePlayersLanguage) {
+    std::set<std::string> said;
+    for (const int language : {0, 1}) {
+        auto game = Driver::loaded({.language = language});
+        for (const auto login : {Java_Type_Enum::CloudLogin, Java_Type_Enum::SecondCloudLogin}) {
+            ChannelLoginGameC(login);
+            game.wait(1.3);
+            EXPECT_EQ(engine::store().getString("String_Use_Id", "null"), "null");
+            const std::string words = mainText("Host_No_Account").words;
+            EXPECT_TRUE(game.showsWords(words)) << words;
+            said.insert(words);
+        }
+    }
+    EXPECT_EQ(said.size(), 2u) << "one sentence in each language";
 }
 
 TEST(DesktopHost, SaysThatThereIsNoStoreAndPlaysEffectsFromThePack) {

@@ -3,8 +3,12 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <typeinfo>
+
+#include "engine/assets/assets.h"
+#include "engine/render/bitmap.h"
 
 using namespace engine;
 
@@ -81,6 +85,42 @@ std::optional<Rect> boxOnScreen(const Node& node) {
     for (const Node* above = node.parent(); above; above = above->parent())
         if (above->clips()) box = box.intersection(above->worldBox());
     return box.size.width > 0 && box.size.height > 0 ? std::optional(box) : std::nullopt;
+}
+
+namespace {
+
+std::optional<Bitmap> fileOf(const Sprite& sprite) {
+    const auto file = assets().locate(sprite.picture());
+    return file ? Bitmap::load(*file) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Rect> inkOnScreen(const Sprite& sprite) {
+    const auto bitmap = fileOf(sprite);
+    if (!bitmap) return std::nullopt;
+    const Rect inked = bitmap->inkedBox();
+    if (inked.size.width <= 0) return std::nullopt;
+    // The file counts from its top, the node from its foot; a sprite may be drawn larger or smaller than its file.
+    const float across = sprite.size().width / bitmap->width, up = sprite.size().height / bitmap->height;
+    const Rect local{{inked.left() * across, (bitmap->height - inked.top()) * up},
+                     {inked.size.width * across, inked.size.height * up}};
+    return sprite.toWorld().bounds(local);
+}
+
+Color pictureAt(const Sprite& sprite, Point onScreen) {
+    const auto bitmap = fileOf(sprite);
+    if (!bitmap || sprite.size().width <= 0 || sprite.size().height <= 0) return {0, 0, 0, 0};
+    const Point local = sprite.localPoint(onScreen);
+    const int x = static_cast<int>(std::floor(local.x * bitmap->width / sprite.size().width));
+    const int y = bitmap->height - 1 - static_cast<int>(std::floor(local.y * bitmap->height / sprite.size().height));
+    if (x < 0 || y < 0 || x >= bitmap->width || y >= bitmap->height) return {0, 0, 0, 0};
+    return bitmap->at(x, y);
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    const Rect shared = a.intersection(b);
+    return shared.size.width > 0 && shared.size.height > 0;
 }
 
 bool isWithin(const Node* node, const Node* ancestor) {

@@ -17,6 +17,12 @@ std::vector<engine::Node*> allNodes();
 std::vector<engine::Node*> visibleNodes();
 std::optional<engine::Rect> boxOnScreen(const engine::Node& node);  // what the screen's edges and clipping leave of it
 bool isWithin(const engine::Node* node, const engine::Node* ancestor);
+// Of a picture, only what is drawn of it, without the transparent margin that its file may have: null if none.
+std::optional<engine::Rect> inkOnScreen(const engine::Sprite& sprite);
+// The colour that the picture's file has under a point of the screen, its alpha included; none off the picture.
+engine::Color pictureAt(const engine::Sprite& sprite, engine::Point onScreen);
+// Whether the boxes of two nodes share more than an edge.
+bool overlap(const engine::Rect& a, const engine::Rect& b);
 
 std::vector<engine::Sprite*> pictures(std::string_view name);
 engine::Label* label(std::string_view key);

@@ -174,3 +174,55 @@ TEST(ClothingEvent, EveryClothingEventOpensWhole) {
         EXPECT_TRUE(game.missing().keys.empty()) << activity;
     }
 }
+
+namespace {
+
+const engine::Button* buttonUnder(const engine::Node* node) {
+    while (node && !dynamic_cast<const engine::Button*>(node)) node = node->parent();
+    return static_cast<const engine::Button*>(node);
+}
+
+bool holds(const engine::Rect& outer, const engine::Rect& inner) {
+    return outer.contains(inner.origin) && outer.contains({inner.right(), inner.top()});
+}
+
+// The dearest price, in the wider Chinese figures too, ends on its pill with room to spare, and the silk's spool
+// stays on the button that it is the price of.
+TEST(ClothingEvent, TheDearestPriceAndTheSilkSpoolStayOnWhatHoldsThem) {
+    for (const int language : {0, 1}) {
+        auto game = atHome({.save = {{"Bool_Clear_Home_Func_0", true}}, .language = language, .date = "2026-05-20"});
+        game.press("Btn_Activity_Id_9").wait(1.5);
+        const auto price = sight::boxOnScreen(*sight::labelSaying("12000"));
+        const auto cellBox = sight::boxOnScreen(*cell(game, 3));
+        ASSERT_TRUE(price && cellBox);
+        EXPECT_TRUE(holds(*cellBox, *price));
+        EXPECT_LE(price->right(), cellBox->right() - 16)
+            << "the pill stops 8 short of the cell's edge; the figures 8 more";
+
+        const auto spool = sight::inkOnScreen(*game.picture("Logo_Sichou.png"));
+        const auto buy = sight::boxOnScreen(*buttonUnder(chapterPrice(5)));
+        ASSERT_TRUE(spool && buy);
+        EXPECT_TRUE(holds(*buy, *spool));
+    }
+}
+
+// The middle page and its lanterns stand between the frame's bars: across the page, each bar is the bar alone. The
+// well of the goods runs on under the bars, so that no edge of it shows above the first goods like another row.
+TEST(ClothingEvent, ThePageAndTheGoodsWellMeetTheFramesBarsCleanly) {
+    auto game = atEvent("2026-05-20", "Btn_Activity_Id_9");
+    const engine::Sprite* frame = game.picture("Cloth/ClothNode.png");
+    ASSERT_TRUE(frame);
+    const auto colourAt = [&](float x, float y) { return sight::pictureAt(*frame, frame->worldPoint({x, y})); };
+    for (const float bar : {571.f, 25.f}) {  // the middles of the top and the bottom bar
+        const engine::Color bare = colourAt(1000, bar);
+        for (const float x : {355.f, 530.f, 709.f}) EXPECT_EQ(colourAt(x, bar), bare) << x << ", " << bar;
+    }
+    const engine::Sprite* well = game.picture("Cloth/Cloth_Base_0.png");
+    ASSERT_TRUE(well);
+    const engine::Rect shown = well->worldBox();
+    const engine::Point underTheTopBar = frame->worldPoint({154, 560}), overTheBottomBar = frame->worldPoint({154, 40});
+    EXPECT_EQ(sight::pictureAt(*well, underTheTopBar), sight::pictureAt(*well, shown.centre()));
+    EXPECT_EQ(sight::pictureAt(*well, overTheBottomBar), sight::pictureAt(*well, shown.centre()));
+}
+
+}  // namespace

@@ -70,6 +70,22 @@ TEST(DishCatalogue, EachTabKeepsItsSelectionAndTheCrossCloses) {
     EXPECT_FALSE(game.has<UI_Layer_Cate>());
 }
 
+// The cross hangs over the corner of the book's cover, on nothing of its own.
+TEST(DishCatalogue, TheCrossHangsOffTheBooksCornerOverNothingElse) {
+    const struct {
+        Layer* (*open)();
+        const char* book;
+    } books[] = {{[]() -> Layer* { return Screens::dishCatalogue(); }, "Cate_Node.png"},
+                 {[]() -> Layer* { return make<UI_Layer_Hero>(); }, "Hero_Node.png"}};
+    for (const auto& [open, book] : books) {
+        auto game = arrivedAt(0);
+        show(game, open());
+        const engine::Sprite* cross = game.picture("Btn_Clear.png");
+        ASSERT_TRUE(cross) << book;
+        EXPECT_EQ(sight::pictureAt(*game.picture(book), cross->worldBox().centre()).a, 0) << book;
+    }
+}
+
 TEST(DishCatalogue, AFinishedNightMarketShowsItsNineDishes) {
     auto game = arrivedAt(0, {{SaveKey::kNightRestaurant, 102}});
     show(game, make<UI_Layer_GuiShi_Cate>());

@@ -11,6 +11,7 @@
 #include "meta/delete_hint.h"
 #include "tests/home/at_home.h"
 #include "tests/support/loopback_server.h"
+#include "ui/texts.h"
 
 namespace {
 
@@ -95,6 +96,17 @@ TEST(CloudSaveScreen, LoggedOutItOffersTheLoginWhoseSecondTapShowsTheIdTheHostGa
     cloud.open();
     EXPECT_TRUE(game.showsWords("ID:" + id));
     EXPECT_TRUE(cloud.shows("Name_Save"));
+}
+
+TEST(CloudSaveScreen, ALoginWithNoServerToReachTellsThePlayerAndLeavesTheScreenLoggedOut) {
+    Driver game = atHome();
+    game.press("Btn_Map_Id_5").wait(1.5).press("Name_LogIn_TapTap").wait(1.5);
+    EXPECT_TRUE(game.showsWords(mainText("Host_No_Account").words)) << "beside the wait, not after it";
+    game.wait(5).press("Name_LogIn_TapTap").wait(1);
+    EXPECT_EQ(storedId(), "null");
+    EXPECT_TRUE(game.showsWords("ID:null"));
+    EXPECT_TRUE(game.hasButton("Name_LogIn_TapTap"));
+    EXPECT_FALSE(game.hasButton("Name_Save"));
 }
 
 TEST(CloudSaveScreen, SavesAndShowsTheOutcome) {

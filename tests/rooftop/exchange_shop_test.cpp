@@ -123,3 +123,22 @@ TEST(RooftopExchange, TooLittleOfAnyCurrencyBuysNothing) {
     EXPECT_EQ(game.savedInt(kJade), 14);
     EXPECT_EQ(game.savedInt(kPlum), 500);
 }
+
+namespace {
+
+TEST(RooftopExchangeShop, TheWeeksCountLiesWholeOnItsRibbonInEitherLanguage) {
+    for (const int language : {0, 1}) {
+        auto game =
+            Driver::loaded({.save = {{"Int_Show_Up_Data_Id", SaveFormat::kNewestNotice}}, .language = language});
+        game.open(SceneHouseTop::scene(-1)).wait(1);
+        game.press("Btn_Top_Id_0").wait(1.5);
+        const engine::Label* words = sight::label("Astrict_Week_Name");
+        ASSERT_TRUE(words);
+        const auto ribbon = sight::inkOnScreen(*game.picture("Astrict_Node.png"));
+        const auto drawn = sight::boxOnScreen(*words);
+        ASSERT_TRUE(ribbon && drawn);
+        EXPECT_TRUE(ribbon->contains(drawn->origin) && ribbon->contains({drawn->right(), drawn->top()}));
+    }
+}
+
+}  // namespace

@@ -47,6 +47,22 @@ TEST(HeroWardrobe, ANewGameOpensOnTaoInHerOwnOutfitEquippedAndShown) {
     EXPECT_EQ(game.savedInt("Int_Main_0_Cloth_Show_Id", -1), -1) << "and nothing is written";
 }
 
+TEST(HeroWardrobe, TheListAndTheFigureCardStayInsideTheFrameAndClearOfTheCloseButton) {
+    for (const GameLook look : {GameLook{0, {1560, 720}}, GameLook{1, {1024, 768}}}) {
+        auto game = upOnTheRoof({.language = look.language, .date = kRooftopNoon, .size = look.size});
+        game.press("Btn_Top_Id_3").wait(1);
+        const auto frame = sight::boxOnScreen(*game.picture("Cloth_Layer.png"));
+        const auto close = sight::boxOnScreen(*game.picture("Btn_Clear.png"));
+        ASSERT_TRUE(frame && close);
+        for (const char* card : {"Base_0.png", "Base_2.png"}) {
+            const auto drawn = sight::inkOnScreen(*game.picture(card));
+            ASSERT_TRUE(drawn) << card;
+            EXPECT_LT(drawn->top(), frame->top()) << card << " stands below the frame's top edge";
+            EXPECT_FALSE(sight::overlap(*drawn, *close)) << card;
+        }
+    }
+}
+
 TEST(HeroWardrobe, EachHeroListsItsOwnOutfitsAndOpensOnTheFirst) {
     auto game = inTheWardrobe({{"Bool_Main_1_Cloth_1_Clear", true}});
     chooseOutfit(game, 0, 2);

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view kFolder = "SceneHome/UI_Layer_Activity/";
 constexpr Point kPriceLogo{52, 45}, kPrice{103, 45}, kRedDot{150, 72};
+constexpr float kPriceLogoRoom = 56;
 
 std::string arrow(std::string_view side, int pressed) { return fill("%sBtn_%s_%d.png", kFolder, side, pressed); }
 
@@ -24,7 +25,11 @@ ChapterPager::ChapterPager(Node* panel, int activity, const ChapterPagerLayout& 
 
     buy_ = CreateButtonColour(panel, BtnColor::Green, layout.button);
     Node* holder = captionHolder(buy_);
-    CreateSprite(sale_.priceLogo, holder, 1, kPriceLogo);
+    Sprite* logo = CreateSprite(sale_.priceLogo, holder, 1, kPriceLogo);
+    // A currency's picture may be drawn larger than the button is high; it is shown no larger than fits on it.
+    const Size drawn = logo->size();
+    if (const float larger = std::max(drawn.width, drawn.height) / kPriceLogoRoom; larger > 1)
+        logo->setScale(1 / larger);
     price_ = addLabel(holder, fill("-%d", price()), kPrice, {.size = 28, .outline = {ClorBtnGreen, 2}, .fit = {90, 0}});
     if (sale_.balance() >= price()) ZpAnimation::ActNodeBreatheAct(addRedDot(buy_, kRedDot), 1, 0.1f, 0.5);
     onTap(buy_, [this] { BtnClearStoryFunc(); }, {.press = Press::Sink, .sound = Sound::None});
