@@ -60,6 +60,7 @@ void pay(ADSVIDEO_TYPE_ENUM kind) {
 }
 
 void reward() {
+    SaveTogether together;
     startWait(kWaitAfterPayout);
     PublicDataBase.VideoRequestsOpen = 0;
     const auto kind = static_cast<ADSVIDEO_TYPE_ENUM>(PublicDataBase.PendingVideoKind);

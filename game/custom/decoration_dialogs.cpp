@@ -59,6 +59,7 @@ void CloseDecoLayer::SeleteGoodsButtonFunc(Entry& entry, Node* card, Sprite* mar
 }
 
 void CloseDecoLayer::CloseButtonFunc() {
+    SaveTogether together;
     if (DataSceneInfo.Coins < total()) {
         ZpAudio::playEffect(Sound::Click);
         CustomNeedMoreHint("Need_More_Value", 36);

@@ -64,6 +64,7 @@ SceneClothing::SceneClothing() {
 }
 
 void SceneClothing::InitData() {
+    SaveTogether together;
     remaining_ = kShopPeriod;
     const int surplus = GetIntDataInfoValue(SaveKey::kOutfitShopSurplus, 0);
     const bool never = GetIntDataInfoValue(SaveKey::kOutfitShopStamp, -1) == -1;
@@ -197,6 +198,7 @@ void SceneClothing::ClearClothShowFunc(int kind, int outfit) {
 }
 
 void SceneClothing::BtnClothClearFunc(Button* button, int kind, int outfit) {
+    SaveTogether together;
     const int currency = DataGuestCloth::GuestClothMoneyKind[kind][outfit];
     const int price = DataGuestCloth::GuestClothPrice[kind][outfit];
     if (currency == Currency::NotSold || balanceOf(currency) < price) {
@@ -284,6 +286,7 @@ void SceneClothing::ShopGoodsButton(int slot) {
 }
 
 void SceneClothing::VideoSuccess() {
+    SaveTogether together;
     if (!pendingSlot_) return;
     const int slot = *std::exchange(pendingSlot_, std::nullopt);
     if (slot == kRefreshSlot) return restartPeriod();
@@ -314,6 +317,7 @@ void SceneClothing::AutoShopTime() {
 }
 
 void SceneClothing::restartPeriod() {
+    SaveTogether together;
     InitShopGoodsInfo();
     unschedule("shop-clock");
     remaining_ = kShopPeriod;

@@ -152,6 +152,7 @@ void SceneDecoration::SetShowGuiShiNode(int backdrop) {
 }
 
 void SceneDecoration::SaveButtonFunc() {
+    SaveTogether together;
     SetIntDataInfoValue(SaveKey::kPuzzleShownAtHome, previewBackdrop_);
     if (previewBackdrop_ == kNoBackdrop) {
         if (!kindsToBuy().empty()) {

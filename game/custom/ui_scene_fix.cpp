@@ -127,6 +127,7 @@ void UI_Scene_Fix::CatStoryEndQuestion(int text, Callback next) {
 }
 
 void UI_Scene_Fix::CatQAButtonFunc(bool right) {
+    SaveTogether together;
     CatStoryEndQuestion(right ? Praise : Correction, [] { goHome(Reopen::LevelEntry); });
     rewardIf(right);
     DataLevelRead::SetTaskPlan(DailyTask::CatQuiz, 1);
@@ -144,6 +145,7 @@ void UI_Scene_Fix::CatDayQuestion() {
 }
 
 void UI_Scene_Fix::CatSeleteButton(QuizOption option) {
+    SaveTogether together;
     const std::string reply = fill(option == QuizOption::A ? "Cat_End_AA_%d" : "Cat_End_BB_%d", quiz_.number);
     bubble_->say({.dictionary = quiz_.dictionary(), .key = reply, .canHurry = true}, [] { goHome(Reopen::Nothing); });
     const bool right = option == quiz_.rightOption();
@@ -202,6 +204,7 @@ void UI_Scene_Fix::CreatePlayGetGoods() {
 }
 
 void UI_Scene_Fix::finishStep() {
+    SaveTogether together;
     DataSceneInfo.FixCatStep = step_ + 1;
     SetIntDataInfoValue(SaveKey::kRepairStep, DataSceneInfo.FixCatStep);
     SetBoolDataInfoValue(SaveKey::kRepairPending, false);

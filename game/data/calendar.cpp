@@ -109,6 +109,7 @@ int lookUp(std::span<const Event> calendar, bool daysLeft) {
 void renewPetPrayerOnce() {
     constexpr int kPrayerVersion = 1;
     if (GetIntDataInfoValue(SaveKey::kPrayerVersion) == kPrayerVersion) return;
+    SaveTogether together;
     SetIntDataInfoValue(SaveKey::kPrayerVersion, kPrayerVersion);
     SetIntDataInfoValue(SaveKey::kPrayerPet, -1);
 }

@@ -17,12 +17,14 @@ void countProgress() { SetAddIntDataInfoValue(SaveKey::kProgressCounter, 1); }
 namespace DataLevelRead {
 
 void SetPetClaerValue(int pet) {
+    SaveTogether together;
     countProgress();
     DataServerData.PetOwned[pet] = true;
     SetBoolDataInfoValue(SaveKey::kPetOwned, true, pet);
 }
 
 void SetPetHomeGameEquip(bool home, int pet, int skin) {
+    SaveTogether together;
     if (home) {
         DataServerData.HomePet = pet;
         DataServerData.HomePetSkin = skin;
@@ -36,6 +38,7 @@ void SetPetHomeGameEquip(bool home, int pet, int skin) {
 }
 
 void SetMainHeroClearValue(int hero, int outfit) {
+    SaveTogether together;
     countProgress();
     DataServerData.HeroOutfitOwned[hero][outfit] = true;
     SetBoolDataInfoValue(SaveKey::kHeroOutfitOwned, true, hero, outfit);
@@ -47,6 +50,7 @@ void SetMainHeroEquip(int hero, int outfit) {
 }
 
 void SetNeiShiClaerValue(int restaurant) {
+    SaveTogether together;
     countProgress();
     int& level = DataServerData.InteriorLevel[restaurant];
     level = boundedSum(level, 1);

@@ -31,6 +31,7 @@ std::vector<int> kindsToBuy() {
 }
 
 void placePreview() {
+    SaveTogether together;
     DataSceneInfo.DecoChoice = DataSceneInfo.DecoEditing;
     for (int kind = 0; kind < kDecoKinds; ++kind)
         SetIntDataInfoValue(SaveKey::kDecoChoice, DataSceneInfo.DecoChoice[kind], kind);

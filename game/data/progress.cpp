@@ -87,6 +87,7 @@ void SetLevelValue() {
 }
 
 void SetLevelValueKn() {
+    SaveTogether together;
     auto& info = DataSceneInfo;
     const bool finished = info.HardLevel >= kHardLevels - 1;
     info.HardLevel = finished ? 0 : info.HardLevel + 1;
@@ -97,6 +98,7 @@ void SetLevelValueKn() {
 void SetClearScene() {
     auto& info = DataSceneInfo;
     if (!isCampaignRestaurant(info.CurSceneId)) return;
+    SaveTogether together;
     info.StoryLevelOpen = true;
     SetBoolDataInfoValue(SaveKey::kLevelOpen, true);
     offerToPool(Mode::Money, info.CurSceneId);

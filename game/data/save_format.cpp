@@ -89,6 +89,7 @@ void SaveFormat::UpVersionsInitData() {
         SetIntDataInfoValue(SaveKey::kFormatVersion, kCurrentVersion);
     }
     if (GetIntDataInfoValue(SaveKey::kFormatVersion, kNeverStarted) == kNeverStarted) {
+        SaveTogether together;
         SetIntDataInfoValue(SaveKey::kLanguage, 0);
         SetAddIntDataInfoValue(SaveKey::kProgressCounter, 1);
         SetIntDataInfoValue(SaveKey::kFormatVersion, kFirstVersion);
@@ -102,6 +103,7 @@ void SaveFormat::UpVersionsInitData() {
 void SaveFormat::InitVerSionsData() {
     const int version = GetIntDataInfoValue(SaveKey::kFormatVersion, kNeverStarted);
     if (version < kFirstVersion || version >= kCurrentVersion) return;
+    SaveTogether together;
     for (const Migration& migration : kMigrations) {
         if (version <= migration.upToVersion) migration.run();
     }

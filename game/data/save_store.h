@@ -1,4 +1,5 @@
-// The save file: ints and bools under text keys, each written at the moment it changes.
+// The save file: ints and bools under text keys, each written at the moment it changes, or with the rest of its act
+// while a `SaveTogether` is open.
 //
 // A key of `save_keys.h` is filled from the indices that follow the value or the fallback, as many as it takes.
 #pragma once

@@ -9,6 +9,7 @@ using namespace GameControl;
 namespace DataLevelRead {
 
 void SetTaskPlan(int task, int amount) {
+    SaveTogether together;
     int& progress = DataServerData.TaskProgress[task];
     progress = boundedSum(progress, amount);
     SetIntDataInfoValue(SaveKey::kTaskProgress, progress, task);
@@ -20,6 +21,7 @@ void SetTaskPlan(int task, int amount) {
 }
 
 void SetTaskPlanGs(int task) {
+    SaveTogether together;
     SetAddIntDataInfoValue(SaveKey::kNightTaskProgress, 1, task);
     if (GetIntDataInfoValue(SaveKey::kNightTaskState, 0, task) == toInt(TaskStatus::Running) &&
         GetIntDataInfoValue(SaveKey::kNightTaskProgress, 0, task) >= kNightTaskTargets[task]) {

@@ -12,6 +12,7 @@ using namespace GameControl;
 namespace {
 
 void storeVitality() {
+    SaveTogether together;
     SetIntDataInfoValue(SaveKey::kVitality, DataSceneInfo.Vitality);
     SetIntDataInfoValue(SaveKey::kVitalityCountdown, DataSceneInfo.VitalityCountdown);
     TimeSetNowTime(SaveKey::kVitalityStamp);

@@ -181,6 +181,7 @@ void UI_Layer_Activity_Cloth::BtnBuyGoods(int goods) {
 }
 
 void UI_Layer_Activity_Cloth::MoneyConsumeNew(int goods, const Purchase& purchase) {
+    SaveTogether together;
     ZpAudio::playEffect(Sound::Ready);
     const std::string moneyLogo = activityPicture("Act_Money_%d", activity_);
     switch (goods) {

@@ -200,6 +200,7 @@ void UI_Layer_ActCoin::paySingle(int cell) {
 }
 
 void UI_Layer_ActCoin::BuySucceedAdorn(int kind, int item, int cell) {
+    SaveTogether together;
     paySingle(cell);
     SetAddIntDataInfoValue(SaveKey::kProgressCounter, 1);
     Deco::grant(kind, item);
@@ -208,6 +209,7 @@ void UI_Layer_ActCoin::BuySucceedAdorn(int kind, int item, int cell) {
 }
 
 void UI_Layer_ActCoin::BuySucceedPet(int pet) {
+    SaveTogether together;
     paySingle(kPetCell);
     DataLevelRead::SetPetClaerValue(pet);
     HintMoneyConsume(kPrices[kPetCell], kPetCell);
@@ -215,6 +217,7 @@ void UI_Layer_ActCoin::BuySucceedPet(int pet) {
 }
 
 void UI_Layer_ActCoin::BuySucceedCloths(int kind, int outfit, int cell) {
+    SaveTogether together;
     paySingle(cell);
     OutfitRules::setOutfitState(kind, outfit, OutfitState::Worn);
     SetAddIntDataInfoValue(SaveKey::kProgressCounter, 1);
@@ -223,6 +226,7 @@ void UI_Layer_ActCoin::BuySucceedCloths(int kind, int outfit, int cell) {
 }
 
 void UI_Layer_ActCoin::BuySucceedOthers(int amount, int quantity, int price, int cell) {
+    SaveTogether together;
     ZpAudio::playEffect(Sound::Ready);
     if (cell == kMoneyCell) {
         DataLevelRead::SetMoneyValue(-price);

@@ -142,6 +142,7 @@ void UI_Layer_GuestAct::BoolClearCloth(int outfit) {
 }
 
 void UI_Layer_GuestAct::BtnClothClearFunc(Button* button, int outfit) {
+    SaveTogether together;
     const int price = DataGuestCloth::GuestClothPrice[kind_][outfit];
     if (DataSceneInfo.Luxury < price) {
         ZpAudio::playEffect(Sound::Click);

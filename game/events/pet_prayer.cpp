@@ -159,6 +159,7 @@ void UI_Layer_PetPray::InitCreateRule(Node* panel) {
 }
 
 void UI_Layer_PetPray::InitData() {
+    SaveTogether together;
     if (GetIntDataInfoValue(SaveKey::kPrayerPet) != kPet) startPool();
     for (int prize = 0; prize < kPrizes; ++prize)
         drawn_[prize] = GetBoolDataInfoValue(SaveKey::kPrayerPrizeDrawn, false, prize);
@@ -207,6 +208,7 @@ void UI_Layer_PetPray::InitGoodsFunc(Node* panel) {
 int UI_Layer_PetPray::drawnCount() const { return static_cast<int>(std::ranges::count(drawn_, true)); }
 
 void UI_Layer_PetPray::BtnPetPrayFunc() {
+    SaveTogether together;
     const int wish = drawnCount();
     if (wish >= kPrizes) return;
     const int price = kPrices[wish];

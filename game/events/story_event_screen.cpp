@@ -139,6 +139,7 @@ void UI_Layer_Activity::BtnOpenAward(int i) {
     ZpAudio::playEffect(Sound::Ready);
     box.dot->hide();
     box.opened = true;
+    SaveTogether together;
     SetBoolDataInfoValue(SaveKey::kActivityBoxClaimed, true, activity_, i);
     GetGoodsAwary(i);
     box.picture->setPicture(activityPicture("Award_%d_Open", activity_));

@@ -274,6 +274,7 @@ void UI_Layer_Pet::ButtonEquipFuncNew() {
 }
 
 void UI_Layer_Pet::ButtonBuyGoodsNew(int price) {
+    SaveTogether together;
     if (DataSceneInfo.Coins < price) {
         ZpAudio::playEffect(Sound::Click);
         return hintTooFewCoins(this);

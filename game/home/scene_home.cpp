@@ -77,7 +77,10 @@ Scene* Screens::home(Reopen reopen) { return make<Scene>(make<SceneHome>(reopen)
 SceneHome::SceneHome(Reopen reopen) {
     TimeSetNowTime(SaveKey::kLeftAtStamp);
     DataServerData.LevelRunning = false;
-    if (TimeBoolNewDay()) SetAddIntDataInfoValue(SaveKey::kProgressCounter, 1);
+    {
+        SaveTogether together;  // a new day is begun whole
+        if (TimeBoolNewDay()) SetAddIntDataInfoValue(SaveKey::kProgressCounter, 1);
+    }
     HomeActivities::InitHomeData();
     AdAndAnalysis::ChanneLoginGame(Java_Type_Enum::HomeShown);
 

@@ -112,6 +112,7 @@ void SettingDataClass::addSlider(int index) {
 }
 
 void SettingDataClass::SaveNowDataFunc() {
+    SaveTogether together;
     for (int index : {0, 1}) {
         const Volume& volume = kVolumes[index];
         volume.percent = volumes_[index];

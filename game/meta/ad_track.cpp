@@ -112,6 +112,7 @@ void UI_Layer_Agate::InitCreatePro(Node* panel) {
 }
 
 void UI_Layer_Agate::AdsPlaySucceed() {
+    SaveTogether together;
     const bool petOwned = DataServerData.PetOwned[kLuckyPet];
     GoToGetAwayMoney(AdTrack::agateCoins(petOwned, petOwned ? dice().below(100) : 0));
     DataLevelRead::SetAgatePlayAdsSum(++agates_);
@@ -124,6 +125,7 @@ void UI_Layer_Agate::AdsPlaySucceed() {
 
 // The pressed box gathers every box that is ready, into one payment.
 void UI_Layer_Agate::SelectGoodsButton(int box) {
+    SaveTogether together;
     if (boxes_[box] != BoxState::Ready) return;
     int coins = 0;
     for (int ready = 0; ready < kAdTrackBoxes; ++ready) {

@@ -44,6 +44,7 @@ bool bought(int item) { return GetIntDataInfoValue(SaveKey::kCollectible, 0, ite
 int wins(int item) { return GetIntDataInfoValue(SaveKey::kCollectibleProgress, 0, item); }
 
 bool buy(int item) {
+    SaveTogether together;
     if (!available(item) || bought(item) || wins(item) < kWinsNeeded ||
         GetIntDataInfoValue(SaveKey::kJade) < kJadePrice) {
         return false;

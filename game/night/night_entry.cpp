@@ -255,6 +255,7 @@ void UI_Layer_GuiShi_Main::PushGoodsInfo(int goods, int level) {
 }
 
 void UI_Layer_GuiShi_Main::SelectGoodsButton(int goods) {
+    SaveTogether together;
     const int level = goodsLevels_[goods];
     const int price = priceOf(goods, level);
     if (closing() || price <= 0) return;

@@ -166,6 +166,7 @@ int valueOf(Need need) {
 bool met(const Condition& condition) { return valueOf(condition.need) >= condition.amount; }
 
 int buyNextPiece() {
+    SaveTogether together;
     const auto* conditions = nextConditions();
     if (!conditions || !std::ranges::all_of(*conditions, met)) return kNoEvent;
     for (const Condition& condition : *conditions) {

@@ -221,6 +221,7 @@ bool canPayEntryCost() {
 }
 
 bool payEntryCost() {
+    GameControl::SaveTogether together;
     if (!canPayEntryCost()) return false;
     const auto [vitality, coins] = entryCost();
     if (vitality > 0) DataLevelRead::VitAddNumData(-vitality);

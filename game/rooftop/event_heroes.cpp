@@ -169,6 +169,7 @@ void UI_Layer_Top_Event::GetBabyButton(bool earned, int button, int stage, Butto
     if (rewardState(event, stage) != Earned) return ZpAudio::playEffect(Sound::Click);
 
     ZpAudio::playEffect(Sound::Ready);
+    SaveTogether together;
     const auto [currency, amount] = rewardOf(event, stage);
     const std::string_view logo = currency == Money::Luxury ? "SceneHome/UI_Scene_Cloth/Logo_SheHua.png"
                                                             : "SceneHome/UI_Scene_Cloth/Logo_Sichou.png";

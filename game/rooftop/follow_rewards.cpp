@@ -69,6 +69,7 @@ void MonthlySendAwardLayer::InitCreate() {
     DeleteShadowLayer();  // the reward brings its own
     RewardPopup* reward = RewardPopup::create({.wait = kRewardWait});
     reward->showAmount(RewardKind::Jade, UI_Layer_Top_Monthly::kJade)->onClose([this] {
+        SaveTogether together;
         DataLevelRead::SetGameMoneyKindValue(PublicDataGame::ValuMoneyType::Jade, UI_Layer_Top_Monthly::kJade);
         hub_->MoneyStateUpData();
         SetBoolDataInfoValue(SaveKey::kFollowRewardPending, false, page_);

@@ -222,6 +222,7 @@ void UI_Layer_Top_Trim::SetLevelSelete(int restaurant) {
 }
 
 void UI_Layer_Top_Trim::ButtonBuyClearGoods(int restaurant) {
+    SaveTogether together;
     const int level = levelOf(restaurant);
     if (level >= kTopLevel) return;
     const Price price = kPrices[level];

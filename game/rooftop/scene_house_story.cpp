@@ -92,6 +92,7 @@ int SceneHouseStory::GetAwardSum() const {
 
 void SceneHouseStory::StoryEndFunc() {
     if (story_) {
+        SaveTogether together;
         if (const int award = GetAwardSum(); award >= 1 && award <= 8) {
             ZpAudio::playEffect(Sound::Ready);
             Sprite* sign = CreateSprite(kPlumTokenPicture, this, kAwardZ, {visibleSize().width / 2 - 50, 500});

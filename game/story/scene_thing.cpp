@@ -88,6 +88,7 @@ void Scene_Thing::BtnStoryExit() {
 void Scene_Thing::StoryEndFunc() {
     ZpAudio::SetBGMVolume(PublicDataBase.MusicVolume);
     if (!leaving_) {
+        SaveTogether together;
         if (!Scene_Thing_Data::asks(stage_) &&
             GetIntDataInfoValue(SaveKey::kEventHeroReward, NotEarned, hero_, stage_) == NotEarned) {
             SetIntDataInfoValue(SaveKey::kEventHeroReward, Earned, hero_, stage_);

@@ -40,6 +40,7 @@ std::optional<int> FreePlayChoices::barredRestaurant() const {
 }
 
 void FreePlayChoices::store() const {
+    SaveTogether together;
     const FreePlayState saved = freePlayState(mode);
     saved.difficulty = difficulty;
     SetIntDataInfoValue(SaveKey::kDifficulty, toInt(difficulty), saved.index);

@@ -80,6 +80,7 @@ void UI_Layer_UpGoods::addRow(int goods) {
 }
 
 void UI_Layer_UpGoods::SelectGoodsButton(int goods) {
+    SaveTogether together;
     const int price = LevelUpGoodsData::nextPrice(levelOf(goods));
     if (DataSceneInfo.Coins < price) {
         ZpAudio::playEffect(Sound::Refused);

@@ -3,6 +3,7 @@
 #include "data/currency.h"
 #include "data/menu_counts.h"
 #include "data/progress.h"
+#include "data/save_store.h"
 #include "data/scene_info.h"
 
 namespace {
@@ -37,6 +38,7 @@ std::optional<UpgradeOffer> nextUpgrade(UpgradeKind kind) {
 }
 
 bool buyUpgrade(const UpgradeOffer& offer) {
+    GameControl::SaveTogether together;
     if (!offer.canBuy()) return false;
     DataLevelRead::SetMoneyValue(-offer.price);
     if (offer.kind == UpgradeKind::Dish) {

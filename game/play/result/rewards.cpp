@@ -148,6 +148,7 @@ void GhostActCont() {
 int totalCoins() { return DataSceneInfo.LevelCoins + DataSceneInfo.LevelTips; }
 
 Outcome settle(bool win) {
+    SaveTogether together;
     SaveServerData(win);
     if (isCampaignRestaurant(DataSceneInfo.CurSceneId)) {
         PetAddMoney();
@@ -168,6 +169,7 @@ Outcome settle(bool win) {
 }
 
 void payAgain(const Outcome& outcome) {
+    SaveTogether together;
     payCoinsOfWin();
     payDrops(outcome);
 }

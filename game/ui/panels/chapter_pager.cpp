@@ -65,8 +65,11 @@ void ChapterPager::BtnClearStoryFunc() {
     }
     BtnEndedSetParameter(buy_, true, false);
     const int chapter = page_;
-    sale_.pay(cost, chapter);
-    countBought();
+    {
+        SaveTogether together;
+        sale_.pay(cost, chapter);
+        countBought();
+    }
     playChapter(chapter, sale_.award);
 }
 

@@ -69,6 +69,7 @@ void GuiShiTouchAct::Create_Touch_1_Act() {
         ZpAudio::playEffect(Sound::Ready);
         playOnce(shell, "click");
         if (!DataSceneInfo.SceneBoxAward) return;
+        SaveTogether together;
         showPrize(base_, 120, {1100, 240}, kPlumTokenPicture, 0.8f, 1);
         DataLevelRead::SetGameMoneyKindValue(ValuMoneyType::PlumTokens, 1);
         emptyBox();
@@ -176,6 +177,7 @@ void GuiShiTouchAct::openBox(Point prizeAt) {
 }
 
 void GuiShiTouchAct::GetBoxAward(Point position) {
+    SaveTogether together;
     ZpAudio::playEffect(Sound::Ready);
     const int draw = dice().below(100);
     const BoxPrize& prize = *std::ranges::find_if(kBoxPrizes, [draw](const BoxPrize& row) { return draw < row.below; });
