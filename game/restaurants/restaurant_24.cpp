@@ -73,7 +73,8 @@ const KitchenPlan kPlan{
              .shape = Shape::Single,
              .mostSlots = 1,  // and the table's count is its slices
              .mainAnimation = {"GaoVes.csb", 3, Point{78, 64}},
-             .stock = Stock{.picture = {"Kitchens/Qie_Gao_%d.png", 2, Point{75, 74}}}},
+             .stock = Stock{.picture = {"Kitchens/Qie_Gao_%d.png", 2, Point{75, 74}},
+                            .fullName = "Kitchens/Qie_Gao_Max.png"}},
             {.row = Cups,
              .needs = Yoghurt,
              .toppings = {{Raisins, YoghurtDrink, YoghurtWithRaisins, kRaisins}, {Ice, JuiceDrink, IcedJuice, kIce}},
@@ -227,10 +228,7 @@ private:
         if (!cake.idle()) return;
         ZpAudio::playEffect(Sound::TakeFood);
         setStock(cake, 0);
-        runBatch(cake, kTurningOut, [this, &cake] {
-            ZpAudio::playEffect(Sound::Ready);
-            fillStock(cake);
-        });
+        runBatch(cake, kTurningOut, [this, &cake] { fillStock(cake); });
         TrashDeleteGoods(steamer);
     }
 
@@ -267,10 +265,7 @@ private:
         const double rise = std::max(0.0, (cookSeconds(item(Cups)) - kPourDelay) * 0.5);
         drink->run(sequence(delay(kPourDelay), scaleTo(rise, Scale{0.75, 0.6}), scaleTo(rise, Scale{1, 1})));
         drink->run(sequence(delay(kPourDelay), fadeIn(0.2)));
-        runInSlot(*cup, kPouringCues, [cup] {
-            ZpAudio::playEffect(Sound::Ready);
-            cup->SlotState = SlotState::Ripe;
-        });
+        runInSlot(*cup, kPouringCues, [cup] { cup->SlotState = SlotState::Ripe; });
     }
 
     std::array<Handle<>, kFruits> pileClocks_;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "bridge/sound_pool.h"
 #include "data/records.h"
 #include "play/guests/people_need_food.h"
 #include "restaurants/restaurants.h"
@@ -123,6 +124,34 @@ TEST_P(EveryKitchen, TheFirstAndTheLastLevelsAndFreePlayAreWon) {
                                 << DataSceneInfo.GoalProgress << " of " << DataSceneInfo.GoalTarget;
         EXPECT_LE(result.taps, 3 * result.seconds);
     }
+}
+
+// A tap or a batch's end is heard once: a sound of cooking that plays twice in one frame was asked for twice by one
+// action, as when a kitchen plays the end of a batch that its frame plays already. The autoplayer taps at most three
+// times a second, so nothing that it starts ends in the same frame as anything else, unless one tap starts several
+// places that each end with a sound of their own.
+TEST_P(EveryKitchen, NothingIsHeardTwiceAtOnce) {
+    static constexpr Sound kCooking[] = {Sound::TakeFood, Sound::AddFood, Sound::Pour,  Sound::Poured, Sound::Burnt,
+                                         Sound::Ripe,     Sound::Sizzle,  Sound::Ready, Sound::Chop,   Sound::Boil};
+    static constexpr std::pair<int, Sound> kEachPlaceItsOwn[] = {
+        {20, Sound::Ready},  // the switch steams every filled place of the dumpling machine
+    };
+    const auto heardOnce = [this](int number) {
+        return std::ranges::count(kCooking, number, [](Sound sound) { return toInt(sound); }) > 0 &&
+               std::ranges::count(kEachPlaceItsOwn, std::pair{restaurant, Sound{number}}) == 0;
+    };
+    auto game = upgradedLevel(restaurant, levelCount(restaurant) - 1);
+    std::set<std::pair<int, int>> twice;  // sound and frame
+    int frame = 0;
+    game.afterEachFrame([&] {
+        ++frame;
+        std::map<int, int> heard;
+        for (const auto& [set, number] : game.host().takeEvents().sounds)
+            if (set == toInt(SoundSet::Effects) && ++heard[number] == 2) twice.emplace(number, frame);
+    });
+    Autoplayer(game).play();
+    for (const auto& [number, at] : twice)
+        EXPECT_FALSE(heardOnce(number)) << "sound " << number << " twice in frame " << at;
 }
 
 // A night-market stall buys no upgrades: its goods grow with jade instead.
@@ -244,8 +273,11 @@ TEST_P(EveryKitchen, PilesStartNothingWhereNoApplianceIsBuilt) {
     for (StationRecord& station : GoodsData.StationRecords) station.SlotCount = 0;
     KitchenFrame& kitchen = rebuild(game);
     tapEverything(game, kitchen, 2, false);
+    // The tower's oven is an item of its own, which makes ice at once with the sound of a finished batch.
+    const bool ovenOfItsOwn = restaurant == 30;
     for (const Sound sound : {Sound::Sizzle, Sound::Boil, Sound::Chop, Sound::Burnt, Sound::Ripe, Sound::Ready})
-        EXPECT_FALSE(game.host().played(toInt(sound))) << "sound " << toInt(sound);
+        EXPECT_FALSE(game.host().played(toInt(sound)) && !(sound == Sound::Ready && ovenOfItsOwn))
+            << "sound " << toInt(sound);
     for (const GoodsInfoStruct& item : kitchen.items(EnumKindType::Appliance))
         EXPECT_TRUE(item.MainFoodId == kNone && item.MainState == MachineState::Idle) << "it holds " << item.MainFoodId;
 }
