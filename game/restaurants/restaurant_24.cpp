@@ -16,7 +16,7 @@ constexpr float kPourDelay = 0.5;    // before a cup's drink starts to rise
 constexpr int kClockZ = 30;
 
 constexpr Point kFruitOnPile[kFruits] = {{78, 63}, {78, 62}, {72, 63}};
-constexpr Point kPileClock[kFruits] = {{1350, 45}, {1320, 170}, {1291, 292}};
+constexpr Point kPileClock[kFruits] = {{1342, 45}, {1320, 170}, {1291, 292}};
 constexpr Piece kFruitOnPlate[kFruits] = {{"Foods/Ves_0_%d.png", 2, Point{62, 56}},
                                           {"Foods/Ves_1_%d.png", 2, Point{68, 60}},
                                           {"Foods/Ves_2_%d.png", 2, Point{72, 55}}};

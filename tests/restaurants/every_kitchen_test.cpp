@@ -353,9 +353,10 @@ TEST_P(EveryKitchen, PadlocksStandOnlyWherePlacesAreLocked) {
 }
 
 // A 4:3 screen cuts the sides off the counter, but never a place that a player taps: its picture and its touch area
-// spill over the edge by no more than a shadow.
+// keep a margin from the edge, where a finger would be crowded. The touch areas that a kitchen's code fixes are held
+// only to the edge itself.
 TEST_P(EveryKitchen, EveryPlaceIsInSightOnAFourByThreeScreen) {
-    constexpr float kShadow = 8;
+    constexpr float kMargin = 10;
     const GameLook wide = std::exchange(defaultLook, {.size = {1024, 768}});
     const auto game = quietKitchen(restaurant);
     defaultLook = wide;
@@ -366,7 +367,9 @@ TEST_P(EveryKitchen, EveryPlaceIsInSightOnAFourByThreeScreen) {
                 for (const Node* place : {slot.SlotNode, slot.SlotTouchNode, slot.SlotTouchNodeB}) {
                     if (!place || !place->showing()) continue;
                     const Rect box = place->worldBox();
-                    EXPECT_TRUE(box.left() >= -kShadow && box.right() <= screen.right() + kShadow)
+                    const bool fixed = place != slot.SlotNode.get() && !item.plan->places.empty();
+                    const float margin = fixed ? 0 : kMargin;
+                    EXPECT_TRUE(box.left() >= margin && box.right() <= screen.right() - margin)
                         << fmt::format("{} of item {} of kind {}, slot {}: {} to {} across, of {}",
                                        place == slot.SlotNode.get() ? "the picture" : "the touch area", slot.spot.index,
                                        toInt(kind), slot.spot.slot, box.left(), box.right(), screen.right());
