@@ -166,7 +166,7 @@ private:
         Slot* stand = item(Stands).first(
             [](const Slot& each) { return each.SlotFoodId == PaperedUmbrella && each.is(SlotState::Ripe); });
         if (!stand) return;
-        ZpAudio::playEffect(Sound::Pour);
+        ZpAudio::playEffect(Sound::Burnt);  // its hiss, as the paint goes on
         stand->SlotState = SlotState::Cooking;
         stand->SlotFoodId = how.dish;
         play(stand->SlotActNodeB, how.clip);
@@ -181,6 +181,7 @@ private:
         GoodsInfoStruct& steamer = item(Steamer);
         if (!steamer.built() || steamer.StockSum > 0) return;
         const Cues cues{.sound = Sound::Boil,
+                        .ends = Sound::Ripe,
                         .start = Play::once("Start"),
                         .lead = kLidLead,
                         .finish = Play::once("Gaizi"),

@@ -38,7 +38,7 @@ Station pot(Appliance row, std::string_view animation) {
     return {.row = row,
             .needs = Noodles,
             .animation = {animation, 2},
-            .cooks = Cooking{.entry = EnumActType::None},
+            .cooks = Cooking{.entry = EnumActType::None, .entryAgain = EnumActType::Bounce},
             .badge = Badge::Upgrades};
 }
 
@@ -97,14 +97,11 @@ KitchenPlan plan() {
 
 const KitchenPlan kPlan = plan();
 
-const Cues kBoiling{.sound = Sound::Boil,
-                    .smoke = kOverThePan,
-                    .start = Play::loopFrames(25, 50),
-                    .end = Play::once("CookingComplete")};
-const Cues kSteaming{.sound = Sound::Boil,
-                     .smoke = kOverTheSteamer,
-                     .start = Play::loopFrames(20, 70),
-                     .end = Play::once("CookingComplete")};
+// Their boiling sound is `boil`'s, which every start in this kitchen shares. The jelly pot ends in silence, as the
+// cutter takes over.
+const Cues kBoiling{
+    .ends = Sound::None, .smoke = kOverThePan, .start = Play::loopFrames(25, 50), .end = Play::once("CookingComplete")};
+const Cues kSteaming{.smoke = kOverTheSteamer, .start = Play::loopFrames(20, 70), .end = Play::once("CookingComplete")};
 
 class Mark_17_layer : public KitchenFrame {
 public:
@@ -114,8 +111,8 @@ protected:
     void CreateTableGoodsInit() override { slicesPerSteaming_ = kSlicesAtGradeZero + stationGrade(Steamer); }
 
     void TableFoodsClickFunc(int pile) override {
-        if (pile == Noodles) cookInFirstFreeSlot(NoodlePot, pile, Sound::Boil);
-        if (pile == Snails) cookInFirstFreeSlot(SnailPot, pile, Sound::Boil);
+        if (pile == Noodles && cookInFirstFreeSlot(NoodlePot, pile, Sound::None)) boil();
+        if (pile == Snails && cookInFirstFreeSlot(SnailPot, pile, Sound::None)) boil();
         if (pile >= Seasoning && pile <= Egg) addTopping(Bowls, pile);
         if (pile == Honey || pile == Mint) topJelly(pile);
         if (pile >= ChestnutSlices) drawFromStock(::pile(pile), [this, pile] { return laySlice(pile); });
@@ -126,16 +123,19 @@ protected:
         if (station == SnailPot) KitOvenAddVes(slot, Bowls, kSnailsInBowl, NoodlesWithSnails, PlainNoodles);
         if (station == JellyPot) boilJelly();
         if (station == Cutter) pour();
-        if (station == Steamer) runBatch(item(Steamer), kSteaming, [this] { layOutSlices(); });
+        if (station == Steamer && runBatch(item(Steamer), kSteaming, [this] { layOutSlices(); })) boil();
     }
 
 private:
+    // However quickly pots, the jelly pot and the steamer are started, their sound starts at most once in 0.3 s.
+    void boil() { PlaySoundFunc(Sound::Boil); }
+
     // A batch waiting in the cutter must be poured before the pot boils again.
     void boilJelly() {
         GoodsInfoStruct& cutter = item(Cutter);
         if (cutter.MainState == MachineState::Done)
             return FoodsPileShake(cutter.slots[0].SlotNode, cutter.slots[0].home.at);
-        if (cutter.idle()) runBatch(item(JellyPot), kBoiling, [this] { cut(); });
+        if (cutter.idle() && runBatch(item(JellyPot), kBoiling, [this] { cut(); })) boil();
     }
 
     // The cutter works by itself, and holds what it cut until it is poured; its start moves a lesson on, as its end.
@@ -146,7 +146,7 @@ private:
                            .end = Play::loop("full"),
                            .teaches = true,
                            .holds = true};
-        runBatch(cutter, cutting, [] { ZpAudio::playEffect(Sound::Ready); });
+        runBatch(cutter, cutting, [] {});
         GameTeachSceneNextStep();
     }
 
@@ -200,7 +200,6 @@ private:
 
     // Each pile gets a fresh steaming in place of what it had left.
     void layOutSlices() {
-        ZpAudio::playEffect(Sound::Ready);
         for (const int food : {ChestnutSlices, SugarSlices, OsmanthusSlices})
             fillStock(item(::pile(food)), slicesPerSteaming_);
     }

@@ -107,9 +107,9 @@ KitchenPlan plan() {
                  .trash = Trash::Anything,
                  .clears = EnumDeleteType::HolderContentsThenHide,
                  .badge = Badge::Upgrades,
-                 .locks = {{kLightLock, 2, Point{1128, 92}},
-                           {kLightLock, 2, Point{1112, 198}},
-                           {kLightLock, 2, Point{1096, 304}}}},
+                 .locks = {{kRedLightLock, 2, Point{1128, 92}},
+                           {kRedLightLock, 2, Point{1112, 198}},
+                           {kRedLightLock, 2, Point{1096, 304}}}},
                 {.row = RiceCooker,
                  .needs = Rice,
                  .shape = Shape::Single,
@@ -273,7 +273,6 @@ private:
                             .teaches = true,
                             .holds = true};
             runBatch(machine, cues, [this, ice, &machine] {
-                ZpAudio::playEffect(Sound::Ready);
                 if (ice) repaint(machine.MainSpriteB, kIceMade);
                 bounce(machine.slots[0]);
             });

@@ -112,7 +112,7 @@ const KitchenPlan kPlan{
              .needs = PotPlates,
              .shape = Shape::Single,
              .mainAnimation = {"GaiZi.csb", 4, Point{65, 60}},
-             .stock = Stock{.picture = {"Kitchens/Yx_Left_%d.png", 3, kPotContentAt}}},
+             .stock = Stock{}},  // shown by what the pot holds
         },
 };
 
@@ -218,7 +218,8 @@ private:
             ZpAudio::playEffect(Sound::TakeFood);
             return plate;
         });
-        if (!plated || pot.StockSum > 0) return;
+        if (!plated) return;
+        if (pot.StockSum > 0) return repaint(potContent_, "Kitchens/Repair_Id_6_Max_%d_Sum.png", pot.StockSum);
         takeBatch(pot);
         repaint(potContent_, kBroth);
         DeleteSmokeNode(pot.slots[0]);

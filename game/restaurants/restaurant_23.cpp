@@ -14,10 +14,9 @@ constexpr Piece kHamOnAPlate{"Kitchens/Menu_Rou.png", 2, Point{50, 50}};
 constexpr Piece kPorkInABowl{"Kitchens/Menu_Dao.png", 2, Point{64, 64}};
 constexpr Piece kSteamerBubbles{kBubbles, 6, Point{-12, 3}};
 
-constexpr std::string_view kCupLock = "PublicRes/Lock_Logo_Red_Light.png";
 std::vector<Piece> locksAt(std::initializer_list<Point> places) {
     std::vector<Piece> locks;
-    for (const Point at : places) locks.push_back({kCupLock, 1, at});
+    for (const Point at : places) locks.push_back({kRedLightLock, 1, at});
     return locks;
 }
 
@@ -55,7 +54,7 @@ KitchenPlan plan() {
                     {.row = Ovens,
                      .needs = Fish,
                      .animation = {"OvenRou.csb", 5, Point{78.5, 52}},
-                     .cooks = Cooking{.at = Point{79, 54}},
+                     .cooks = Cooking{.at = Point{79, 54}},  // the ham; a fish lies a point further right
                      .badge = Badge::Upgrades},
                     plates,
                     {.row = TeaWok,
@@ -108,14 +107,23 @@ protected:
 
     void TableKitsClickFunc(int station, Slot& slot) override {
         if (station == FishTub) runBatch(item(FishTub), kSalting, [this] { fillStock(item(FishStock)); });
-        if (station == FishStock)
-            drawFromStock(FishStock, [this] { return cookInFirstFreeSlot(Ovens, Fish, Sound::Sizzle); });
+        if (station == FishStock) drawFromStock(FishStock, [this] { return grillFish(); });
         if (station == Ovens && slot.is(SlotState::Ripe)) toAPlate(slot);
         if (station == TeaStock) pourTea();
         if (station == Steamer && slot.is(SlotState::Ripe)) cut(slot);
     }
 
 private:
+    Slot* grillFish() {
+        Slot* oven = item(Ovens).firstVacant();
+        if (!oven) return nullptr;
+        Cooking fish = *oven->item->plan->cooks;
+        fish.at = Point{80, 54};
+        KitsClickCookingSetPost(*oven, Fish, fish);
+        ZpAudio::playEffect(Sound::Sizzle);
+        return oven;
+    }
+
     // Fish and ham go onto the first free plate; with none, the oven keeps them.
     void toAPlate(Slot& oven) {
         if (!item(Plates).firstVacant()) return;

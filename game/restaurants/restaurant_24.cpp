@@ -16,7 +16,7 @@ constexpr float kPourDelay = 0.5;    // before a cup's drink starts to rise
 constexpr int kClockZ = 30;
 
 constexpr Point kFruitOnPile[kFruits] = {{78, 63}, {78, 62}, {72, 63}};
-constexpr Point kPileClock[kFruits] = {{1350, 45}, {1320, 170}, {1291, 292}};
+constexpr Point kPileClock[kFruits] = {{1342, 45}, {1320, 170}, {1291, 292}};
 constexpr Piece kFruitOnPlate[kFruits] = {{"Foods/Ves_0_%d.png", 2, Point{62, 56}},
                                           {"Foods/Ves_1_%d.png", 2, Point{68, 60}},
                                           {"Foods/Ves_2_%d.png", 2, Point{72, 55}}};
@@ -73,7 +73,8 @@ const KitchenPlan kPlan{
              .shape = Shape::Single,
              .mostSlots = 1,  // and the table's count is its slices
              .mainAnimation = {"GaoVes.csb", 3, Point{78, 64}},
-             .stock = Stock{.picture = {"Kitchens/Qie_Gao_%d.png", 2, Point{75, 74}}}},
+             .stock = Stock{.picture = {"Kitchens/Qie_Gao_%d.png", 2, Point{75, 74}},
+                            .fullName = "Kitchens/Qie_Gao_Max.png"}},
             {.row = Cups,
              .needs = Yoghurt,
              .toppings = {{Raisins, YoghurtDrink, YoghurtWithRaisins, kRaisins}, {Ice, JuiceDrink, IcedJuice, kIce}},
@@ -227,10 +228,7 @@ private:
         if (!cake.idle()) return;
         ZpAudio::playEffect(Sound::TakeFood);
         setStock(cake, 0);
-        runBatch(cake, kTurningOut, [this, &cake] {
-            ZpAudio::playEffect(Sound::Ready);
-            fillStock(cake);
-        });
+        runBatch(cake, kTurningOut, [this, &cake] { fillStock(cake); });
         TrashDeleteGoods(steamer);
     }
 
@@ -267,10 +265,7 @@ private:
         const double rise = std::max(0.0, (cookSeconds(item(Cups)) - kPourDelay) * 0.5);
         drink->run(sequence(delay(kPourDelay), scaleTo(rise, Scale{0.75, 0.6}), scaleTo(rise, Scale{1, 1})));
         drink->run(sequence(delay(kPourDelay), fadeIn(0.2)));
-        runInSlot(*cup, kPouringCues, [cup] {
-            ZpAudio::playEffect(Sound::Ready);
-            cup->SlotState = SlotState::Ripe;
-        });
+        runInSlot(*cup, kPouringCues, [cup] { cup->SlotState = SlotState::Ripe; });
     }
 
     std::array<Handle<>, kFruits> pileClocks_;

@@ -14,7 +14,6 @@ constexpr int kMostOnTheBoard = 3;  // breads that the board can show, whatever 
 constexpr int kMostShown = 3;       // portions that the pot's badge and the steamer's cake can show
 
 int shownAtMost(int count) { return std::min(count, kMostShown); }
-constexpr std::string_view kRedLightLock = "PublicRes/Lock_Logo_Red_Light.png";
 
 // The board's breads: the one in front, which takes the toppings, and those behind it.
 constexpr std::string_view kPlainBread = "Kitchens/Mo_Null.png";

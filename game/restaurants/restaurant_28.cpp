@@ -17,7 +17,6 @@ constexpr std::string_view kKindPicture = "Kitchens/Menu_Foods_%d.png";
 constexpr Point kPlaceOnPlate[kOnAPlate] = {{49, 80}, {103, 68}, {73, 43}};
 constexpr float kKindScale[] = {0.8F, 0.8F, 0.94F, 0.96F, 0.88F, 0.88F, 0.88F};  // by kind
 constexpr Point kNewKindAt{50, 50};
-constexpr std::string_view kRedLightLock = "PublicRes/Lock_Logo_Red_Light.png";
 
 constexpr Piece kMixture{"Foods/Pile_Xh.png", 2, Point{52, 38}};
 constexpr Piece kSetting{"Kitchens/Mg_Cooking.png", 2};
@@ -81,9 +80,9 @@ const KitchenPlan kPlan{
              .trash = Trash::Anything,
              .badge = Badge::UpgradesAtTouch},
             bowl(PicklesBowl, Pickles, "Kitchens/Pickles_Portion.png", {{28, -9}, {113, 12}, {81, -22}},
-                 {.at = {556, 305}, .icon = 30, .iconScale = 0.9}),
+                 {.at = {556, 305}, .icon = 19, .iconScale = 0.9}),
             bowl(TofuBowl, Tofu, "Kitchens/Tofu_Portion.png", {{49, 52}, {126, 48}, {86, 31}},
-                 {.at = {878, 305}, .icon = 31, .iconScale = 0.9}),
+                 {.at = {878, 305}, .icon = 20, .iconScale = 0.9}),
             {.row = JellyPot,
              .needs = Plums,
              .shape = Shape::Single,
@@ -126,8 +125,11 @@ const Cues kCupSetting{.smoke = Point{0, 10}, .start = Play::loopFrames(30, 80),
 const Cues kSteaming{.start = Play::loopFrames(50, 100), .end = Play::once("CookingComplete"), .teaches = true};
 
 constexpr Fill kRollsOnPlates{.dish = PlainRoll, .piece = kPlainRoll, .onto = EmptyPlate};
-const WantedTopping kChiliByDemand{.rule = {.demand = Demand::FurthestFirst, .otherwise = {ChiliRoll, FullRoll}}};
-const WantedTopping kChivesByDemand{.rule = {.demand = Demand::FurthestFirst, .otherwise = {ChivesRoll, FullRoll}}};
+// Heard as every pile is, whether a roll takes them or not.
+const WantedTopping kChiliByDemand{.rule = {.demand = Demand::FurthestFirst, .otherwise = {ChiliRoll, FullRoll}},
+                                   .sound = Sound::None};
+const WantedTopping kChivesByDemand{.rule = {.demand = Demand::FurthestFirst, .otherwise = {ChivesRoll, FullRoll}},
+                                    .sound = Sound::None};
 
 // The kitchen and the level are one class here, numbered one above the restaurant.
 class Level_29_main : public KitchenFrame {

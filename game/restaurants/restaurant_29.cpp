@@ -48,10 +48,9 @@ const KitchenPlan kPlan{
             {.row = NoodlePile,
              .needs = Noodles,
              .shape = Shape::Single,
-             .mainAnimation = {"MianTiao.csb", 3},
              .stock = Stock{.picture = {"Kitchens/Re_Pile_1_%d.png"},
                             .bowl = {"Kitchens/MianVes.png", 2, Point{85, 71}},
-                            .bubble = RefillBubble{.at = {708, 156}, .icon = 33}}},
+                            .bubble = RefillBubble{.at = {708, 156}, .icon = 21}}},
             {.row = NoodleBowls,
              .needs = Noodles,
              .toppings = {{Chilli, PeaNoodles, PeaNoodlesWithChilli, {"Kitchens/Mian_Wz_Lz.png"}},
@@ -83,13 +82,21 @@ const KitchenPlan kPlan{
 };
 
 // The noodle pile is refilled with a fresh heap, seen only while it is on its way.
-const Cues kRefillNoodles{.sound = Sound::Boil, .start = Play::loop("refilling"), .end = Play::still()};
+constexpr Piece kFreshNoodles{"Kitchens/Kitchens_ID_1_Foods.png", 2, Point{70, 58}};
+constexpr double kFreshNoodlesFadeSeconds = 1;
 
 class Mark_29_layer : public KitchenFrame {
 public:
     Mark_29_layer() : KitchenFrame(kPlan) {}
 
 protected:
+    void CreateTableGoodsInit() override {
+        if (const Slot* pile = find(slot(NoodlePile))) {
+            freshNoodles_ = put(pile->SlotNode, kFreshNoodles);
+            freshNoodles_->hide();
+        }
+    }
+
     void furnish(Slot& place) override {
         if (place.spot == slot(SoupPot)) put(place.SlotNode, kSoupWater);
         if (place.spot == slot(OilPot)) place.item->MainSpriteB = put(place.SlotNode, kOil);
@@ -110,9 +117,7 @@ protected:
 
     void TableKitsClickFunc(int station, Slot& slot) override {
         if (station == ToppingPots && slot.is(SlotState::Ripe)) topNoodles(slot);
-        if (station == NoodlePile)
-            drawFromStock(
-                NoodlePile, [this] { return setOutNoodles(); }, kRefillNoodles);
+        if (station == NoodlePile) drawNoodles();
         if (station == SoupPot && holdsSoup(slot)) ladleSoup(slot);
         if (station == OilPot && canPour(item(OilPot), item(FishPot))) pour();
         if (station == FishPot && fishIsReady(item(FishPot), item(Stand))) layOutFish();
@@ -150,6 +155,16 @@ protected:
     }
 
 private:
+    // Fresh noodles fade in on the pile while it is refilled.
+    void drawNoodles() {
+        GoodsInfoStruct& pile = item(NoodlePile);
+        const bool refills = pile.StockSum < 1 && pile.idle();
+        const Cues refill{.sound = Sound::Boil, .done = [this] { play(freshNoodles_, Play::hide()); }};
+        drawFromStock(
+            NoodlePile, [this] { return setOutNoodles(); }, refill);
+        if (refills && !pile.idle()) ZpAnimation::ActFadeInTimeShow(freshNoodles_, kFreshNoodlesFadeSeconds);
+    }
+
     void cookTopping(int food) {
         Slot* pot = item(ToppingPots).firstVacant();
         if (!pot) return;
@@ -278,6 +293,8 @@ private:
         lay(*plate, kPortion);
         return plate;
     }
+
+    Handle<> freshNoodles_;
 };
 
 // Only a tap that does something moves a lesson on.

@@ -110,8 +110,7 @@ const KitchenPlan kPlan{
     .scorchRescueCooksAgain = false,
 };
 
-const Cues kSteaming{.sound = Sound::AddFood,
-                     .lead = 2.15,  // the water boils over the cakes at the last
+const Cues kSteaming{.lead = 2.15,  // the water boils over the cakes at the last
                      .finish = Play::once(),
                      .end = Play::hide(),
                      .teaches = true,
@@ -203,7 +202,7 @@ private:
     void makeDessert() {
         Slot& bowl = oven();
         if (!ovenOpen() || fruits() < 1) return;
-        ZpAudio::playEffect(Sound::Poured);
+        ZpAudio::playEffect(Sound::Ready);
         std::vector<int> fruit = bowl.SlotAddId;
         std::erase(fruit, Ice);
         bowl.SlotState = SlotState::Ripe;
@@ -225,7 +224,7 @@ private:
     }
 
     void topDessert(int pile) {
-        Slot* topped = addTopping(kPlate, pile);
+        Slot* topped = addTopping(kPlate, pile, Sound::AddFood);
         if (!topped) return;
         const int dessert = topped->SlotFoodId;
         if (pile == Fruit) lay(*topped, kFruitOn, dessert % kIces);

@@ -8,7 +8,7 @@ using namespace restaurant22;
 
 namespace {
 
-constexpr Point kFryerAt{1272, 162}, kCuminAt{1138, 68}, kScallionsAt{1237, 261};
+constexpr Point kFryerAt{1272, 162}, kCuminAt{1138, 68}, kScallionsAt{1232, 261};
 constexpr Point kPlatesAt{378, 62}, kFirstSimmerAt{269, 160}, kSecondSimmerAt{294, 259}, kPotAt{312, 357};
 
 // Up to the sauce, both potato lessons are one.

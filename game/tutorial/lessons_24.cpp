@@ -20,7 +20,7 @@ const LessonPlan kTwoPlatters{
     .level = 0,
     .steps = {
         {0, {callGuest(WatermelonAndGrapes)}},
-        {2, {lightIn(kGuestLight, kGuestAt, kOverGuest), pointAt({1288, 74}, 0.8), dim()}, tapOn(pile(Watermelon))},
+        {2, {lightIn(kGuestLight, kGuestAt, kOverGuest), pointAt({1280, 74}, 0.8), dim()}, tapOn(pile(Watermelon))},
         {4, {light({847, 111}, 0.8), noCircle()}},
         {6, {circle({847, 111}, 0.8)}, tapOn(slot(WatermelonBoard))},
         {8, {pointAt({1258, 200}, 0.8)}, tapOn(pile(Grapes))},

@@ -9,7 +9,7 @@ using namespace restaurant28;
 namespace {
 
 constexpr float kScale = 0.8;
-constexpr Point kSteamer{1295, 70}, kBatter{1146, 71}, kSauce{1285, 178};
+constexpr Point kSteamer{1288, 70}, kBatter{1146, 71}, kSauce{1285, 178};
 
 const LessonPlan kFirstRoll{.level = 15,
                             .start = {dim()},

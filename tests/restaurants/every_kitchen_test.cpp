@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "bridge/sound_pool.h"
 #include "data/free_play.h"
 #include "data/records.h"
 #include "play/guests/people_need_food.h"
@@ -206,6 +207,34 @@ TEST_P(EveryKitchen, EveryDishOnTheMenuIsOrderedSomewhere) {
     }
 }
 
+// A tap or a batch's end is heard once: a sound of cooking that plays twice in one frame was asked for twice by one
+// action, as when a kitchen plays the end of a batch that its frame plays already. The autoplayer taps at most three
+// times a second, so nothing that it starts ends in the same frame as anything else, unless one tap starts several
+// places that each end with a sound of their own.
+TEST_P(EveryKitchen, NothingIsHeardTwiceAtOnce) {
+    static constexpr Sound kCooking[] = {Sound::TakeFood, Sound::AddFood, Sound::Pour,  Sound::Poured, Sound::Burnt,
+                                         Sound::Ripe,     Sound::Sizzle,  Sound::Ready, Sound::Chop,   Sound::Boil};
+    static constexpr std::pair<int, Sound> kEachPlaceItsOwn[] = {
+        {20, Sound::Ready},  // the switch steams every filled place of the dumpling machine
+    };
+    const auto heardOnce = [this](int number) {
+        return std::ranges::count(kCooking, number, [](Sound sound) { return toInt(sound); }) > 0 &&
+               std::ranges::count(kEachPlaceItsOwn, std::pair{restaurant, Sound{number}}) == 0;
+    };
+    auto game = upgradedLevel(restaurant, levelCount(restaurant) - 1);
+    std::set<std::pair<int, int>> twice;  // sound and frame
+    int frame = 0;
+    game.afterEachFrame([&] {
+        ++frame;
+        std::map<int, int> heard;
+        for (const auto& [set, number] : game.host().takeEvents().sounds)
+            if (set == toInt(SoundSet::Effects) && ++heard[number] == 2) twice.emplace(number, frame);
+    });
+    Autoplayer(game).play();
+    for (const auto& [number, at] : twice)
+        EXPECT_FALSE(heardOnce(number)) << "sound " << number << " twice in frame " << at;
+}
+
 // A night-market stall buys no upgrades: its goods grow with jade instead.
 class KitchenWithUpgrades : public EveryKitchen {};
 
@@ -325,8 +354,11 @@ TEST_P(EveryKitchen, PilesStartNothingWhereNoApplianceIsBuilt) {
     for (StationRecord& station : GoodsData.StationRecords) station.SlotCount = 0;
     KitchenFrame& kitchen = rebuild(game);
     tapEverything(game, kitchen, 2, false);
+    // The tower's oven is an item of its own, which makes ice at once with the sound of a finished batch.
+    const bool ovenOfItsOwn = restaurant == 30;
     for (const Sound sound : {Sound::Sizzle, Sound::Boil, Sound::Chop, Sound::Burnt, Sound::Ripe, Sound::Ready})
-        EXPECT_FALSE(game.host().played(toInt(sound))) << "sound " << toInt(sound);
+        EXPECT_FALSE(game.host().played(toInt(sound)) && !(sound == Sound::Ready && ovenOfItsOwn))
+            << "sound " << toInt(sound);
     for (const GoodsInfoStruct& item : kitchen.items(EnumKindType::Appliance))
         EXPECT_TRUE(item.MainFoodId == kNone && item.MainState == MachineState::Idle) << "it holds " << item.MainFoodId;
 }
@@ -402,9 +434,10 @@ TEST_P(EveryKitchen, PadlocksStandOnlyWherePlacesAreLocked) {
 }
 
 // A 4:3 screen cuts the sides off the counter, but never a place that a player taps: its picture and its touch area
-// spill over the edge by no more than a shadow.
+// keep a margin from the edge, where a finger would be crowded. The touch areas that a kitchen's code fixes are held
+// only to the edge itself.
 TEST_P(EveryKitchen, EveryPlaceIsInSightOnAFourByThreeScreen) {
-    constexpr float kShadow = 8;
+    constexpr float kMargin = 10;
     const GameLook wide = std::exchange(defaultLook, {.size = {1024, 768}});
     const auto game = quietKitchen(restaurant);
     defaultLook = wide;
@@ -415,10 +448,24 @@ TEST_P(EveryKitchen, EveryPlaceIsInSightOnAFourByThreeScreen) {
                 for (const Node* place : {slot.SlotNode, slot.SlotTouchNode, slot.SlotTouchNodeB}) {
                     if (!place || !place->showing()) continue;
                     const Rect box = place->worldBox();
-                    EXPECT_TRUE(box.left() >= -kShadow && box.right() <= screen.right() + kShadow)
+                    const bool fixed = place != slot.SlotNode.get() && !item.plan->places.empty();
+                    const float margin = fixed ? 0 : kMargin;
+                    EXPECT_TRUE(box.left() >= margin && box.right() <= screen.right() - margin)
                         << fmt::format("{} of item {} of kind {}, slot {}: {} to {} across, of {}",
                                        place == slot.SlotNode.get() ? "the picture" : "the touch area", slot.spot.index,
                                        toInt(kind), slot.spot.slot, box.left(), box.right(), screen.right());
+                }
+    // Nor is a cooking clock cut in two.
+    constexpr float kClockRadius = 33;
+    for (const auto kind : {EnumKindType::Pile, EnumKindType::Appliance, EnumKindType::Other})
+        for (const GoodsInfoStruct& item : game.find<KitchenFrame>()->items(kind))
+            for (const Slot& slot : item.slots)
+                for (const Node* holder : {slot.ProBarNode, slot.ProBarNodeAgain}) {
+                    if (!holder || !holder->parent() || item.cookTime <= 0) continue;
+                    const float x = holder->worldBox().centre().x, reach = kClockRadius * slot.clockScale;
+                    EXPECT_TRUE(x - reach >= 0 && x + reach <= screen.right()) << fmt::format(
+                        "the clock of item {} of kind {}, slot {}: {} to {} across, of {}", slot.spot.index,
+                        toInt(kind), slot.spot.slot, x - reach, x + reach, screen.right());
                 }
 }
 

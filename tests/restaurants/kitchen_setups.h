@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "bridge/sound_pool.h"
 #include "play/scene_game.h"
 #include "tests/driver/autoplayer.h"
 
@@ -37,6 +40,14 @@ protected:
     Slot& at(Spot spot) { return *kitchen.find(spot); }
     int stockOf(int station) { return kitchen.item(station).StockSum; }
     bool refused() { return game.host().played(toInt(Sound::Refused)); }
+    // How often each effect has played since either of these was last asked.
+    std::map<Sound, int> sounds() {
+        std::map<Sound, int> heard;
+        for (const auto& [set, number] : game.host().takeEvents().sounds)
+            if (set == toInt(SoundSet::Effects)) ++heard[Sound{number}];
+        return heard;
+    }
+    int heard(Sound sound) { return sounds()[sound]; }
     Driver& tapPiles(const std::vector<int>& foods) {
         for (const int food : foods) game.tap(pile(food));
         return game;

@@ -116,4 +116,27 @@ TEST_F(BreakfastStreet, TheSteamerHoldsItsCountOfBunsAndSteamsAgainOnlyWhenEmpty
     }
 }
 
+// The buns are done with the chime of cooked food, not that of a batch, and paint hisses as it goes on.
+TEST_F(BreakfastStreet, EachStepIsHeardWithItsOwnSound) {
+    const GoodsInfoStruct& steamer = kitchen.item(Steamer);
+    sounds();
+    game.tap(slot(Stove)).waitUntil([&] { return steamer.StockSum > 0; }, 15);
+    auto heard = sounds();
+    EXPECT_EQ(heard[Sound::Ripe], 1);
+    EXPECT_EQ(heard[Sound::Ready], 0);
+
+    const Slot& stand = at(slot(Stands, 0));
+    game.tap(pile(Frame)).tap(slot(Workbench)).waitUntil([&] { return stand.is(SlotState::Ripe); }, 15);
+    EXPECT_EQ(sounds()[Sound::Ready], 1) << "the papering";
+    for (const int paint : {GreenPaint, WhitePaint}) {
+        game.tap(pile(paint));
+        heard = sounds();
+        EXPECT_EQ(heard[Sound::Burnt], 1);
+        EXPECT_EQ(heard[Sound::Pour], 0);
+        game.wait(1.5);
+        throwAway(game, stand);
+        game.tap(pile(Frame)).tap(slot(Workbench)).waitUntil([&] { return stand.is(SlotState::Ripe); }, 15);
+    }
+}
+
 }  // namespace

@@ -158,4 +158,40 @@ TEST_F(CloudInn, ABowlTakesNoodlesThenSnailsThenSeasoningThenOneTopping) {
     EXPECT_FALSE(game.shows("M_Foods_0.png")) << "one topping to a bowl";
 }
 
+TEST_F(CloudInn, TheBoilingSoundStartsAtMostOnceInAThirdOfASecond) {
+    const std::pair<Spot, Spot> starts[] = {
+        {pile(Noodles), pile(Noodles)}, {pile(Noodles), pile(Snails)}, {slot(JellyPot), slot(Steamer)}};
+    for (const auto& [first, second] : starts) {
+        rebuildKitchen(game, 17);
+        sounds();
+        game.tap(first).wait(0.05).tap(second).wait(0.05);
+        EXPECT_EQ(heard(Sound::Boil), 1) << "two starts close together";
+        game.wait(0.3).tap(pile(Snails)).wait(0.05);
+        EXPECT_EQ(heard(Sound::Boil), 1) << "one after a pause";
+    }
+}
+
+TEST_F(CloudInn, TheSteamerAndTheCutterEachEndWithOneSoundAndTheJellyPotWithNone) {
+    sounds();
+    steam();
+    EXPECT_EQ(heard(Sound::Ready), 1) << "the steamer";
+    game.tap(slot(JellyPot)).waitUntil([this] { return kitchen.item(JellyPot).idle(); }, 20).wait(0.1);
+    EXPECT_EQ(heard(Sound::Ready), 0) << "the jelly pot";
+    game.waitUntil([this] { return kitchen.item(Cutter).MainState == MachineState::Done; }, 20).wait(0.1);
+    EXPECT_EQ(heard(Sound::Ready), 1) << "the cutter";
+}
+
+TEST_F(CloudInn, TheScorchRescueDropsRipeFoodBackIntoItsPotWithABounce) {
+    tapPiles({Noodles, Snails});
+    const Slot& noodles = at(slot(NoodlePot));
+    const Slot& snails = at(slot(SnailPot));
+    game.waitUntil([&] { return noodles.is(SlotState::Ripe) && snails.is(SlotState::Ripe); }, 10);
+    kitchen.OverUsePropId(Rescue::Scorch);
+    game.step(6);
+    for (const Slot* pot : {&noodles, &snails}) {
+        ASSERT_TRUE(pot->is(SlotState::Cooking));
+        EXPECT_NE(pot->SlotFoodSprite->scale().x, pot->vesselHome.scale) << "it lands with a bounce";
+    }
+}
+
 }  // namespace

@@ -138,8 +138,11 @@ TEST_F(CraneGate, IceAndBallsChargeTheDispenserWhichFillsACupForEachPortion) {
     const int capacity = kitchen.item(Dispenser).capacity;
     ASSERT_GE(capacity, 2);
     tapEach({slot(IceMachine), slot(BallsPot)});
+    sounds();
     waitFor(IceMachine);
+    EXPECT_EQ(heard(Sound::Ready), 1) << "the ice is done";
     waitFor(BallsPot);
+    EXPECT_EQ(heard(Sound::Ready), 1) << "the balls are done";
     tapEach({slot(IceMachine), slot(Dispenser)});
     EXPECT_EQ(stockOf(Dispenser), 0) << "ice alone charges nothing";
     EXPECT_TRUE(cup(0).vacant());
@@ -172,6 +175,23 @@ TEST_F(CraneGate, NothingHappensOnARackOrDispenserThatIsNotBuilt) {
     waitFor(BallsPot).tap(slot(BallsPot));
     EXPECT_EQ(current->item(BallsPot).MainState, MachineState::Done)
         << "its balls wait, with no dispenser to take them";
+}
+
+// The rack's places that are not there yet, the first two at the start and the last until its second upgrade, are
+// marked with the red light padlock.
+TEST(CraneGateRack, LockedPlacesOfTheFishRackShowTheRedLightPadlock) {
+    constexpr Point kPlaces[] = {{1128, 92}, {1112, 198}, {1096, 304}};
+    const struct { int level, upgrades, locked; } cases[] = {{0, 0, 3}, {7, 0, 2}, {39, 2, 0}};
+    for (const auto& [level, upgrades, locked] : cases) {
+        SCOPED_TRACE(fmt::format("level {}, upgrades {}", level + 1, upgrades));
+        const auto game = Driver::inLevel({.restaurant = 21, .level = level, .upgrades = upgrades});
+        int shown = 0;
+        for (const Sprite* padlock : sight::pictures("PublicRes/Lock_Logo_Red_Light.png"))
+            shown += std::ranges::count_if(kPlaces, [&](Point at) { return (padlock->position() - at).length() < 1; });
+        EXPECT_EQ(shown, locked);
+        const int slots = static_cast<int>(game.find<KitchenFrame>()->item(FishRack).slots.size());
+        EXPECT_EQ(slots + locked, 3);
+    }
 }
 
 }  // namespace

@@ -124,6 +124,7 @@ TEST_F(SpringKitchen, ThePotSimmersTwiceInTurnAndLadlesOntoThePlatesSetInTheRack
     game.tap(pile(Mushrooms)).wait(8);
     ASSERT_EQ(potState(), MachineState::Done);
     EXPECT_EQ(pot.StockSum, pot.capacity);
+    EXPECT_TRUE(game.shows("Kitchens/Yx_Complete.png"));
     game.tap(pile(EggsAndBroth));
     EXPECT_EQ(potState(), MachineState::Done) << "a full pot does not start again";
 
@@ -131,7 +132,12 @@ TEST_F(SpringKitchen, ThePotSimmersTwiceInTurnAndLadlesOntoThePlatesSetInTheRack
     EXPECT_EQ(pot.StockSum, pot.capacity) << "no plate is set in the rack";
     const int plates = static_cast<int>(kitchen.item(PlateRack).slots.size());
     for (int i = 0; i < plates; ++i) game.tap(pile(PotPlates));
-    for (int i = 0; i < pot.capacity; ++i) game.tap(slot(LiddedPot)).wait(0.3);
+    for (int i = 0; i < pot.capacity; ++i) {
+        game.tap(slot(LiddedPot)).wait(0.3);
+        const int left = pot.StockSum;
+        EXPECT_EQ(game.shows(fmt::format("Kitchens/Repair_Id_6_Max_{}_Sum.png", left)), left > 0) << left << " left";
+        EXPECT_FALSE(game.shows("Kitchens/Yx_Complete.png"));
+    }
     EXPECT_EQ(kitchen.item(PlateRack).holding(PotStew), std::min(plates, pot.capacity));
     EXPECT_EQ(pot.StockSum, std::max(0, pot.capacity - plates));
     EXPECT_EQ(potState() == MachineState::Idle, pot.StockSum == 0) << "an empty pot simmers anew";

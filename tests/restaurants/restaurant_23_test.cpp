@@ -176,4 +176,16 @@ TEST(SummitInnLocks, TheCupsAndBowlsNotYetBoughtShowTheirLocks) {
     }
 }
 
+TEST_F(SummitInn, RawFishAndHamEachLieInTheirOwnPlaceInTheOven) {
+    batch(slot(FishTub), FishTub);
+    tapEach({slot(FishStock), pile(Ham)});
+    const Slot &fish = at(slot(Ovens, 0)), &ham = at(slot(Ovens, 1));
+    ASSERT_EQ(fish.SlotFoodId, Fish);
+    ASSERT_EQ(ham.SlotFoodId, Ham);
+    EXPECT_EQ(fish.SlotFoodSprite->position().x, 80);
+    EXPECT_EQ(ham.SlotFoodSprite->position().x, 79);
+    EXPECT_EQ(fish.SlotFoodSprite->position().y, 54);
+    EXPECT_EQ(ham.SlotFoodSprite->position().y, 54);
+}
+
 }  // namespace

@@ -121,7 +121,10 @@ TEST_F(OasisInn, TwoGuestsForThreeSlicesGetAPlateOfThreeEach) {
     seatGuest(game, ThreeSlices);
     turnOutACake();
     EXPECT_EQ(stockOf(Cake), kitchen.item(Cake).capacity);
+    EXPECT_TRUE(game.shows("Qie_Gao_Max.png")) << "whole, until the first slice is cut";
     tapEach({slot(Cake), slot(Cake), slot(Cake)});
+    EXPECT_FALSE(game.shows("Qie_Gao_Max.png"));
+    EXPECT_TRUE(game.shows(fmt::format("Qie_Gao_{}.png", stockOf(Cake))));
     EXPECT_EQ(cakePlate(0).SlotFoodId, ThreeSlices);
     EXPECT_TRUE(cakePlate(1).vacant());
     tapEach({slot(Cake)});
@@ -147,6 +150,19 @@ TEST_F(OasisInn, WithoutTheSteamerAndTheCakeTheirPilesAndPlatesDoNothing) {
     ASSERT_FALSE(inn.item(Steamer).built());
     tapEach({pile(DriedFruit), pile(Honey), other(CakePlates, 0)});
     EXPECT_TRUE(inn.find(other(CakePlates, 0))->vacant());
+}
+
+TEST_F(OasisInn, TheCakeAndEachCupAreDoneWithOneSound) {
+    tapEach({pile(DriedFruit), pile(Honey)});
+    game.waitUntil([this] { return at(slot(Steamer)).is(SlotState::Ripe); }, 15);
+    tapEach({slot(Steamer)});
+    sounds();
+    game.waitUntil([this] { return stockOf(Cake) > 0; }, 15).wait(0.1);
+    EXPECT_EQ(heard(Sound::Ready), 1) << "the cake is turned out";
+    tapEach({pile(Yoghurt)});
+    sounds();
+    game.waitUntil([this] { return cup(0).is(SlotState::Ripe); }, 10).wait(0.1);
+    EXPECT_EQ(heard(Sound::Ready), 1) << "the cup is full";
 }
 
 }  // namespace

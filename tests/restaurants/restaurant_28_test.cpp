@@ -198,4 +198,12 @@ TEST_F(PlumKitchen, TheJellyPotSetsOnlyOnceBuiltAndEmptyAndPoursACupATap) {
     EXPECT_EQ(unbuilt.item(JellyPot).StockSum, 0);
 }
 
+TEST_F(PlumKitchen, EachEmptyBowlAsksForItsOwnRefill) {
+    EXPECT_TRUE(game.shows("FoodNeed/Rep_19.png")) << "the pickles";
+    EXPECT_TRUE(game.shows("FoodNeed/Rep_20.png")) << "the tofu";
+    game.tap(slot(PicklesBowl)).waitUntil([this] { return stockOf(PicklesBowl) > 0; }, 15);
+    EXPECT_FALSE(game.shows("FoodNeed/Rep_19.png"));
+    EXPECT_TRUE(game.shows("FoodNeed/Rep_20.png"));
+}
+
 }  // namespace

@@ -230,4 +230,20 @@ TEST_F(PearlKitchen, ThePlainNoodleBowlIsPressedButNobodyTakesItAndItCanBeThrown
     EXPECT_TRUE(plain.vacant());
 }
 
+TEST_F(PearlKitchen, FreshNoodlesFadeInOnTheEmptyPileWhileItIsRefilled) {
+    const GoodsInfoStruct& pile = kitchen.item(NoodlePile);
+    EXPECT_TRUE(game.shows("FoodNeed/Rep_21.png"));
+    EXPECT_FALSE(game.shows("Kitchens_ID_1_Foods.png"));
+    sounds();
+    game.tap(slot(NoodlePile)).wait(0.5);
+    EXPECT_EQ(heard(Sound::Boil), 1);
+    const Sprite* fresh = game.picture("Kitchens_ID_1_Foods.png");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_GT(fresh->opacity(), 60);
+    EXPECT_LT(fresh->opacity(), 200) << "half faded in after half a second";
+    game.waitUntil([&] { return pile.StockSum > 0; }, 15).wait(0.1);
+    EXPECT_EQ(heard(Sound::Ready), 1);
+    EXPECT_FALSE(game.shows("Kitchens_ID_1_Foods.png"));
+}
+
 }  // namespace

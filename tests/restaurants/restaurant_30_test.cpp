@@ -40,7 +40,9 @@ TEST_F(TowerKitchen, TwoFruitsMakeTheSameIceInEitherOrder) {
                  {{Berries, Haws}, HawBerryIce}};
     for (const auto& [fruits, ice] : cases) {
         SCOPED_TRACE(testing::PrintToString(fruits));
+        sounds();
         makeIce(fruits);
+        EXPECT_EQ(heard(Sound::Ready), 1) << "the ice is made at once, with the sound of a batch";
         EXPECT_TRUE(oven().is(SlotState::Ripe));
         EXPECT_EQ(oven().SlotFoodId, ice);
         EXPECT_TRUE(game.shows(fmt::format("Oven_Ves_Com_{}.png", ice)));
@@ -78,7 +80,11 @@ TEST_F(TowerKitchen, FruitAndMintGoOnTheDessertOnceEachInEitherOrder) {
     for (const auto& [toppings, dessert] : cases) {
         SCOPED_TRACE(testing::PrintToString(toppings));
         dessertOnPlate({Melon, Haws});
+        sounds();
         tapPiles(toppings);
+        auto heard = sounds();
+        EXPECT_EQ(heard[Sound::AddFood], dessert == MelonHawIce + WithBoth ? 2 : 1) << "once for each that went on";
+        EXPECT_EQ(heard[Sound::TakeFood], 0);
         EXPECT_EQ(plate().SlotFoodId, dessert);
         EXPECT_EQ(game.count("Complete_Guo_3.png"), dessert == MelonHawIce + WithMint ? 0 : 1);
         EXPECT_EQ(game.count("Complete_Bohe_1.png"), dessert == MelonHawIce + WithFruit ? 0 : 1);

@@ -19,6 +19,10 @@ int pictureFor(const Stock& stock, int count, int capacity) {
     return count == capacity && stock.fullPicture > 0 ? stock.fullPicture : count;
 }
 
+std::string_view fileFor(const Stock& stock, int count, int capacity) {
+    return count == capacity && !stock.fullName.empty() ? stock.fullName : stock.picture.file;
+}
+
 void popPortion(GoodsInfoStruct& item, int portion) {
     ZpAnimation::PutInVesselActNoPost(item.portions[portion], item.plan->stock->portions[portion].scale);
 }
@@ -131,7 +135,9 @@ void GameSceneCommon::SetKitsRepairInit(GoodsInfoStruct& item, Node* shownOn) {
         item.capacity = fixedByTheCode ? most : std::min(item.capacity, most);
         for (int i = 0; i < item.capacity; ++i) item.portions.emplace_back(put(shownOn, stock.portions[i], i));
     }
-    item.stockPicture = put(shownOn, stock.picture, pictureFor(stock, item.capacity, item.capacity));
+    Piece full = stock.picture;
+    full.file = fileFor(stock, item.capacity, item.capacity);
+    item.stockPicture = put(shownOn, full, pictureFor(stock, item.capacity, item.capacity));
     if (const auto& bubble = stock.bubble) {
         item.RepairLogoNode = put(SceneTableNode, {"SceneGame/FoodNeed/RepleniNode.png", kBubbleZ, bubble->at});
         put(item.RepairLogoNode, {"SceneGame/FoodNeed/Rep_%d.png", 2, bubble->iconAt, bubble->iconScale}, bubble->icon);
@@ -158,7 +164,7 @@ void GameSceneCommon::setStock(GoodsInfoStruct& item, int count) {
     if (item.stockPicture) {
         item.stockPicture->setVisible(count > 0 || stock.showsEmpty);
         if (item.stockPicture->visible())
-            repaint(item.stockPicture, stock.picture.file, pictureFor(stock, count, item.capacity));
+            repaint(item.stockPicture, fileFor(stock, count, item.capacity), pictureFor(stock, count, item.capacity));
     }
     if (count < std::ssize(stock.clips)) play(item.MainActNode, stock.clips[count]);
     SetKitsRepairLogo(item, count == 0);

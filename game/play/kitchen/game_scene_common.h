@@ -19,6 +19,7 @@ enum class KnifeBoardType { None = 0, SecondPicture = 1, Holder = 2 };
 // What is seen and heard while a whole appliance works. The plays are those of its `MainActNode`.
 struct Cues {
     Sound sound = Sound::None;
+    Sound ends = Sound::Ready;   // as what was made is laid out
     std::optional<Point> smoke;  // white, this far from the appliance, until the work ends
     KnifeBoardType chops = KnifeBoardType::None;
     Play start;

@@ -22,6 +22,7 @@ inline constexpr std::string_view kBubbles = "GameAction/GameScene/SceneID_01_Ac
 inline constexpr std::string_view kLock = "PublicRes/Lock_Logo.png";
 inline constexpr std::string_view kRedLock = "PublicRes/Lock_Logo_Red.png";
 inline constexpr std::string_view kLightLock = "PublicRes/Lock_Logo_Light.png";
+inline constexpr std::string_view kRedLightLock = "PublicRes/Lock_Logo_Red_Light.png";
 
 // Where something rests.
 struct Pose {

@@ -69,6 +69,7 @@ struct Stock {
     Piece picture;                // one picture, whose name holds the count,
     std::vector<Piece> portions;  // or one for each portion, numbered from 0; they also bound the count
     int fullPicture = 0;          // the number in the name while the stock is full, if that is not its capacity
+    std::string_view fullName;    // or a picture of its own while it is full, in place of `picture`
     bool showsEmpty = false;      // there is a picture for 0
     Piece bowl;                   // holds the pictures, and is away while there are none
     std::optional<Spot> shownOn;  // whose holder they lie on, if not the station's own

@@ -44,7 +44,7 @@ void GameSceneCommon::countDown(Slot& worker, const Cues& cues, float seconds, C
 }
 
 void GameSceneCommon::endWork(Slot& worker, bool whole, const Cues& cues, const Callback& deliver) {
-    ZpAudio::playEffect(Sound::Ready);
+    if (cues.ends != Sound::None) ZpAudio::playEffect(cues.ends);
     if (cues.smoke) DeleteSmokeNode(worker);
     if (cues.chops != KnifeBoardType::None) ActStopBoard(chopped(worker, cues.chops), actor(worker, whole));
     deliver();
