@@ -183,13 +183,10 @@ struct NeverOrdered {
     const char* why;
 };
 const NeverOrdered kNeverOrdered[] = {
-    {20,
-     {12},
-     "only from sesame to tofu, levels 14 to 18, as the sixth dish of its kind, of which they order four at most"},
     {21,
-     {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
-     "only in free play at a raised difficulty, as the tenth to the 21st dish of their kind, of which a round orders "
-     "nine"},
+     {11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
+     "only in free play at a raised difficulty, as the 12th to the 21st dish of their kind, of which a round of 100 "
+     "seconds orders eleven: the 21st would need 57 orders in it, more than a player at three taps a second serves"},
 };
 
 TEST_P(EveryKitchen, EveryDishOnTheMenuIsOrderedSomewhere) {
