@@ -2,10 +2,13 @@
 
 #include <charconv>
 #include <limits>
+#include <span>
 #include <vector>
 
+#include "data/currency.h"
 #include "data/free_play.h"
 #include "data/kinds.h"
+#include "data/save_format.h"
 #include "data/sizes.h"
 
 namespace SaveKey {
@@ -35,10 +38,12 @@ constexpr Indices kSmallId = below(100);
 
 constexpr IntRange kAmount{0, Limits::max()};                          // balances, counts and steps
 constexpr IntRange kIdOrNone{-1, Limits::max()};                       // an id, or -1 for none
-constexpr IntRange kAnyInt{Limits::min(), Limits::max()};              // stamps, and balances that may be overdrawn
+constexpr IntRange kAnyInt{Limits::min(), Limits::max()};              // stamps
 constexpr IntRange kCampaignRestaurantOrEnd{0, kCampaignRestaurants};  // the last means all are finished
 constexpr IntRange kNightRestaurantOrEnd{kFirstNightRestaurant, kFirstNightRestaurant + kNightRestaurants};
+constexpr IntRange kNightStall{kFirstNightRestaurant, kFirstNightRestaurant + kNightRestaurants - 1};
 constexpr IntRange kUpgradeLevel{0, kUpgradeLevels - 1};
+constexpr IntRange kTaskStatus{toInt(TaskStatus::Running), toInt(TaskStatus::Doubled)};
 
 struct Listed {
     Type type;
@@ -69,14 +74,14 @@ constexpr Listed text(const Text& key) { return listed(key, {0, 0}); }
 const std::vector<Listed>& everyKey() {
     static const std::vector<Listed> list{
         // The save itself and the account.
-        ints(kFormatVersion, kAmount),
+        ints(kFormatVersion, {0, SaveFormat::kCurrentVersion}),
         ints(kProgressCounter, kAmount),
         text(kUserId),
         text(kLoginInfo),
         text(kAccountText),
         bools(kAdultAccount),
         bools(kPrivacyAccepted),
-        ints(kWhatsNewSeen, kAmount),
+        ints(kWhatsNewSeen, {0, SaveFormat::kNewestNotice}),
         text(kIgnoredVersion),
         ints(kScreenTimeKind, kIdOrNone),
         // Settings.
@@ -84,11 +89,12 @@ const std::vector<Listed>& everyKey() {
         bools(kSwitch, below(4)),
         ints(kVolume, {0, 100}, below(2)),
         // Balances.
-        ints(kCoins, kAmount),
-        ints(kPlumTokens, kAnyInt),
-        ints(kJade, kAnyInt),
-        ints(kSilk, kAnyInt),
-        ints(kLuxury, kAnyInt),
+        ints(kCoins, {0, kMaxCoins}),
+        // Each purchase asks for no more than the balance holds.
+        ints(kPlumTokens, kAmount),
+        ints(kJade, kAmount),
+        ints(kSilk, kAmount),
+        ints(kLuxury, kAmount),
         ints(kVitality, kAmount),
         ints(kVitalityCountdown, kAmount),
         ints(kVitalityStamp, kAnyInt),
@@ -135,9 +141,9 @@ const std::vector<Listed>& everyKey() {
         ints(kNightLevel, kIdOrNone),
         ints(kNightHardRestaurant, kNightRestaurantOrEnd),
         ints(kNightHardLevel, kIdOrNone),
-        ints(kSecondRunRestaurant, kNightRestaurantOrEnd),
+        ints(kSecondRunRestaurant, kNightStall),
         ints(kSecondRunLevel, kIdOrNone),
-        ints(kSecondRunHardRestaurant, kNightRestaurantOrEnd),
+        ints(kSecondRunHardRestaurant, kNightStall),
         ints(kSecondRunHardLevel, kIdOrNone),
         ints(kNightMainDifficulty, {0, 1}),
         ints(kSecondRunDifficulty, {0, 1}),
@@ -174,8 +180,8 @@ const std::vector<Listed>& everyKey() {
         // Time stamps and day counts.
         ints(kLeftAtStamp, kAnyInt),
         ints(kVideoWaitStamp, kAnyInt),
-        ints(kLastDayOfYear, kIdOrNone),
-        ints(kLastWeekday, kIdOrNone),
+        ints(kLastDayOfYear, {0, 365}),
+        ints(kLastWeekday, {0, 6}),
         ints(kDaysSinceCloudCheck, kAmount),
         ints(kDaysPlayed, kAmount),
         // What a new day, or a new week, resets.
@@ -187,16 +193,16 @@ const std::vector<Listed>& everyKey() {
         bools(kBoxPrizeReady),
         bools(kRooftopStoryWaiting),
         ints(kTaskProgress, kAmount, below(kDailyTasks)),
-        ints(kTaskState, kIdOrNone, below(kDailyTasks)),
+        ints(kTaskState, kTaskStatus, below(kDailyTasks)),
         ints(kNightTaskProgress, kAmount, below(kNightTasks)),
-        ints(kNightTaskState, kIdOrNone, below(kNightTasks)),
+        ints(kNightTaskState, kTaskStatus, below(kNightTasks)),
         ints(kAdTrackVideos, kAmount),
         ints(kAdTrackBox, kIdOrNone, below(kAdTrackBoxes)),
-        ints(kWeeklyPlumTokens, kAmount),
+        ints(kWeeklyPlumTokens, {0, kPlumTokensAWeek}),
         // Timed activities.
         ints(kActivityMoney, kAmount, kSmallId),
         ints(kActivityChapters, kAmount, kSmallId),
-        ints(kActivityExchangeAllowance, kAmount, kSmallId),
+        ints(kActivityExchangeAllowance, {0, kUsualExchangeAllowance}, kSmallId),
         bools(kActivityBoxClaimed, kSmallId, kSmallId),
         ints(kActivitySeen, kIdOrNone),
         ints(kGuestActivitySeen, kIdOrNone),
@@ -250,7 +256,31 @@ bool spells(const Listed& key, std::string_view name) {
     return name == spelling;
 }
 
+// Calls `visit` with every index of `key` that the list takes, filled in from the first index on.
+void forEveryIndex(const Listed& key, std::array<int, 3>& indices, int from,
+                   const std::function<void(std::span<const int>)>& visit) {
+    if (from == key.indexCount) return visit(std::span(indices).first(key.indexCount));
+    for (const IntRange run : key.indices[from].runs) {
+        for (int index = run.lowest; index <= run.highest; ++index) {
+            indices[from] = index;
+            forEveryIndex(key, indices, from + 1, visit);
+        }
+    }
+}
+
 }  // namespace
+
+void List::forEveryName(const std::function<void(const Recognised&)>& visit) {
+    for (const Listed& key : everyKey()) {
+        if (key.type == Type::Text) continue;
+        std::array<int, 3> indices{};
+        forEveryIndex(key, indices, 0, [&](std::span<const int> filled) {
+            std::string name = spell(key.spelling, filled);
+            if (key.type == Type::Int) return visit({Stored<Type::Int>(std::move(name)), key.values});
+            visit({Stored<Type::Bool>(std::move(name)), key.values});
+        });
+    }
+}
 
 std::optional<int> readStoredInt(std::string_view text) {
     const auto value = takeInt(text);

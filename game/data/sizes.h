@@ -54,3 +54,7 @@ inline constexpr int kTutorials = 10;
 inline constexpr int kDailyTasks = 5;
 inline constexpr int kNightTasks = 3;
 inline constexpr int kAdTrackBoxes = 5;
+
+// What a week and a timed activity allow, which only purchases lower.
+inline constexpr int kPlumTokensAWeek = 25;         // of the rooftop's plum tokens, each Monday
+inline constexpr int kUsualExchangeAllowance = 20;  // of an activity's coin bundles at the generous rate

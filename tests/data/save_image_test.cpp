@@ -65,14 +65,14 @@ std::string intLine(std::string_view key, std::string_view value) {
 
 TEST_F(DownloadedSave, WritesTheGamesOwnKeysAndLeavesTheTexts) {
     const std::string copy =
-        copyOf(intLine("Int_Game_Data_Save_Inter", "9") + intLine("Int_Game_Money_Value", "2000000000") +
+        copyOf(intLine("Int_Game_Data_Save_Inter", "9") + intLine("Int_Game_Money_Value", "100000000") +
                intLine("Int_Scene_101_Foods_ID_19_Lv", "2") + intLine("Int_Story_Id", "-1") +
                intLine("Local_Off_Line_Time", "-2147483648") +
                "    <boolean name=\"Bool_Pet_24_Clear\" value=\"true\" />\n"
                "    <boolean name=\"Local_Game_Teach_3_Id\" value=\"false\" />\n"
                "    <string name=\"String_Use_Id\">other</string>\n");
     EXPECT_TRUE(DownSaveData(copy));
-    const engine::Store::Values expected{{"Int_Game_Data_Save_Inter", 9},     {"Int_Game_Money_Value", 2000000000},
+    const engine::Store::Values expected{{"Int_Game_Data_Save_Inter", 9},     {"Int_Game_Money_Value", 100'000'000},
                                          {"Int_Scene_101_Foods_ID_19_Lv", 2}, {"Int_Story_Id", -1},
                                          {"Local_Off_Line_Time", INT_MIN},    {"Bool_Pet_24_Clear", true},
                                          {"Local_Game_Teach_3_Id", false}};
@@ -98,6 +98,9 @@ TEST_F(DownloadedSave, AnyFaultRefusesTheCopyWholeAndLeavesTheSaveAsItWas) {
         {"an int over a bool", copyOf(good + intLine("Bool_Privacy_Value", "1"))},
         {"negative coins", copyOf(intLine("Int_Game_Money_Value", "-5"))},
         {"coins beyond the ints", copyOf(intLine("Int_Game_Money_Value", "99999999999999999999"))},
+        {"coins beyond their cap", copyOf(counter + intLine("Int_Game_Money_Value", "100000001"))},
+        {"more plum tokens left than a week has", copyOf(counter + intLine("Int_Week_MeiHua_Sum", "2147483647"))},
+        {"a second run in the finished stall", copyOf(counter + intLine("Int_Game_Gs_H_Scene_Pt", "102"))},
         {"a number with a sign", copyOf(good + intLine("Int_Game_Scene_Level", "+7"))},
         {"a number with a tail", copyOf(good + intLine("Int_Game_Scene_Level", "7x"))},
         {"an empty number", copyOf(good + intLine("Int_Game_Scene_Level", ""))},
