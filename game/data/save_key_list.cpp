@@ -43,6 +43,9 @@ constexpr IntRange kCampaignRestaurantOrEnd{0, kCampaignRestaurants};  // the la
 constexpr IntRange kNightRestaurantOrEnd{kFirstNightRestaurant, kFirstNightRestaurant + kNightRestaurants};
 constexpr IntRange kNightStall{kFirstNightRestaurant, kFirstNightRestaurant + kNightRestaurants - 1};
 constexpr IntRange kUpgradeLevel{0, kUpgradeLevels - 1};
+constexpr IntRange kModeOrNone{-1, toInt(Mode::HardCampaign)};
+constexpr IntRange kPetOrNone{-1, kPets - 1};
+constexpr IntRange kHeroOutfitOrNone{-1, kHeroOutfits - 1};
 constexpr IntRange kTaskStatus{toInt(TaskStatus::Running), toInt(TaskStatus::Doubled)};
 
 struct Listed {
@@ -104,7 +107,7 @@ const std::vector<Listed>& everyKey() {
         bools(kLevelOpen),
         ints(kHardRestaurant, kCampaignRestaurantOrEnd),
         ints(kHardLevel, {0, kHardLevels - 1}),
-        ints(kLastMainMode, kIdOrNone),
+        ints(kLastMainMode, kModeOrNone),
         ints(kLossesInARow, kAmount),
         bools(kStoryPending),
         ints(kStoryId, kIdOrNone),
@@ -119,7 +122,7 @@ const std::vector<Listed>& everyKey() {
         ints(kGoodsLevel, {0, kTopGoodsLevel}, kRestaurants, below(kGoodsKinds)),
         ints(kNightGoodsLevel, {0, kTopGoodsLevel}, kRestaurants, below(kNightGoodsKinds)),
         // Free play.
-        ints(kDifficulty, kIdOrNone, kFreePlayModes),
+        ints(kDifficulty, {-1, toInt(Difficulty::Top)}, kFreePlayModes),
         bools(kInPool, kFreePlayModes, kCampaign),
         ints(kYsRestaurant, kCampaignRestaurantOrEnd),
         ints(kYsLevel, kIdOrNone),
@@ -157,7 +160,7 @@ const std::vector<Listed>& everyKey() {
         bools(kEventHeroStageOpen, below(6), below(7)),
         ints(kEventHeroReward, {0, 2}, below(6), Indices(3, 6)),
         // Collections.
-        ints(kDecoChoice, kIdOrNone, below(kDecoKinds)),
+        ints(kDecoChoice, {-1, kDecoItems - 1}, below(kDecoKinds)),
         bools(kDecoOwned, below(kDecoKinds), below(kDecoItems)),
         bools(kHomeWindow),
         ints(kGuestOutfitState, {0, toInt(OutfitState::Worn)}, below(kGuestKinds), below(kGuestOutfits)),
@@ -167,16 +170,16 @@ const std::vector<Listed>& everyKey() {
         bools(kOutfitShopForSale, below(9)),
         bools(kOutfitShopLuxury, below(9)),
         bools(kHeroOutfitOwned, below(kHeroes), below(kHeroOutfits)),
-        ints(kHeroOutfitWorn, kIdOrNone, below(kHeroes)),
-        ints(kHeroOutfitShown, kIdOrNone, below(kHeroes)),
+        ints(kHeroOutfitWorn, kHeroOutfitOrNone, below(kHeroes)),
+        ints(kHeroOutfitShown, kHeroOutfitOrNone, below(kHeroes)),
         ints(kInteriorLevel, kAmount, kCampaign),
         bools(kInteriorEquipped, kCampaign),
         bools(kPetOwned, below(kPets)),
         bools(kFollowRewardPending, below(2)),
-        ints(kHomePet, kIdOrNone),
-        ints(kHomePetSkin, kIdOrNone),
-        ints(kYsPet, kIdOrNone),
-        ints(kTzPet, kIdOrNone),
+        ints(kHomePet, kPetOrNone),
+        ints(kHomePetSkin, {-1, kPetSkins - 1}),
+        ints(kYsPet, kPetOrNone),
+        ints(kTzPet, kPetOrNone),
         // Time stamps and day counts.
         ints(kLeftAtStamp, kAnyInt),
         ints(kVideoWaitStamp, kAnyInt),
