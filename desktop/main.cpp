@@ -3,6 +3,7 @@
 #include <random>
 
 #include "desktop/options.h"
+#include "desktop/signals.h"
 #include "desktop/window_loop.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -44,6 +45,7 @@ void play(Options options) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    refuseOversizedWritesInsteadOfEnding();
     if (const auto options = parseOptions(argc, argv, Program::Game)) play(*options);
 } catch (const std::runtime_error& error) {
     engine::log("ombrix: {}", error.what());

@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 
 #include "engine/base/clock.h"
 
@@ -24,6 +26,16 @@ engine::Size parseSize(const std::string& text) {
 void requireAddress(std::string_view option, const std::string& url) {
     if (!url.empty() && !url.starts_with("http://") && !url.starts_with("https://"))
         throw std::runtime_error(fmt::format("{} takes an address that begins with http:// or https://", option));
+}
+
+// The save keeps its times as seconds since 1970 in 32 bits, which run out early on 19 January 2038.
+void requireDate(const std::string& text) {
+    const auto moment = engine::parseLocalDate(text);
+    if (!moment) throw std::runtime_error("--date takes YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS");
+    if (*moment < 0 || *moment > std::numeric_limits<std::int32_t>::max())
+        throw std::runtime_error(
+            "--date takes a moment from 1970-01-01T00:00:00 to 2038-01-19T03:14:07 UTC, "
+            "which the save's times can hold");
 }
 
 }  // namespace
@@ -49,8 +61,7 @@ std::optional<Options> parseOptions(int argc, char** argv, Program program) {
         return {};
     }
     if (line.count("--size")) options.size = parseSize(size);
-    if (line.count("--date") && !engine::parseLocalDate(options.date))
-        throw std::runtime_error("--date takes YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS");
+    if (line.count("--date")) requireDate(options.date);
     requireAddress("--server", options.addresses.game);
     requireAddress("--stats", options.addresses.statistics);
     requireAddress("--info", options.addresses.info);

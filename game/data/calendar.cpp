@@ -69,7 +69,6 @@ void resetTasks() {
 }
 
 void beginNewDay(bool newWeek) {
-    constexpr int kPlumTokensAWeek = 25;
     DataServerData.NewDayFlag = true;
     SetIntDataInfoValue(SaveKey::kVideosToday, 0);
     for (const int kind : {1, 3}) SetIntDataInfoValue(SaveKey::kVideosOfKindToday, 0, kind);

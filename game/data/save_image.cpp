@@ -116,8 +116,10 @@ std::optional<Write> writeOf(const Entry& entry, std::string& refusal) {
 }
 
 // Every element between the map's markers is an int, a bool or a text of the game's own keys, each key once, and
-// each value of its key's type and within its range. Texts are not taken.
+// each value of its key's type and within its range. Texts are not taken. The load is decided on the first progress
+// counter of the text, so that one must be the map's own: a copy is never taken for newer than it is.
 Reading readCopy(std::string_view text) {
+    if (text.find('\0') != text.npos) return refused("it holds a NUL byte");
     const auto opened = text.find("<map>");
     const auto closed = opened == text.npos ? text.npos : text.find("</map>", opened);
     if (closed == text.npos) return refused("it has no map");
@@ -137,6 +139,10 @@ Reading readCopy(std::string_view text) {
         if (!write) return refused(reading.refusal);
         reading.writes.push_back(std::move(*write));
     }
+    const auto counter = findInt(map, SaveKey::kProgressCounter.spelling);
+    if (!counter) return refused("its map holds no progress counter");
+    if (*counter != findInt(text, SaveKey::kProgressCounter.spelling))
+        return refused("a progress counter stands outside its map");
     return reading;
 }
 

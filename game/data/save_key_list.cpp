@@ -2,10 +2,13 @@
 
 #include <charconv>
 #include <limits>
+#include <span>
 #include <vector>
 
+#include "data/currency.h"
 #include "data/free_play.h"
 #include "data/kinds.h"
+#include "data/save_format.h"
 #include "data/sizes.h"
 
 namespace SaveKey {
@@ -35,10 +38,15 @@ constexpr Indices kSmallId = below(100);
 
 constexpr IntRange kAmount{0, Limits::max()};                          // balances, counts and steps
 constexpr IntRange kIdOrNone{-1, Limits::max()};                       // an id, or -1 for none
-constexpr IntRange kAnyInt{Limits::min(), Limits::max()};              // stamps, and balances that may be overdrawn
+constexpr IntRange kAnyInt{Limits::min(), Limits::max()};              // stamps
 constexpr IntRange kCampaignRestaurantOrEnd{0, kCampaignRestaurants};  // the last means all are finished
 constexpr IntRange kNightRestaurantOrEnd{kFirstNightRestaurant, kFirstNightRestaurant + kNightRestaurants};
+constexpr IntRange kNightStall{kFirstNightRestaurant, kFirstNightRestaurant + kNightRestaurants - 1};
 constexpr IntRange kUpgradeLevel{0, kUpgradeLevels - 1};
+constexpr IntRange kModeOrNone{-1, toInt(Mode::HardCampaign)};
+constexpr IntRange kPetOrNone{-1, kPets - 1};
+constexpr IntRange kHeroOutfitOrNone{-1, kHeroOutfits - 1};
+constexpr IntRange kTaskStatus{toInt(TaskStatus::Running), toInt(TaskStatus::Doubled)};
 
 struct Listed {
     Type type;
@@ -69,14 +77,14 @@ constexpr Listed text(const Text& key) { return listed(key, {0, 0}); }
 const std::vector<Listed>& everyKey() {
     static const std::vector<Listed> list{
         // The save itself and the account.
-        ints(kFormatVersion, kAmount),
+        ints(kFormatVersion, {0, SaveFormat::kCurrentVersion}),
         ints(kProgressCounter, kAmount),
         text(kUserId),
         text(kLoginInfo),
         text(kAccountText),
         bools(kAdultAccount),
         bools(kPrivacyAccepted),
-        ints(kWhatsNewSeen, kAmount),
+        ints(kWhatsNewSeen, {0, SaveFormat::kNewestNotice}),
         text(kIgnoredVersion),
         ints(kScreenTimeKind, kIdOrNone),
         // Settings.
@@ -84,11 +92,12 @@ const std::vector<Listed>& everyKey() {
         bools(kSwitch, below(4)),
         ints(kVolume, {0, 100}, below(2)),
         // Balances.
-        ints(kCoins, kAmount),
-        ints(kPlumTokens, kAnyInt),
-        ints(kJade, kAnyInt),
-        ints(kSilk, kAnyInt),
-        ints(kLuxury, kAnyInt),
+        ints(kCoins, {0, kMaxCoins}),
+        // Each purchase asks for no more than the balance holds.
+        ints(kPlumTokens, kAmount),
+        ints(kJade, kAmount),
+        ints(kSilk, kAmount),
+        ints(kLuxury, kAmount),
         ints(kVitality, kAmount),
         ints(kVitalityCountdown, kAmount),
         ints(kVitalityStamp, kAnyInt),
@@ -98,8 +107,8 @@ const std::vector<Listed>& everyKey() {
         bools(kLevelOpen),
         ints(kHardRestaurant, kCampaignRestaurantOrEnd),
         ints(kHardLevel, {0, kHardLevels - 1}),
-        ints(kLastMainMode, kIdOrNone),
-        ints(kLossesInARow, kAmount),
+        ints(kLastMainMode, kModeOrNone),
+        ints(kLossesInARow, {0, kReportedLossesInARow}),
         bools(kStoryPending),
         ints(kStoryId, kIdOrNone),
         bools(kRepairPending),
@@ -113,7 +122,7 @@ const std::vector<Listed>& everyKey() {
         ints(kGoodsLevel, {0, kTopGoodsLevel}, kRestaurants, below(kGoodsKinds)),
         ints(kNightGoodsLevel, {0, kTopGoodsLevel}, kRestaurants, below(kNightGoodsKinds)),
         // Free play.
-        ints(kDifficulty, kIdOrNone, kFreePlayModes),
+        ints(kDifficulty, {-1, toInt(Difficulty::Top)}, kFreePlayModes),
         bools(kInPool, kFreePlayModes, kCampaign),
         ints(kYsRestaurant, kCampaignRestaurantOrEnd),
         ints(kYsLevel, kIdOrNone),
@@ -132,13 +141,13 @@ const std::vector<Listed>& everyKey() {
         ints(kTzLuxuryChance, kAmount),
         // The night market.
         ints(kNightRestaurant, kNightRestaurantOrEnd),
-        ints(kNightLevel, kIdOrNone),
+        ints(kNightLevel, {0, kNightLevels - 1}),
         ints(kNightHardRestaurant, kNightRestaurantOrEnd),
-        ints(kNightHardLevel, kIdOrNone),
-        ints(kSecondRunRestaurant, kNightRestaurantOrEnd),
-        ints(kSecondRunLevel, kIdOrNone),
-        ints(kSecondRunHardRestaurant, kNightRestaurantOrEnd),
-        ints(kSecondRunHardLevel, kIdOrNone),
+        ints(kNightHardLevel, {0, kNightLevels - 1}),
+        ints(kSecondRunRestaurant, kNightStall),
+        ints(kSecondRunLevel, {0, kSecondRunLevels - 1}),
+        ints(kSecondRunHardRestaurant, kNightStall),
+        ints(kSecondRunHardLevel, {0, kSecondRunHardLevels - 1}),
         ints(kNightMainDifficulty, {0, 1}),
         ints(kSecondRunDifficulty, {0, 1}),
         ints(kPuzzlePieces, kAmount, kSmallId),
@@ -151,7 +160,7 @@ const std::vector<Listed>& everyKey() {
         bools(kEventHeroStageOpen, below(6), below(7)),
         ints(kEventHeroReward, {0, 2}, below(6), Indices(3, 6)),
         // Collections.
-        ints(kDecoChoice, kIdOrNone, below(kDecoKinds)),
+        ints(kDecoChoice, {-1, kDecoItems - 1}, below(kDecoKinds)),
         bools(kDecoOwned, below(kDecoKinds), below(kDecoItems)),
         bools(kHomeWindow),
         ints(kGuestOutfitState, {0, toInt(OutfitState::Worn)}, below(kGuestKinds), below(kGuestOutfits)),
@@ -161,21 +170,21 @@ const std::vector<Listed>& everyKey() {
         bools(kOutfitShopForSale, below(9)),
         bools(kOutfitShopLuxury, below(9)),
         bools(kHeroOutfitOwned, below(kHeroes), below(kHeroOutfits)),
-        ints(kHeroOutfitWorn, kIdOrNone, below(kHeroes)),
-        ints(kHeroOutfitShown, kIdOrNone, below(kHeroes)),
+        ints(kHeroOutfitWorn, kHeroOutfitOrNone, below(kHeroes)),
+        ints(kHeroOutfitShown, kHeroOutfitOrNone, below(kHeroes)),
         ints(kInteriorLevel, kAmount, kCampaign),
         bools(kInteriorEquipped, kCampaign),
         bools(kPetOwned, below(kPets)),
         bools(kFollowRewardPending, below(2)),
-        ints(kHomePet, kIdOrNone),
-        ints(kHomePetSkin, kIdOrNone),
-        ints(kYsPet, kIdOrNone),
-        ints(kTzPet, kIdOrNone),
+        ints(kHomePet, kPetOrNone),
+        ints(kHomePetSkin, {-1, kPetSkins - 1}),
+        ints(kYsPet, kPetOrNone),
+        ints(kTzPet, kPetOrNone),
         // Time stamps and day counts.
         ints(kLeftAtStamp, kAnyInt),
         ints(kVideoWaitStamp, kAnyInt),
-        ints(kLastDayOfYear, kIdOrNone),
-        ints(kLastWeekday, kIdOrNone),
+        ints(kLastDayOfYear, {0, 365}),
+        ints(kLastWeekday, {0, 6}),
         ints(kDaysSinceCloudCheck, kAmount),
         ints(kDaysPlayed, kAmount),
         // What a new day, or a new week, resets.
@@ -187,16 +196,16 @@ const std::vector<Listed>& everyKey() {
         bools(kBoxPrizeReady),
         bools(kRooftopStoryWaiting),
         ints(kTaskProgress, kAmount, below(kDailyTasks)),
-        ints(kTaskState, kIdOrNone, below(kDailyTasks)),
+        ints(kTaskState, kTaskStatus, below(kDailyTasks)),
         ints(kNightTaskProgress, kAmount, below(kNightTasks)),
-        ints(kNightTaskState, kIdOrNone, below(kNightTasks)),
+        ints(kNightTaskState, kTaskStatus, below(kNightTasks)),
         ints(kAdTrackVideos, kAmount),
         ints(kAdTrackBox, kIdOrNone, below(kAdTrackBoxes)),
-        ints(kWeeklyPlumTokens, kAmount),
+        ints(kWeeklyPlumTokens, {0, kPlumTokensAWeek}),
         // Timed activities.
         ints(kActivityMoney, kAmount, kSmallId),
         ints(kActivityChapters, kAmount, kSmallId),
-        ints(kActivityExchangeAllowance, kAmount, kSmallId),
+        ints(kActivityExchangeAllowance, {0, kUsualExchangeAllowance}, kSmallId),
         bools(kActivityBoxClaimed, kSmallId, kSmallId),
         ints(kActivitySeen, kIdOrNone),
         ints(kGuestActivitySeen, kIdOrNone),
@@ -214,7 +223,7 @@ const std::vector<Listed>& everyKey() {
         ints(kAntiqueChance, kAmount, kRestaurants),
         ints(kYsBalance, kAmount),
         ints(kTzBalance, kAmount),
-        ints(kFreeRevives, kAmount),
+        ints(kFreeRevives, {0, kFirstFreeRevives}),
         // Older formats.
         bools(kOldPrayerPetOwned, below(2)),
         bools(kOldInteriorOwned, kCampaign),
@@ -250,7 +259,31 @@ bool spells(const Listed& key, std::string_view name) {
     return name == spelling;
 }
 
+// Calls `visit` with every index of `key` that the list takes, filled in from the first index on.
+void forEveryIndex(const Listed& key, std::array<int, 3>& indices, int from,
+                   const std::function<void(std::span<const int>)>& visit) {
+    if (from == key.indexCount) return visit(std::span(indices).first(key.indexCount));
+    for (const IntRange run : key.indices[from].runs) {
+        for (int index = run.lowest; index <= run.highest; ++index) {
+            indices[from] = index;
+            forEveryIndex(key, indices, from + 1, visit);
+        }
+    }
+}
+
 }  // namespace
+
+void List::forEveryName(const std::function<void(const Recognised&)>& visit) {
+    for (const Listed& key : everyKey()) {
+        if (key.type == Type::Text) continue;
+        std::array<int, 3> indices{};
+        forEveryIndex(key, indices, 0, [&](std::span<const int> filled) {
+            std::string name = spell(key.spelling, filled);
+            if (key.type == Type::Int) return visit({Stored<Type::Int>(std::move(name)), key.values});
+            visit({Stored<Type::Bool>(std::move(name)), key.values});
+        });
+    }
+}
 
 std::optional<int> readStoredInt(std::string_view text) {
     const auto value = takeInt(text);

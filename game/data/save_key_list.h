@@ -2,6 +2,7 @@
 // elsewhere is taken only if each of its entries is one of these.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <variant>
@@ -23,6 +24,10 @@ std::optional<int> readStoredInt(std::string_view text);
 struct List {
     // Nothing when `name` is no key of the game, or one with an index that the game never gives it.
     static std::optional<Recognised> recognise(std::string_view name);
+
+    // Every int and bool name that the list takes, each with the values of its key: the names of a key at every
+    // index that it takes. For tests that hold the game to every value that a copy may bring.
+    static void forEveryName(const std::function<void(const Recognised&)>& visit);
 
     // When set, hears of every write that the list would not take back from a copy: a key that it lacks, or a
     // value beyond its key's range. Tests set it, so that such a key fails them.

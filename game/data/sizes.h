@@ -31,6 +31,8 @@ inline constexpr int kUpgradeLevels = 3;  // of a food or a station: 0 to 2
 inline constexpr int kGoodsKinds = 5;
 inline constexpr int kNightGoodsKinds = 6;  // the night market's, with its candies
 inline constexpr int kTopGoodsLevel = 10;
+inline constexpr int kNightLevels = 30;                                 // of a stall's main run
+inline constexpr int kSecondRunLevels = 54, kSecondRunHardLevels = 12;  // a third of them for each goal
 
 // One level.
 inline constexpr int kMaxGuests = 40;
@@ -54,3 +56,9 @@ inline constexpr int kTutorials = 10;
 inline constexpr int kDailyTasks = 5;
 inline constexpr int kNightTasks = 3;
 inline constexpr int kAdTrackBoxes = 5;
+
+// Counts that only fall from where they start, or rise no further than here.
+inline constexpr int kPlumTokensAWeek = 25;         // of the rooftop's plum tokens, each Monday
+inline constexpr int kUsualExchangeAllowance = 20;  // of an activity's coin bundles at the generous rate
+inline constexpr int kFirstFreeRevives = 3;         // of lost levels, never given again
+inline constexpr int kReportedLossesInARow = 5;     // as the statistics server hears of them

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "data/sizes.h"
 #include "ui/popup.h"
 
 class SceneHome;
@@ -15,7 +16,7 @@ namespace ExchangeShop {
 inline constexpr int kCells = 15;
 inline constexpr int kDecorations = 9;
 inline constexpr int kJadeCell = 9, kFirstOutfitCell = 10, kPetCell = 12, kCoinCell = 13, kMoneyCell = 14;
-inline constexpr int kUsualAllowance = 20;  // coin bundles at the generous rate
+inline constexpr int kUsualAllowance = kUsualExchangeAllowance;
 
 // In the activity's money, by cell; the jade cell's for one jade.
 inline constexpr std::array<int, kPetCell + 1> kPrices{150, 150, 150, 180, 180, 180, 210, 210, 210, 50, 580, 580, 880};

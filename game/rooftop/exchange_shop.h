@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+#include "data/sizes.h"
 #include "ui/popup.h"
 
 namespace RooftopExchange {
@@ -13,7 +14,7 @@ namespace RooftopExchange {
 inline constexpr int kGoods = 6;
 inline constexpr int kPetGoods = 0, kCoinGoods = 3, kPlumGoods = 4;
 inline constexpr int kPet = 7;
-inline constexpr int kPlumUnitsAWeek = 25;
+inline constexpr int kPlumUnitsAWeek = kPlumTokensAWeek;
 
 struct Goods {
     int unitAmount;               // what one unit gives

@@ -1,9 +1,12 @@
 #include "data/progress.h"
 
+#include <utility>
+
 #include "data/activities.h"
 #include "data/bonuses.h"
 #include "data/collections.h"
 #include "data/currency.h"
+#include "data/save_key_list.h"
 #include "data/tasks.h"
 #include "tests/data/data_fixture.h"
 
@@ -107,7 +110,13 @@ TEST_F(Progress, WhatWasGainedIsThereAfterARestart) {
     SetGameMoneyKindValue(ValuMoneyType::PlumTokens, 9999);
     SetGameMoneyKindValue(ValuMoneyType::PlumTokens, -10'000);
     SetGameMoneyKindValue(ValuMoneyType::Jade, 2);
-    SetGameMoneyKindValue(ValuMoneyType::Silk, -5);
+    {
+        // The setter has no floor, though no purchase asks for more than the balance holds, so that a copy of the
+        // save may bring none below 0.
+        const auto report = std::exchange(SaveKey::List::reportUnlisted, nullptr);
+        SetGameMoneyKindValue(ValuMoneyType::Silk, -5);
+        SaveKey::List::reportUnlisted = report;
+    }
     SetGameMoneyKindValue(ValuMoneyType::Luxury, 4);
     SetPetClaerValue(24);
     SetPetHomeGameEquip(true, 3, 1);

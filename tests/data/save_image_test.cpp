@@ -65,21 +65,24 @@ std::string intLine(std::string_view key, std::string_view value) {
 
 TEST_F(DownloadedSave, WritesTheGamesOwnKeysAndLeavesTheTexts) {
     const std::string copy =
-        copyOf(intLine("Int_Game_Money_Value", "2147483647") + intLine("Int_Scene_101_Foods_ID_19_Lv", "2") +
-               intLine("Int_Story_Id", "-1") + intLine("Local_Off_Line_Time", "-2147483648") +
+        copyOf(intLine("Int_Game_Data_Save_Inter", "9") + intLine("Int_Game_Money_Value", "100000000") +
+               intLine("Int_Scene_101_Foods_ID_19_Lv", "2") + intLine("Int_Story_Id", "-1") +
+               intLine("Local_Off_Line_Time", "-2147483648") +
                "    <boolean name=\"Bool_Pet_24_Clear\" value=\"true\" />\n"
                "    <boolean name=\"Local_Game_Teach_3_Id\" value=\"false\" />\n"
                "    <string name=\"String_Use_Id\">other</string>\n");
     EXPECT_TRUE(DownSaveData(copy));
-    const engine::Store::Values expected{
-        {"Int_Game_Money_Value", INT_MAX}, {"Int_Scene_101_Foods_ID_19_Lv", 2}, {"Int_Story_Id", -1},
-        {"Local_Off_Line_Time", INT_MIN},  {"Bool_Pet_24_Clear", true},         {"Local_Game_Teach_3_Id", false}};
+    const engine::Store::Values expected{{"Int_Game_Data_Save_Inter", 9},     {"Int_Game_Money_Value", 100'000'000},
+                                         {"Int_Scene_101_Foods_ID_19_Lv", 2}, {"Int_Story_Id", -1},
+                                         {"Local_Off_Line_Time", INT_MIN},    {"Bool_Pet_24_Clear", true},
+                                         {"Local_Game_Teach_3_Id", false}};
     EXPECT_EQ(engine::store().values(), expected);
     EXPECT_THAT(DataGameSave.SaveJournal, testing::HasSubstr("<int name=\"Int_Story_Id\" value=\"-1\" />"));
 }
 
 TEST_F(DownloadedSave, AnyFaultRefusesTheCopyWholeAndLeavesTheSaveAsItWas) {
-    const std::string good = intLine("Int_Game_Money_Value", "777") + intLine("Int_Game_Scene_Id", "3");
+    const std::string counter = intLine("Int_Game_Data_Save_Inter", "60");
+    const std::string good = counter + intLine("Int_Game_Money_Value", "777") + intLine("Int_Game_Scene_Id", "3");
     std::string junk;
     for (int i = 0; i < 100'000; ++i) junk += intLine(fmt::format("Int_Junk_{}", i), "1");
     const struct {
@@ -95,6 +98,9 @@ TEST_F(DownloadedSave, AnyFaultRefusesTheCopyWholeAndLeavesTheSaveAsItWas) {
         {"an int over a bool", copyOf(good + intLine("Bool_Privacy_Value", "1"))},
         {"negative coins", copyOf(intLine("Int_Game_Money_Value", "-5"))},
         {"coins beyond the ints", copyOf(intLine("Int_Game_Money_Value", "99999999999999999999"))},
+        {"coins beyond their cap", copyOf(counter + intLine("Int_Game_Money_Value", "100000001"))},
+        {"more plum tokens left than a week has", copyOf(counter + intLine("Int_Week_MeiHua_Sum", "2147483647"))},
+        {"a second run in the finished stall", copyOf(counter + intLine("Int_Game_Gs_H_Scene_Pt", "102"))},
         {"a number with a sign", copyOf(good + intLine("Int_Game_Scene_Level", "+7"))},
         {"a number with a tail", copyOf(good + intLine("Int_Game_Scene_Level", "7x"))},
         {"an empty number", copyOf(good + intLine("Int_Game_Scene_Level", ""))},
@@ -110,6 +116,10 @@ TEST_F(DownloadedSave, AnyFaultRefusesTheCopyWholeAndLeavesTheSaveAsItWas) {
         {"a key that breaks out of its line", copyOf(good + intLine("Int_A\" /><int name=\"Int_B", "1"))},
         {"an element cut off", copyOf(good + "<int name=\"Int_Game_Scene_Level\" value=\"12\"")},
         {"a hundred thousand junk keys", copyOf(good + junk)},
+        {"no progress counter", copyOf(intLine("Int_Game_Money_Value", "777"))},
+        {"an empty map with the counter outside", "ReadSucceed<map></map>" + counter},
+        {"a newer counter before the map", "ReadSucceed" + intLine("Int_Game_Data_Save_Inter", "99") + copyOf(good)},
+        {"NUL bytes between its lines", copyOf(counter + std::string(3, '\0') + intLine("Int_Game_Money_Value", "7"))},
     };
     save({{"Int_Game_Money_Value", 50}, {"String_Use_Id", "mei"}, {"Bool_Privacy_Value", true}});
     const engine::Store::Values before = engine::store().values();
@@ -122,8 +132,8 @@ TEST_F(DownloadedSave, AnyFaultRefusesTheCopyWholeAndLeavesTheSaveAsItWas) {
 }
 
 TEST_F(DownloadedSave, CutOffAnywhereItIsTakenOnlyWhole) {
-    const std::string text =
-        copyOf(intLine("Int_Game_Money_Value", "1234") + "<boolean name=\"Bool_Privacy_Value\" value=\"true\" />");
+    const std::string text = copyOf(intLine("Int_Game_Data_Save_Inter", "3") + intLine("Int_Game_Money_Value", "1234") +
+                                    "<boolean name=\"Bool_Privacy_Value\" value=\"true\" />");
     for (std::size_t length = 0; length < text.find("</map>") + 6; ++length) {
         const std::string part = text.substr(0, length);
         EXPECT_FALSE(DownSaveData(part)) << part;
@@ -131,7 +141,7 @@ TEST_F(DownloadedSave, CutOffAnywhereItIsTakenOnlyWhole) {
         EXPECT_THAT(FindServerNameDataId(part, SaveKey::kCoins), testing::AnyOf(-1, 1234)) << part;
     }
     EXPECT_TRUE(DownSaveData(text));
-    expectSaved({{"Int_Game_Money_Value", 1234}, {"Bool_Privacy_Value", true}});
+    expectSaved({{"Int_Game_Data_Save_Inter", 3}, {"Int_Game_Money_Value", 1234}, {"Bool_Privacy_Value", true}});
 }
 
 TEST_F(DownloadedSave, SingleEntriesAreFoundByTheirWholeKey) {

@@ -37,9 +37,9 @@ TEST_F(SaveStore, AnIndexFillsItsPlaceholderWhateverItsDigits) {
 }
 
 TEST_F(SaveStore, AddingToAHugeNumberDoesNotWrapAround) {
-    save({{"Int_Game_Money_Value", INT_MAX - 1}});
-    SetAddIntDataInfoValue(SaveKey::kCoins, 5);
-    expectSaved({{"Int_Game_Money_Value", INT_MAX}});
+    save({{"Int_Game_Data_Save_Inter", INT_MAX - 1}});
+    SetAddIntDataInfoValue(SaveKey::kProgressCounter, 5);
+    expectSaved({{"Int_Game_Data_Save_Inter", INT_MAX}});
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The built programs, run as a player would run them.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -49,16 +50,37 @@ TEST(DesktopWindow, RealClickOnTheStartButtonStartsTheGame) {
 TEST(DesktopWindow, WhatCannotWorkGivesOneLineAndFails) {
     TempFolder save;
     const std::pair<std::string, std::string> cases[] = {
-        {"--colour", "--colour"},      {"--size=12", "WxH"},        {"--date=2026-02-30", "YYYY"},
-        {"--assets=/nowhere", "pack"}, {"--fullscreen", "display"}, {"--server=example.org", "http"},
+        {"--colour", "--colour"},
+        {"--size=12", "WxH"},
+        {"--date=2026-02-30", "YYYY"},
+        {"--assets=/nowhere", "pack"},
+        {"--fullscreen", "display"},
+        {"--server=example.org", "http"},
+        {"--date=2038-01-19T03:14:08", "2038"},
+        {"--date=2100-01-01", "2038"},
+        {"--date=1969-12-31T23:59:59", "1970"},
     };
     for (const auto& [option, complaint] : cases) {
         ChildProcess game({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "-u",
-                           "XDG_RUNTIME_DIR", buildFolder() / "ombrix", "--save-dir", save.path(), option});
+                           "XDG_RUNTIME_DIR", "TZ=UTC", buildFolder() / "ombrix", "--save-dir", save.path(), option});
         EXPECT_EQ(game.wait(), 1) << option;
         EXPECT_THAT(game.output(), HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(game.output(), '\n'), 1) << game.output();
     }
+}
+
+// The limit is in blocks of 512 bytes: the save outgrows it after some hundred values.
+TEST(DriverProgram, AFileSizeLimitFailsTheSaveWithItsNoticeAndTheGamePlaysOn) {
+    TempFolder save;
+    std::string commands;
+    for (int key = 0; key < 400; ++key) commands += fmt::format("set Int_Filler_{} 1\n", key);
+    commands += "wait 1\nlook\n";
+    ChildProcess game(
+        {"sh", "-c", "ulimit -f 16 && exec \"$0\" \"$@\"", buildFolder() / "ombrix-drive", "--save-dir", save.path()},
+        commands);
+    EXPECT_EQ(game.wait(), 0);
+    EXPECT_THAT(game.output(), HasSubstr("File too large"));
+    EXPECT_THAT(game.output().substr(game.output().rfind('\n', game.output().size() - 2)), HasSubstr("Save_Trouble"));
 }
 
 TEST(DriverProgram, AnswersEachLineAndKeepsItsSave) {

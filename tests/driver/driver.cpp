@@ -81,10 +81,12 @@ Driver::~Driver() {
 void Driver::writePresets() {
     const DriverOptions& options = state_->options;
     // A first start would overwrite the language, and its migration other values, so let it happen beforehand.
-    if (options.language != 0 || (state_->skipStartUp && !options.save.empty())) {
+    const bool presets = !options.save.empty() || !beneathEverySave.empty();
+    if (options.language != 0 || (state_->skipStartUp && presets)) {
         const GameApplication firstStart({});
         GameApplication::loadSavedState();
     }
+    for (const SavedValue& saved : beneathEverySave) set(saved.key, saved.value);
     if (options.language != 0) set(SaveKey::kLanguage, options.language);
     for (const SavedValue& saved : options.save) set(saved.key, saved.value);
 }

@@ -54,6 +54,9 @@ struct GameLook {
 // How every game that the driver launches looks, unless its options say otherwise. A run of screenshots sets it once,
 // and every screen and kitchen, however it is reached, shows in that language and at that size.
 inline GameLook defaultLook;
+// What every save that the driver writes holds beneath its own values, unless empty. A test of the values that a save
+// may bring sets it once, and every screen, however it is reached, reads them wherever its own save is silent.
+inline std::vector<SavedValue> beneathEverySave;
 
 struct DriverOptions {
     std::vector<SavedValue> save;  // what the save holds before the game reads it

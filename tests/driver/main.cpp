@@ -2,10 +2,12 @@
 #include <iostream>
 
 #include "desktop/options.h"
+#include "desktop/signals.h"
 #include "tests/driver/commands.h"
 #include "tests/driver/driver.h"
 
 int main(int argc, char** argv) try {
+    refuseOversizedWritesInsteadOfEnding();
     const auto given = parseOptions(argc, argv, Program::Driver);
     if (!given) return 0;
 

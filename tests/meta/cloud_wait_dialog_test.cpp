@@ -170,6 +170,24 @@ TEST(CloudLoad, AHostileCopyIsRefusedWholeAndTheGamePlaysOnWithItsOwnSave) {
     EXPECT_EQ(cloud.game.savedInt(kCoins), 5);
 }
 
+// A load that takes nothing is no load: the player is told that it failed, and the game saves on.
+TEST(CloudLoad, ACopyWithoutItsOwnCounterOrWithNulBytesIsAFailedLoad) {
+    const std::string newer = copyAt({42, 0, 7}).body;
+    const std::pair<std::string_view, std::string> cases[] = {
+        {"an empty map with the counter outside", "ReadSucceed<map></map>" + line("Int_Game_Data_Save_Inter", 99)},
+        {"NUL bytes between its lines", newer.substr(0, newer.find("</map>")) + std::string(2, '\0') + "</map>"},
+    };
+    for (const auto& [name, body] : cases) {
+        SCOPED_TRACE(name);
+        Cloud cloud({200, body});
+        EXPECT_TRUE(cloud.load().showsText("ReadEnd_Fail"));
+        EXPECT_EQ(cloud.game.savedInt(kCoins), 100);
+        EXPECT_TRUE(cloud.okCloses());
+        GameControl::SetIntDataInfoValue(SaveKey::kCoins, 5);
+        EXPECT_EQ(cloud.game.savedInt(kCoins), 5);
+    }
+}
+
 TEST(CloudLoad, AnAnswerForADialogWhoseSceneIsLeavingIsDropped) {
     Cloud cloud(copyAt({42, 0, 7}));
     cloud.game.add(make<Dialog>())->SetSaveShowShield(false);

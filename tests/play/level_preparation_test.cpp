@@ -200,9 +200,7 @@ TEST(LevelPreparation, TheNightMarketsRunsComeFromTheirOwnKeysAndTables) {
         SCOPED_TRACE(fmt::format("run {} row {}", toInt(each.run), each.row));
         resetGlobalRecords();
         info.NightSubMode = each.run;
-        for (const SaveKey::Int<> key :
-             {SaveKey::kNightLevel, SaveKey::kNightHardLevel, SaveKey::kSecondRunLevel, SaveKey::kSecondRunHardLevel})
-            GameControl::SetIntDataInfoValue(key, each.row);
+        GameControl::SetIntDataInfoValue(LevelPreparation::nightRunKeys(each.run).level, each.row);
         ASSERT_TRUE(prepareNightLevel());
         EXPECT_EQ(info.CurSceneId, 100);
         EXPECT_EQ(info.GoalKind, each.goal);

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kLongPatience = 60;
-constexpr int kNightLevels = 30;  // on each path of a night-market stall
 
 }  // namespace
 

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "data/save_format.h"
+#include "engine/widgets/slider.h"
 #include "rooftop/scene_house_top.h"
+#include "tests/data/every_key.h"
 #include "tests/driver/driver.h"
 #include "tests/ui/purchase_taps.h"
 #include "ui/panels/goods_cell.h"
@@ -85,6 +87,21 @@ TEST(RooftopExchange, PlumTokensAreSoldOnlyAsManyAsTheWeekAllows) {
     game.tap(game.picture(goods(kPlumGoods))).wait(1);
     EXPECT_FALSE(game.has<UI_Layer_Actvity_Buy>()) << "the week's tokens are gone";
     EXPECT_TRUE(playedClick(game));
+}
+
+// Whatever a copy of the save brings, the slider's far end is the week's last token, and each is paid for.
+TEST(RooftopExchange, TheSlidersEndBuysWhatTheWeekHoldsAtMost) {
+    beneathEverySave = everyIntAt(End::Highest);
+    auto game = atShop({{kJade, 1000}, {kCoins, 1'000'000}, {kPlum, 0}});
+    beneathEverySave.clear();
+    game.tap(game.picture(goods(kPlumGoods))).wait(1);
+    const Rect track = game.find<Slider>()->worldBox();
+    game.drag(track.centre(), {track.right() + 20, track.centre().y});
+    raiseAndBuy(game).wait(1.5);
+    EXPECT_EQ(game.savedInt(kPlum), 2 * kPlumUnitsAWeek);
+    EXPECT_EQ(game.savedInt(kJade), 1000 - kPlumUnitsAWeek);
+    EXPECT_EQ(game.savedInt(kCoins), 1'000'000 - 500 * kPlumUnitsAWeek);
+    EXPECT_EQ(game.savedInt(kWeekLeft), 0);
 }
 
 TEST(RooftopExchange, TheWeeksLastPlumTokensComeOneAtATime) {

@@ -2,7 +2,11 @@
 // in the background, leaves by its own way out, and then what lies beneath answers a tap again.
 #include <gtest/gtest.h>
 
+#include "engine/widgets/slider.h"
+#include "tests/data/every_key.h"
 #include "tests/driver/every_screen.h"
+#include "tests/driver/monkey.h"
+#include "tests/driver/sight.h"
 
 namespace {
 
@@ -29,3 +33,48 @@ TEST_P(EveryScreen, OpensWholeOutlastsTheBackgroundAndLeavesTouchesToWhatIsBenea
 
 INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(everyScreen()),
                          [](const testing::TestParamInfo<ScreenVisit>& row) { return std::string(row.param.name); });
+
+namespace {
+
+std::vector<SavedValue> everyIntAndTheRatingAnsweredAt(End end) {
+    std::vector<SavedValue> save = everyIntAt(end);
+    save.emplace_back(SaveKey::kLessonPending.at(2), false);  // the rating prompt, answered: it would hide every screen
+    return save;
+}
+
+// The screens that a player with the most of everything never meets: what they offer, or tell, is had already.
+constexpr std::string_view kClosedAtTheTop[] = {"UI_Layer_Updata", "ClothingAddInfoLayer", "UI_Scene_BuyGuiShiLayer",
+                                                "UI_Scene_BuyCollect_Layer"};
+
+class EveryScreenAtTheEnds : public testing::TestWithParam<std::tuple<ScreenVisit, End>> {
+protected:
+    void TearDown() override { beneathEverySave.clear(); }
+};
+
+// Whatever a screen shows, counts or sums of a stored value, no arithmetic may overflow: the sanitizers end the run.
+TEST_P(EveryScreenAtTheEnds, TakesEveryValueThatACopyMayBringWithoutOverflowing) {
+    const auto& [screen, end] = GetParam();
+    if (screen.name == "MapGoodLayer") GTEST_SKIP() << "the rating prompt is answered beneath every save";
+    if (end == End::Highest && std::ranges::count(kClosedAtTheTop, screen.name)) GTEST_SKIP() << "never met";
+    beneathEverySave = everyIntAndTheRatingAnsweredAt(end);
+    auto game = screen.open();
+    ASSERT_TRUE(screen.showing(game)) << "it did not open";
+    // Each slider from end to end and back, which the monkey seldom does.
+    for (const engine::Slider* slider : game.findAll<engine::Slider>()) {
+        const auto box = sight::boxOnScreen(*slider);
+        if (!box) continue;
+        const engine::Point left{box->left() + 1, box->centre().y}, right{box->right() - 1, box->centre().y};
+        game.drag(left, right).drag(right, left).wait(0.5);
+    }
+    MonkeyLog log;
+    runMonkey(game, 60, log);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryScreenAtTheEnds,
+                         testing::Combine(testing::ValuesIn(everyScreen()), testing::Values(End::Highest, End::Lowest)),
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param).name) +
+                                    (std::get<1>(row.param) == End::Highest ? "_Highest" : "_Lowest");
+                         });
+
+}  // namespace

@@ -12,7 +12,6 @@ using namespace GameControl;
 
 namespace {
 
-constexpr int kFirstFreeRevives = 3;
 constexpr int kRescueVideosADay = 30;
 constexpr Point kOnlyButton{347, 88};
 constexpr Color kPale{244, 255, 236};

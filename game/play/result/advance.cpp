@@ -20,7 +20,7 @@ using namespace LevelRules;
 using engine::dice;
 
 constexpr int kGoalKinds = 3, kHardRules = 3;
-constexpr int kLastNightLevel = 29;
+constexpr int kLastNightLevel = kNightLevels - 1;
 
 // The levels before which a chapter is told, by the restaurant's size class.
 constexpr Grid<int, 3, 10> kChapterLevels{{
@@ -102,14 +102,11 @@ struct NightRuns {
     int secondLevels;  // a third of them for each goal
     int tasks;         // the first so many count a win of the second run
 };
-constexpr NightRuns kNormalNight{
-    SaveKey::kNightRestaurant, SaveKey::kNightLevel, SaveKey::kSecondRunRestaurant, SaveKey::kSecondRunLevel, 54, 2};
-constexpr NightRuns kHardNight{SaveKey::kNightHardRestaurant,
-                               SaveKey::kNightHardLevel,
-                               SaveKey::kSecondRunHardRestaurant,
-                               SaveKey::kSecondRunHardLevel,
-                               12,
-                               3};
+constexpr NightRuns kNormalNight{SaveKey::kNightRestaurant, SaveKey::kNightLevel, SaveKey::kSecondRunRestaurant,
+                                 SaveKey::kSecondRunLevel,  kSecondRunLevels,     2};
+constexpr NightRuns kHardNight{
+    SaveKey::kNightHardRestaurant, SaveKey::kNightHardLevel, SaveKey::kSecondRunHardRestaurant,
+    SaveKey::kSecondRunHardLevel,  kSecondRunHardLevels,     3};
 
 int nightRestaurant(const SaveKey::Int<>& key) {
     return GetIntWithin(key, {kFirstNightRestaurant, kFirstNightRestaurant + kNightRestaurants});

@@ -24,7 +24,6 @@ using PetInfoData::skillAmount;
 using Drop = std::optional<PublicDataGame::ValuMoneyType>;
 using enum PublicDataGame::ValuMoneyType;
 
-constexpr int kReportedLossesInARow = 5;
 constexpr float kLargestCoinBonus = 50;  // percent; a larger one is not paid at all
 constexpr int kFortunePet = 12;          // helps by being owned
 

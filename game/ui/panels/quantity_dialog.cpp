@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "data/currency.h"
@@ -31,7 +32,6 @@ LabelStyle numbers(int size) {
 // The coin exchange of the activity shop: at most ten at once, and never more than the activity still allows.
 constexpr int kCoinExchangeCell = 13;
 constexpr int kCoinExchangeLimit = 10;
-constexpr int kUsualAllowance = 20;
 
 // What the exchange cells 9, 13 and 14 sell, which the clothing activity's goods 1 to 3 sell too.
 struct ExchangeCell {
@@ -57,7 +57,7 @@ int activity() { return DataServerData.ActivityId; }
 std::string activityPicture(std::string_view pattern) { return fill(pattern, activity()); }
 
 int coinExchangeLimit() {
-    const int allowance = GetIntDataInfoValue(SaveKey::kActivityExchangeAllowance, kUsualAllowance, activity());
+    const int allowance = GetIntDataInfoValue(SaveKey::kActivityExchangeAllowance, kUsualExchangeAllowance, activity());
     return allowance >= 1 && allowance < kCoinExchangeLimit ? allowance : kCoinExchangeLimit;
 }
 
@@ -240,8 +240,9 @@ void UI_Layer_Actvity_Buy::AddMinusButtonFunc(int by) {
     slider_->setPercent(sliderPercent(quantity_ - 1));
 }
 
+// Percent times the limit may be more than an int holds.
 void UI_Layer_Actvity_Buy::NumSliderEvent(int percent) {
-    setQuantity(static_cast<int>(std::lround(percent * (offer_.limit - 1) / 100.0)) + 1);
+    setQuantity(static_cast<int>(std::lround(std::int64_t{percent} * (offer_.limit - 1) / 100.0)) + 1);
 }
 
 int UI_Layer_Actvity_Buy::sliderPercent(int position) const {

@@ -1,0 +1,5 @@
+#include "desktop/signals.h"
+
+#include <csignal>
+
+void refuseOversizedWritesInsteadOfEnding() { std::signal(SIGXFSZ, SIG_IGN); }
