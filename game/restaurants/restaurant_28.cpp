@@ -175,8 +175,11 @@ protected:
         if (station == Ovens) return stackUp(slot);
         if (station == Steamer) return setOutPlate();
         if (station == ServingPlates || station == Cups || station == RollPlates) return;
+        if (station == JellyPot) {  // heard as it pours
+            drawFromStock(JellyPot, [this] { return pourCup(); });
+            return;
+        }
         ZpAudio::playEffect(Sound::TakeFood);
-        if (station == JellyPot) drawFromStock(JellyPot, [this] { return pourCup(); });
         for (const auto [kind, source] : kSources)
             if (station == source) drawFromStock(station, [this, kind] { return addToPlate(kind); });
     }

@@ -185,7 +185,15 @@ TEST_F(PlumKitchen, TheJellyPotSetsOnlyOnceBuiltAndEmptyAndPoursACupATap) {
     ASSERT_EQ(pot.StockSum, pot.capacity);
     tapEach({pile(Syrup)});
     EXPECT_TRUE(pot.idle()) << "no new batch while jelly is left";
-    for (int cup = 0; cup < pot.capacity; ++cup) tapEach({slot(JellyPot)});
+    sounds();
+    for (int cup = 0; cup < pot.capacity; ++cup) {
+        tapEach({slot(JellyPot)});
+        std::map<Sound, int> heard = sounds();
+        EXPECT_EQ(heard[Sound::Boil], 1) << "each cup is heard as it is poured";
+        EXPECT_EQ(heard[Sound::TakeFood], 0);
+    }
+    tapEach({slot(JellyPot)});
+    EXPECT_EQ(sounds(), (std::map<Sound, int>{})) << "an empty pot pours nothing, and says nothing";
     EXPECT_EQ(pot.StockSum, 0);
     EXPECT_FALSE(game.shows("Xh_Max_1.png"));
     game.waitUntil([this] { return kitchen.item(Cups).slots.back().SlotFoodId == Jelly; }, 15);
