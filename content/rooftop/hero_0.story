@@ -10,7 +10,7 @@ Qiao right alone: Mm... five more minutes, Master... the gongs can wait... | 嗯
 Tao left: Good morning! The gongs have gone, I'm afraid. So has everyone. | 早安！鑼已經走了，人也都走了。
 Qiao right: Gone? The cart, the stage, the whole troupe? | 走了？車子、戲台、整個戲班？
 Dun left: Wheel tracks down to the river. And a boat's wake. | 車轍一路到河邊，還有船開走的水痕。
-Qiao right: They sailed at first light. They count heads. They must have counted the box. | 天亮就開船了。他們會點人頭，一定把箱子當成我了。
+Qiao right: They sailed at first light. They count heads. They must have counted the box. | 天亮就開船了。他們會點人頭，準是把箱子當成我。
 narrator dim: Qiao opened the box: a dozen leather puppets, bright as coloured glass. | 巧兒打開箱子：十幾個皮影，亮得像彩色琉璃。
 Qiao right: At least they left me the princess, the monkey king and the general. | 還好公主、猴王和將軍都還在。
 Tao left: Then you're not alone. You have a whole cast! | 那你不算落單，你有一整台戲呢！
