@@ -1,5 +1,6 @@
 #include "data/bonuses.h"
 
+#include <algorithm>
 #include <span>
 
 #include "data/player_records.h"
@@ -7,6 +8,7 @@
 #include "data/save_keys.h"
 #include "data/save_store.h"
 #include "data/scene_info.h"
+#include "data/sizes.h"
 
 namespace {
 
@@ -64,6 +66,8 @@ float GetGoodsUpInfoGs(int goods) {
     const int level = GetIntDataInfoValue(SaveKey::kNightGoodsLevel, 0, DataSceneInfo.CurSceneId, goods);
     return static_cast<float>(level) * kNightGoodsEffectPerLevel[goods];
 }
+
+int nightCandies() { return std::clamp(static_cast<int>(GetGoodsUpInfoGs(kNightCandyGoods)), 0, kTopCandyLevel); }
 
 float GetGuestClothAddInfo() { return outfitBonusLevel() >= 1 ? 10.0f : 0.0f; }
 

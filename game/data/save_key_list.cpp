@@ -120,7 +120,8 @@ const std::vector<Listed>& everyKey() {
         ints(kFoodLevel, kUpgradeLevel, kRestaurants, below(kMaxFoods)),
         ints(kStationLevel, kUpgradeLevel, kRestaurants, below(kMaxStations)),
         ints(kGoodsLevel, {0, kTopGoodsLevel}, kRestaurants, below(kGoodsKinds)),
-        ints(kNightGoodsLevel, {0, kTopGoodsLevel}, kRestaurants, below(kNightGoodsKinds)),
+        ints(kNightGoodsLevel, {0, kTopGoodsLevel}, kRestaurants, below(kNightCandyGoods)),
+        ints(kNightGoodsLevel, {0, kTopCandyLevel}, kRestaurants, Indices(kNightCandyGoods, kNightCandyGoods)),
         // Free play.
         ints(kDifficulty, {-1, toInt(Difficulty::Top)}, kFreePlayModes),
         bools(kInPool, kFreePlayModes, kCampaign),

@@ -29,7 +29,9 @@ inline constexpr int kStationSlots = 4;
 inline constexpr int kMaxOtherItems = 10;
 inline constexpr int kUpgradeLevels = 3;  // of a food or a station: 0 to 2
 inline constexpr int kGoodsKinds = 5;
-inline constexpr int kNightGoodsKinds = 6;  // the night market's, with its candies
+inline constexpr int kNightGoodsKinds = 6;                     // the night market's, with its candies
+inline constexpr int kNightCandyGoods = kNightGoodsKinds - 1;  // whose level is the candies a stall starts with
+inline constexpr int kTopCandyLevel = 5;
 inline constexpr int kTopGoodsLevel = 10;
 inline constexpr int kNightLevels = 30;                                 // of a stall's main run
 inline constexpr int kSecondRunLevels = 54, kSecondRunHardLevels = 12;  // a third of them for each goal

@@ -19,7 +19,6 @@ namespace {
 constexpr std::string_view kNightInfo = "GuiShi";
 constexpr std::string_view kFolder = "SceneHome/UI_House_Top/GuiShi/Main_GuiShi/";
 constexpr int kDoneRestaurant = kFirstNightRestaurant + kNightRestaurants;
-constexpr int kCandyGoods = kNightGoodsKinds - 1;
 constexpr std::array<Point, kNightGoodsKinds> kIconOffsets{
     {{33, 30}, {33, 32}, {33, 30}, {32, 30}, {32.5, 31}, {32.5, 30}}};
 constexpr Color kGoodsInk{165, 80, 31};
@@ -31,9 +30,9 @@ int stored(const SaveKey::Int<>& key, int fallback) { return GetIntDataInfoValue
 
 // Goods levels beyond this one are bought only on the harder paths.
 int stopLevel(int goods, bool normalMainRun) {
-    const int top = goods == kCandyGoods ? 5 : kTopGoodsLevel;
+    const int top = goods == kNightCandyGoods ? kTopCandyLevel : kTopGoodsLevel;
     if (!normalMainRun) return top;
-    return goods == kCandyGoods ? 3 : 5;
+    return goods == kNightCandyGoods ? 3 : 5;
 }
 
 int topLevel(int goods) { return stopLevel(goods, false); }
@@ -41,7 +40,7 @@ int topLevel(int goods) { return stopLevel(goods, false); }
 int priceOf(int goods, int level) {
     if (level >= topLevel(goods)) return 0;
     return LevelUpGoodsData::nextPrice(
-        level, goods == kCandyGoods ? LevelUpGoodsData::kLastNightGoodsPrices : LevelUpGoodsData::kNightPrices);
+        level, goods == kNightCandyGoods ? LevelUpGoodsData::kLastNightGoodsPrices : LevelUpGoodsData::kNightPrices);
 }
 
 float goodsRowY(int goods) { return 413 - 67 * static_cast<float>(goods); }
@@ -235,7 +234,7 @@ void UI_Layer_GuiShi_Main::PushGoodsInfo(int goods, int level) {
     addLabel(row, textOf(kNightInfo, "Level_UpGoods_Name_%d", goods), {x, 46},
              {.size = 18, .color = kGoodsInk, .fit = {130, 0}});
     const Text effect =
-        goods == kCandyGoods
+        goods == kNightCandyGoods
             ? textOf(kNightInfo, "Level_UpGoods_Info_%d", goods)
             : textOf(kNightInfo, "Level_UpGoods_Info_%d", goods).with(LevelUpGoodsData::GetInfoGsValue(goods) * level);
     addLabel(row, effect, {x, 17}, {.size = 16, .color = kGoodsInk, .fit = {140, 0}});

@@ -13,12 +13,10 @@ using namespace restaurant100;
 
 namespace {
 
-constexpr int kCandyGoods = 5;
-constexpr int kMostCandies = 5;  // the candies goods' last level
 constexpr Point kCandyPileAt{1103, 166};
 constexpr int kMostCakesShown = 3;  // a larger stack looks as full as that
 
-int candies() { return std::clamp(static_cast<int>(GameControl::GetGoodsUpInfoGs(kCandyGoods)), 0, kMostCandies); }
+int candies() { return GameControl::nightCandies(); }
 bool hasCandies() { return candies() > 0; }
 
 constexpr Piece kNoodlesInABowl{"Kitchens/Mian_Null.png", 2};

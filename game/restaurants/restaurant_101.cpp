@@ -12,8 +12,7 @@ using namespace restaurant101;
 
 namespace {
 
-constexpr int kCandiesGoods = 5;  // the night market's goods whose level is the number of candies
-constexpr int kMostPieces = 2;    // on a side plate
+constexpr int kMostPieces = 2;  // on a side plate
 
 constexpr Piece kPlainDough{"Kitchens/Mt_Null.png", 2, Point{78, 55}};
 constexpr Piece kChilli{"Kitchens/Mt_La.png", 3, Point{78, 55}};
@@ -132,7 +131,7 @@ public:
 protected:
     void CreateTableGoodsInit() override {
         if (GoodsInfoStruct& candies = item(kCandyJar); candies.built()) {
-            const int count = std::max(0, static_cast<int>(GameControl::GetGoodsUpInfoGs(kCandiesGoods)));
+            const int count = GameControl::nightCandies();
             setStock(candies, count);
             candies.slots[0].SlotNode->setVisible(count > 0);
         }

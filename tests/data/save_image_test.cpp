@@ -106,6 +106,7 @@ TEST_F(DownloadedSave, AnyFaultRefusesTheCopyWholeAndLeavesTheSaveAsItWas) {
         {"an empty number", copyOf(good + intLine("Int_Game_Scene_Level", ""))},
         {"a level beyond the last", copyOf(good + intLine("Int_Game_Scene_Level", "40"))},
         {"an upgrade beyond the top", copyOf(good + intLine("Int_Scene_0_Foods_ID_0_Lv", "3"))},
+        {"more candies than a stall can buy", copyOf(good + intLine("Int_Scene_Gs_101_GoodsUp_ID_5_Lv", "6"))},
         {"a restaurant that is none", copyOf(good + intLine("Int_Scene_50_Foods_ID_0_Lv", "1"))},
         {"a negative index", copyOf(good + intLine("Int_Scene_0_Foods_ID_-1_Lv", "1"))},
         {"an index with a leading zero", copyOf(good + intLine("Int_Scene_01_Foods_ID_0_Lv", "1"))},
