@@ -109,8 +109,9 @@ bool editorAnswers(Driver& game) {
     game.press("Btn_Break_Save.png").wait(1);
     return game.hasLayer("CloseDecoLayer");
 }
-Driver wardrobeAnd(std::vector<std::string_view> buttons) {
-    auto game = homeAnd("Btn_Info_Id_2", {{"Bool_Clear_Home_Func_2", true}});
+Driver wardrobeAnd(std::vector<std::string_view> buttons, std::vector<SavedValue> save = {}) {
+    save.emplace_back("Bool_Clear_Home_Func_2", true);
+    auto game = homeAnd("Btn_Info_Id_2", std::move(save));
     game.wait(1);
     for (const std::string_view button : buttons) game.press(button).wait(1.5);
     return game;
@@ -131,9 +132,18 @@ Driver homeWith(std::function<Popup*()> make, int z = 50) {
     return game;
 }
 
+// A count kept for each of up to a hundred things, at nought for all: whatever the save beneath holds, the screen that
+// offers the next one has one to offer.
+std::vector<SavedValue> noneOf(const SaveKey::Int<1>& key) {
+    std::vector<SavedValue> save;
+    for (int each = 0; each < 100; ++each) save.emplace_back(key.at(each).text(), 0);
+    return save;
+}
+
 // The night market's puzzle popup and collection book, opened from its hub on a day of its event.
-Driver nightAnd(std::vector<std::string_view> buttons) {
-    auto game = atNightHub({.save = {{"Int_Game_Money_Value", 200000}}, .date = "2026-03-04T12:00:00"});
+Driver nightAnd(std::vector<std::string_view> buttons, std::vector<SavedValue> save = {}) {
+    save.emplace_back("Int_Game_Money_Value", 200000);
+    auto game = atNightHub({.save = std::move(save), .date = "2026-03-04T12:00:00"});
     for (const std::string_view button : buttons) game.press(button).wait(1.5);
     return game;
 }
@@ -182,7 +192,7 @@ const ScreenVisit kScreens[] = {
      [](Driver& game) { game.start().wait(1.5); }, storyAnswers},
     {"UI_Layer_Updata",
      [] {
-         auto game = Driver::loaded();
+         auto game = Driver::loaded({.save = {{"Int_Show_Up_Data_Id", 0}}});
          game.open(Screens::home()).wait(2.5);
          return game;
      },
@@ -198,7 +208,8 @@ const ScreenVisit kScreens[] = {
      press("Name_Good_No"), homeAnswers},
     {"MapGoodLayer",
      [] {
-         auto game = home({{"Game_Time_Bool_New_Day", 10}, {"Bool_Teach_Id_1", false}});
+         // Due from the first restaurant on: the first home, at restaurant 0, leaves it for the next.
+         auto game = home({{"Game_Time_Bool_New_Day", 10}, {"Bool_Teach_Id_1", false}, {"Int_Game_Scene_Id", 0}});
          DataSceneInfo.StorySceneId = 1;
          game.open(Screens::home()).wait(2.5);
          return game;
@@ -310,7 +321,7 @@ const ScreenVisit kScreens[] = {
      wardrobeAnswers},
     {"ClothingAddInfoLayer",
      [] {
-         return wardrobeAnd({"Btn_Break_Add.png", "Name_Activate"});
+         return wardrobeAnd({"Btn_Break_Add.png", "Name_Activate"}, noneOf(SaveKey::kOutfitSectionBonus));
      },
      press("Name_Cancel"), bonusAnswers},
     {"CloseDecoLayer", [] { return editorAnd(press("Btn_Break_Save.png")); }, press("Name_Break"), editorAnswers},
@@ -410,8 +421,8 @@ const ScreenVisit kScreens[] = {
          });
      },
      press("UI_Layer_Goods_Buy/Btn_Clear.png"), homeAnswers},
-    {"UI_Scene_BuyGuiShiLayer", [] { return nightAnd({"Btn_Buy.png"}); }, press("Name_Cancel"),
-     [](Driver& game) { return nightAnswers(game, "Btn_Buy.png", "UI_Scene_BuyGuiShiLayer"); }},
+    {"UI_Scene_BuyGuiShiLayer", [] { return nightAnd({"Btn_Buy.png"}, noneOf(SaveKey::kPuzzlePieces)); },
+     press("Name_Cancel"), [](Driver& game) { return nightAnswers(game, "Btn_Buy.png", "UI_Scene_BuyGuiShiLayer"); }},
     {"UI_Scene_GuiShi_Collect",
      [] {
          return nightAnd({"Btn_GuiShi_Id_1", "Collect/ID_Name_1.png"});
@@ -419,7 +430,7 @@ const ScreenVisit kScreens[] = {
      press("Btn_Clear.png"), nightHubAnswers},
     {"UI_Scene_BuyCollect_Layer",
      [] {
-         return nightAnd({"Btn_GuiShi_Id_1", "Name_Clear"});
+         return nightAnd({"Btn_GuiShi_Id_1", "Name_Clear"}, noneOf(SaveKey::kCollectible));
      },
      press("Name_Cancel"), [](Driver& game) { return nightAnswers(game, "Name_Clear", "UI_Scene_BuyCollect_Layer"); }},
     {"RewardPopup",

@@ -36,15 +36,12 @@ INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(everyScreen()),
 
 namespace {
 
-std::vector<SavedValue> everyIntAndTheRatingAnsweredAt(End end) {
+// Every int at one end, and the rating prompt answered, since it would hide every screen but itself.
+std::vector<SavedValue> everyIntAt(End end, const ScreenVisit& screen) {
     std::vector<SavedValue> save = everyIntAt(end);
-    save.emplace_back(SaveKey::kLessonPending.at(2), false);  // the rating prompt, answered: it would hide every screen
+    if (screen.name != "MapGoodLayer") save.emplace_back(SaveKey::kLessonPending.at(2), false);
     return save;
 }
-
-// The screens that a player with the most of everything never meets: what they offer, or tell, is had already.
-constexpr std::string_view kClosedAtTheTop[] = {"UI_Layer_Updata", "ClothingAddInfoLayer", "UI_Scene_BuyGuiShiLayer",
-                                                "UI_Scene_BuyCollect_Layer"};
 
 class EveryScreenAtTheEnds : public testing::TestWithParam<std::tuple<ScreenVisit, End>> {
 protected:
@@ -54,9 +51,7 @@ protected:
 // Whatever a screen shows, counts or sums of a stored value, no arithmetic may overflow: the sanitizers end the run.
 TEST_P(EveryScreenAtTheEnds, TakesEveryValueThatACopyMayBringWithoutOverflowing) {
     const auto& [screen, end] = GetParam();
-    if (screen.name == "MapGoodLayer") GTEST_SKIP() << "the rating prompt is answered beneath every save";
-    if (end == End::Highest && std::ranges::count(kClosedAtTheTop, screen.name)) GTEST_SKIP() << "never met";
-    beneathEverySave = everyIntAndTheRatingAnsweredAt(end);
+    beneathEverySave = everyIntAt(end, screen);
     auto game = screen.open();
     ASSERT_TRUE(screen.showing(game)) << "it did not open";
     // Each slider from end to end and back, which the monkey seldom does.
