@@ -11,8 +11,18 @@ namespace {
 class FilledStore {
 public:
     explicit FilledStore(int keyCount) {
-        for (int n = 0; n < keyCount; ++n) store_.setInt(keys_.emplace_back(fmt::format("Int_Food_{:05}_Lv", n)), 0);
+        std::vector<std::string> keys;
+        for (int n = 0; n < keyCount; ++n) store_.setInt(keys.emplace_back(fmt::format("Int_Food_{:05}_Lv", n)), 0);
         store_.flush();
+        // The keys stride through the store, so that no write finds its key where the last one left off. They are
+        // laid out in the order they are written, as a game has its keys at hand: what is measured is the store's
+        // work, not the bench's own reading of its keys.
+        for (std::size_t n = 0; n < keys.size(); ++n) keyText_ += keys[n * 7919 % keys.size()];
+        for (std::size_t n = 0, at = 0; n < keys.size(); ++n) {
+            const std::size_t size = keys[n * 7919 % keys.size()].size();
+            keys_.emplace_back(keyText_.data() + at, size);
+            at += size;
+        }
     }
 
     // Enough writes, all over the store, that even the large one folds its log into the file on the way.
@@ -30,11 +40,12 @@ public:
 
 private:
     static constexpr std::size_t kWrites = 200'000, kGroupSize = 20;
-    const std::string& key(std::size_t n) const { return keys_[n * 7919 % keys_.size()]; }
+    std::string_view key(std::size_t n) const { return keys_[n % keys_.size()]; }
 
     TempFolder folder_;
     engine::Store store_{folder_.path()};
-    std::vector<std::string> keys_;
+    std::string keyText_;
+    std::vector<std::string_view> keys_;
     int value_ = 0;
 };
 

@@ -1,6 +1,7 @@
-// A write appends one line to prefs.log, and a group its lines between two markers in one go. A flush folds the log
-// into prefs.xml and its spare copy, each replaced in one step, and only then empties it: at any moment either file
-// plus the log holds every value.
+// A write appends one line to prefs.log, and a group its lines between two markers in one go; a key's first line in
+// the log gives it whole, and its later lines by the number that this gave it. A flush folds the log into prefs.xml
+// and its spare copy, each replaced in one step, and only then empties it: at any moment either file plus the log
+// holds every value.
 #include "engine/store/store.h"
 
 #include <fcntl.h>
@@ -8,12 +9,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/store/key_index.h"
 #include "engine/store/store_format.h"
 
 namespace engine {
@@ -92,7 +95,8 @@ Reading readOrSetAside(const fs::path& path) {
     if (auto values = parseStoreDocument(text)) return {std::move(*values), true};
 
     Reading reading{.damaged = true};
-    applyStoreLines(text, reading.values);
+    LogKeys named;  // a file names none
+    applyStoreLines(text, reading.values, named);
     fs::path aside;
     for (int n = 1; aside.empty() || fs::exists(aside, error); ++n)
         aside = fmt::format("{}.unreadable-{}", path.string(), n);
@@ -110,9 +114,7 @@ struct Store::State {
     OpenFile folderLock{made(folder), O_RDONLY | O_DIRECTORY};
     OpenFile changes{folder / kLog, O_WRONLY | O_CREAT};
     Values values;
-    // The entries of `values` by key, found in one step however many there are, so that a group of many values costs
-    // little more than one.
-    std::unordered_map<std::string_view, Values::iterator> index;
+    KeyIndex index;
     std::size_t logSize = 0;
     std::size_t logLimit = kLeastLogLimit;
     std::size_t logWrites = 0;
@@ -123,6 +125,18 @@ struct Store::State {
     bool salvaged = false;
     int groupDepth = 0;
     std::string groupLines;  // the open group as it will be written: its start and what it has set, in order
+    // What the open group has set since it was last read: looked up all together, so that the lookups overlap, when
+    // the group is read or closes.
+    struct Setting {
+        std::uint64_t hash;
+        std::size_t keyStart, keySize;  // in `settingKeys`
+        Value value;
+    };
+    std::vector<Setting> settings;
+    std::string settingKeys;
+    std::uint32_t namedKeys = 0;                    // how many keys the log has given whole, and so named by number
+    std::vector<Values::value_type*> namedInWrite;  // the keys that the write being made gives whole
+    std::string line;                               // the write of a value outside a group, kept for its room
     std::function<void(bool)> watcher;
     std::function<void()> beforeWrite;
 
@@ -137,21 +151,74 @@ struct Store::State {
         setFailing(true);
     }
 
-    // What the disc took of a refused write is cut away, so that no part of it is read as written.
+    // What the disc took of a refused write is cut away, so that no part of it is read as written, and what it
+    // named has no number.
     bool append(std::string_view lines) {
         if (beforeWrite) beforeWrite();
-        if (!changes.writeAt(logSize, lines)) {
+        const bool written = changes.writeAt(logSize, lines);
+        if (written) {
+            logSize += lines.size();
+            ++logWrites;
+        } else {
             changes.cutTo(logSize);
-            return false;
+            for (const auto* entry : namedInWrite) index.find(entry->first)->number = 0;
+            namedKeys -= namedInWrite.size();
         }
-        logSize += lines.size();
-        ++logWrites;
-        return true;
+        namedInWrite.clear();
+        return written;
     }
+
+    // The key by its number once the log has named it.
+    void addLine(std::string& lines, KeyIndex::Slot& slot) {
+        if (slot.number) return appendStoreLine(lines, slot.number, slot.entry->second);
+        appendStoreLine(lines, slot.entry->first, slot.entry->second);
+        slot.number = ++namedKeys;
+        namedInWrite.push_back(slot.entry);
+    }
+
+    // Gives the key's slot when the value changed it, or when the disc has to be tried again.
+    KeyIndex::Slot* change(std::string_view key, std::uint64_t hash, Value&& value);
+    void setInGroup(std::string_view key, Value&& value);
+    // What the group has set goes into memory, and its lines into the group's.
+    void settle();
 
     // After a write to the log: a failing disc is tried again with the whole file, and a long log is folded into it.
     bool wantsFlush() const { return failing || logWrites > writeLimit || logSize > logLimit; }
 };
+
+KeyIndex::Slot* Store::State::change(std::string_view key, std::uint64_t hash, Value&& value) {
+    KeyIndex::Slot* slot = index.find(key, hash);
+    if (!slot) {
+        slot = &index.add(*values.emplace(std::string(key), std::move(value)).first, hash);
+    } else if (Value& now = slot->entry->second; std::holds_alternative<int>(now) && value.index() == 0) {
+        if (std::get<int>(now) == std::get<int>(value) && !failing) return nullptr;  // the usual case, without a visit
+        std::get<int>(now) = std::get<int>(value);
+    } else if (now != value || failing) {
+        now = std::move(value);
+    } else {
+        return nullptr;
+    }
+    fileIsCurrent = false;
+    return slot;
+}
+
+void Store::State::setInGroup(std::string_view key, Value&& value) {
+    const std::uint64_t hash = KeyIndex::hashOf(key);
+    index.prefetch(hash);
+    settings.emplace_back(hash, settingKeys.size(), key.size(), std::move(value));
+    settingKeys += key;
+}
+
+void Store::State::settle() {
+    if (settings.empty()) return;
+    for (const Setting& setting : settings) index.prefetchEntry(setting.hash);
+    for (Setting& setting : settings) {
+        const std::string_view key(settingKeys.data() + setting.keyStart, setting.keySize);
+        if (KeyIndex::Slot* slot = change(key, setting.hash, std::move(setting.value))) addLine(groupLines, *slot);
+    }
+    settings.clear();
+    settingKeys.clear();
+}
 
 Store::Store(const fs::path& folder) : state_(new State{folder}) {
     State& s = *state_;
@@ -173,12 +240,15 @@ Store::Store(const fs::path& folder) : state_(new State{folder}) {
 
     const auto lines = readFile(folder / kLog);
     if (!lines) refuse(folder, "its log cannot be read");
-    // A torn last line or group is written over.
-    s.logSize = applyStoreLines(std::string_view(*lines).substr(0, lines->rfind('\n') + 1), s.values);
+    // A torn last line or group is cut away, so that no whole line of it is left behind a shorter write.
+    LogKeys named;
+    s.logSize = applyStoreLines(std::string_view(*lines).substr(0, lines->rfind('\n') + 1), s.values, named);
+    if (s.logSize < lines->size() && !s.changes.cutTo(s.logSize)) refuse(folder, "its torn log cannot be cut back");
     s.logWrites = std::count(lines->begin(), lines->begin() + s.logSize, '\n');  // a group counts as its lines here
     s.fileIsCurrent = file.whole && lines->empty();
-    s.index.reserve(s.values.size());
-    for (auto entry = s.values.begin(); entry != s.values.end(); ++entry) s.index.emplace(entry->first, entry);
+    for (auto& entry : s.values) s.index.add(entry);
+    for (; s.namedKeys < named.size(); ++s.namedKeys)
+        s.index.find(*named.key(s.namedKeys + 1))->number = s.namedKeys + 1;
     // No copy is left in its place, so what could be read is written out at once.
     if (s.salvaged) flush();
 }
@@ -189,11 +259,15 @@ Store::~Store() {
 }
 
 const Store::Value* Store::find(std::string_view key) const {
-    const auto found = state_->index.find(key);
-    return found == state_->index.end() ? nullptr : &found->second->second;
+    state_->settle();
+    const KeyIndex::Slot* slot = state_->index.find(key);
+    return slot ? &slot->entry->second : nullptr;
 }
 
-const Store::Values& Store::values() const { return state_->values; }
+const Store::Values& Store::values() const {
+    state_->settle();
+    return state_->values;
+}
 
 int Store::getInt(std::string_view key, int fallback) const {
     const Value* value = find(key);
@@ -212,24 +286,13 @@ std::string Store::getString(std::string_view key, std::string_view fallback) co
 void Store::set(std::string_view key, Value value) {
     State& s = *state_;
     if (s.frozen) return;
-    const auto found = s.index.find(key);
-    Values::iterator entry;
-    if (found == s.index.end()) {
-        entry = s.values.emplace(std::string(key), std::move(value)).first;
-        s.index.emplace(entry->first, entry);
-    } else if (entry = found->second; entry->second != value || s.failing) {
-        entry->second = std::move(value);
-    } else {
-        return;
+    if (s.groupDepth > 0) return s.setInGroup(key, std::move(value));
+    if (KeyIndex::Slot* slot = s.change(key, KeyIndex::hashOf(key), std::move(value))) {
+        s.line.clear();
+        s.addLine(s.line, *slot);
+        if (!s.append(s.line)) s.noteFailure();
+        if (s.wantsFlush()) flush();
     }
-    s.fileIsCurrent = false;
-
-    if (s.groupDepth > 0) {
-        appendStoreLine(s.groupLines, key, entry->second);
-        return;
-    }
-    if (!s.append(storeLine(key, entry->second))) s.noteFailure();
-    if (s.wantsFlush()) flush();
 }
 
 Store::Group::Group(Store& store) : store_(store) {
@@ -243,6 +306,7 @@ bool Store::inGroup() const { return state_->groupDepth > 0; }
 void Store::closeGroup() {
     State& s = *state_;
     if (--s.groupDepth > 0) return;
+    s.settle();
     const bool empty = s.groupLines.find('\n') + 1 == s.groupLines.size();
     closeStoreGroup(s.groupLines);
     const bool written = empty || s.append(s.groupLines);
@@ -271,6 +335,8 @@ bool Store::flush() {
     }
     s.logSize = 0;
     s.logWrites = 0;
+    s.index.forgetNumbers();
+    s.namedKeys = 0;
     s.logLimit = std::max(kLeastLogLimit, kLogToFileRatio * document.size());
     s.writeLimit = std::max(kLeastWriteLimit, kWritesToValuesRatio * s.values.size());
     s.fileIsCurrent = true;

@@ -40,8 +40,7 @@ TEST(DesktopWindow, RealClickOnTheStartButtonStartsTheGame) {
         ChildProcess({"env", display, "xdotool", "search", "--name", "Ombrix", "mousemove", "--window", "%1", "260",
                       "190", "click", "1"})
             .wait();
-        return engine::readFile(save / "prefs.log").value_or("").find(R"(Versions_Id" value="17")") !=
-               std::string::npos;
+        return engine::readFile(save / "prefs.log").value_or("").find("Versions_Id\t17\n") != std::string::npos;
     };
     EXPECT_TRUE(eventually(clickAndSeeItContinue)) << game.output();
     EXPECT_EQ(game.end(), 0) << game.output();
@@ -73,7 +72,7 @@ TEST(DesktopWindow, WhatCannotWorkGivesOneLineAndFails) {
 TEST(DriverProgram, AFileSizeLimitFailsTheSaveWithItsNoticeAndTheGamePlaysOn) {
     TempFolder save;
     std::string commands;
-    for (int key = 0; key < 400; ++key) commands += fmt::format("set Int_Filler_{} 1\n", key);
+    for (int key = 0; key < 400; ++key) commands += fmt::format("set Int_Filler_Under_A_Rather_Long_Name_{} 1\n", key);
     commands += "wait 1\nlook\n";
     ChildProcess game(
         {"sh", "-c", "ulimit -f 16 && exec \"$0\" \"$@\"", buildFolder() / "ombrix-drive", "--save-dir", save.path()},

@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(StoreTest, FileHasALineAValueAndAnyTextComesBack) {
-    const std::string awkward = " <a href=\"x\">&\r\n</map>\t饺子 ";
+    const std::string awkward = " <a href=\"x\">&\r\n</map>\t饺子\\n\\ ";
     {
         Store store(folder.path());
         EXPECT_THAT(*readFile(store.currentFile()), testing::EndsWith("?>\n<map>\n</map>\n"));
@@ -52,13 +52,18 @@ TEST_F(StoreTest, FileHasALineAValueAndAnyTextComesBack) {
                                                               "</map>\n"));
         store.setString(awkward, awkward);
     }
-    crashAfter([&](Store& store) { store.setString("Logged", awkward); });
+    crashAfter([&](Store& store) {
+        store.setString("Logged", "first");  // the key's first line in the log, then a line by its number
+        store.setString("Logged", awkward);
+        store.setString(awkward + "!", awkward);
+    });
 
     const Store store(folder.path());
     EXPECT_EQ(store.getInt("Coins"), -7);
     EXPECT_TRUE(store.getBool("Seen"));
     EXPECT_EQ(store.getString(awkward), awkward);
     EXPECT_EQ(store.getString("Logged"), awkward);
+    EXPECT_EQ(store.getString(awkward + "!"), awkward);
     EXPECT_EQ(store.getInt("Absent", 100), 100);
     EXPECT_EQ(store.getInt("Who", 5), 5);
 }
@@ -173,6 +178,43 @@ TEST_F(StoreTest, TornLastWriteSpoilsNeitherEarlierNorLaterOnes) {
     EXPECT_EQ(Store(folder.path()).values(), (Store::Values{{"Before", 1}, {"After", 2}}));
 }
 
+// Lines as an older game wrote them, the log's own, and lines that are damaged, which are passed over.
+TEST_F(StoreTest, EveryFormOfLogLineIsReadAndADamagedOneSkipped) {
+    std::ofstream(folder.path() / "prefs.log") << "    <int name=\"Old\" value=\"1\" />\n"
+                                                  "<group>\n"
+                                                  "    <boolean name=\"OldGroup\" value=\"true\" />\n"
+                                                  "    <string name=\"OldText\">a&amp;b</string>\n"
+                                                  "</group>\n"
+                                                  "iNew\t-2\n"
+                                                  "bFlag\t1\n"
+                                                  "sText\ttab\\there\n"
+                                                  "I1\t3\n"      // "New", by the number its first line gave it
+                                                  "S3\tagain\n"  // "Text"
+                                                  "iNotANumber\t12x\n"
+                                                  "bNotAFlag\t2\n"
+                                                  "sBadEscape\t\\q\n"
+                                                  "I9\t5\n"  // no key has that number
+                                                  "I0\t5\n"
+                                                  "qUnknown\t1\n"
+                                                  "iNoTab\n"
+                                                  "iNotANumber\t4\n";  // which names it only now
+    // A game that reads them, writes by the numbers that they gave and is killed.
+    crashAfter([](Store& store) {
+        store.setInt("New", 7);
+        store.setInt("NotANumber", 8);
+        store.setInt("Newer", 9);
+    });
+    EXPECT_THAT(*readFile(folder.path() / "prefs.log"), testing::EndsWith("\nI1\t7\nI4\t8\niNewer\t9\n"));
+    EXPECT_EQ(Store(folder.path()).values(), (Store::Values{{"Old", 1},
+                                                            {"OldGroup", true},
+                                                            {"OldText", "a&b"},
+                                                            {"New", 7},
+                                                            {"Flag", true},
+                                                            {"Text", "again"},
+                                                            {"NotANumber", 8},
+                                                            {"Newer", 9}}));
+}
+
 // A purchase: the price taken and the goods given, in one group.
 void buy(Store& store) {
     const Store::Group group(store);
@@ -199,14 +241,16 @@ TEST_F(StoreTest, GroupIsOneWriteAndComesBackWholeOrNotAtAll) {
     ASSERT_EQ(log.substr(0, logBefore.size()), logBefore);
 
     // The log cut at every byte of the group, as a power cut during its write would leave it, and a value written
-    // after the cut.
+    // after the cut by a game that is killed in its turn: no line of the torn group may come back behind it.
     for (std::size_t cut = logBefore.size(); cut <= log.size(); ++cut) {
         TempFolder copy;
         std::ofstream(copy.path() / "prefs.log") << log.substr(0, cut);
         const pid_t child = fork();
         if (child == 0) {
-            Store(copy.path()).setInt("Later", 1);
-            _exit(0);
+            Store store(copy.path());
+            store.setInt("Later", 0);
+            store.setInt("Later", 1);  // by the number that the first line gave it
+            raise(SIGKILL);
         }
         waitpid(child, nullptr, 0);
         Store::Values seen = Store(copy.path()).values();
@@ -255,6 +299,24 @@ TEST_F(StoreTest, FullDiscIsReportedLeavesTheFileWholeAndIsMadeUpFor) {
     EXPECT_EXIT(writeToFullDisc(), testing::ExitedWithCode(0), "Cannot save to .*works again");
     EXPECT_EQ(Store(folder.path()).values(),
               (Store::Values{{"Old", 1}, {"Refused", 2}, {"Paid", 4}, {"Given", 5}, {"Later", 3}}));
+}
+
+// What a refused write named has no number: the key's next line gives it whole.
+TEST_F(StoreTest, AWriteThatTheDiscRefusesNamesNoKey) {
+    Store(folder.path()).setString("Large", std::string(4000, 'x'));  // a file that the limit below refuses
+    crashAfter([](Store& store) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{1000, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        store.setInt("Taken", 1);
+        store.setString("Refused", std::string(2000, 'y'));  // more than the log may grow by
+        store.setString("Refused", "short");
+        store.setInt("Taken", 2);
+    });
+    const Store store(folder.path());
+    EXPECT_EQ(store.getString("Refused"), "short");
+    EXPECT_EQ(store.getInt("Taken"), 2);
+    EXPECT_EQ(store.getString("Large").size(), 4000u);
 }
 
 TEST_F(StoreTest, SecondProcessIsRefused) {
