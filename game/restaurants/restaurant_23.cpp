@@ -20,8 +20,10 @@ std::vector<Piece> locksAt(std::initializer_list<Point> places) {
     return locks;
 }
 
+// Its picture bounces as a batch fills it.
 Station stock(Appliance row, Food food, Piece picture) {
-    return {.row = row, .needs = food, .shape = Shape::Single, .stock = Stock{.picture = picture}};
+    return {
+        .row = row, .needs = food, .shape = Shape::Single, .stock = Stock{.picture = picture, .putIn = PutIn::Layer}};
 }
 
 Station servedRow(Appliance row, Food food, std::vector<Topping> toppings) {
@@ -44,44 +46,47 @@ KitchenPlan plan() {
                               eitherOrBoth(BoardPork, Shoots, {"Kitchens/Menu_Dao_Zs.png", 3, Point{78, 66}}, Garlic,
                                            {"Kitchens/Menu_Dao_Sb.png", 4, Point{65, 35}}));
     bowls.locks = locksAt({{547, 121}, {560, 238}, {573, 356}});
-    return {.stations =
-                {
-                    {.row = FishTub,
-                     .needs = Fish,
-                     .shape = Shape::Single,
-                     .mainAnimation = {"YanYu.csb", 5, Point{64, 48}}},
-                    stock(FishStock, Fish, {"Kitchens/Pile_Kits_1_%d.png", 2, Point{69, 51.5}}),
-                    {.row = Ovens,
-                     .needs = Fish,
-                     .animation = {"OvenRou.csb", 5, Point{78.5, 52}},
-                     .cooks = Cooking{.at = Point{79, 54}},  // the ham; a fish lies a point further right
-                     .badge = Badge::Upgrades},
-                    plates,
-                    {.row = TeaWok,
-                     .needs = TeaLeaves,
-                     .shape = Shape::Single,
-                     .mainAnimation = {"ChaoTea.csb", 5, Point{50, 50}}},
-                    stock(TeaStock, TeaLeaves, {"Kitchens/Pile_Kits_5_%d.png", 2, Point{69, 59}}),
-                    {.row = Cups,
-                     .needs = TeaLeaves,
-                     .animation = {"TeaNode.csb", 3, Point{49.5, 49}},
-                     .serves = Serves::AnyDish,
-                     .clears = EnumDeleteType::HolderContents,
-                     .badge = Badge::Upgrades,
-                     .locks = locksAt({{1130, 121}, {1111, 239}, {1094, 357}})},
-                    {.row = Steamer,
-                     .needs = CuredPork,
-                     .shape = Shape::Single,
-                     .animation = {"DaoBx.csb", 5, Point{75, 57}},
-                     .cooks = Cooking{.entry = EnumActType::QuickFade, .at = Point{75, 56}}},
-                    {.row = Board,
-                     .needs = CuredPork,
-                     .shape = Shape::Single,
-                     .secondPicture = {"Kitchens/Pile_Rou.png", 2, Point{64, 67}},
-                     .knife = 0.7},
-                    bowls,
-                },
-            .scorchRescueCooksAgain = false};
+    return {
+        .stations =
+            {
+                {.row = FishTub,
+                 .needs = Fish,
+                 .shape = Shape::Single,
+                 .mainAnimation = {"YanYu.csb", 5, Point{64, 48}}},
+                stock(FishStock, Fish, {"Kitchens/Pile_Kits_1_%d.png", 2, Point{69, 51.5}}),
+                {.row = Ovens,
+                 .needs = Fish,
+                 .animation = {"OvenRou.csb", 5, Point{78.5, 52}},
+                 // The ham; a fish lies a point further right.
+                 .cooks = Cooking{.smoke = EnumSmokeType::AtStart, .at = Point{79, 54}},
+                 .badge = Badge::Upgrades},
+                plates,
+                {.row = TeaWok,
+                 .needs = TeaLeaves,
+                 .shape = Shape::Single,
+                 .mainAnimation = {"ChaoTea.csb", 5, Point{50, 50}}},
+                stock(TeaStock, TeaLeaves, {"Kitchens/Pile_Kits_5_%d.png", 2, Point{69, 59}}),
+                {.row = Cups,
+                 .needs = TeaLeaves,
+                 .animation = {"TeaNode.csb", 3, Point{49.5, 49}},
+                 .serves = Serves::AnyDish,
+                 .clears = EnumDeleteType::HolderContents,
+                 .badge = Badge::Upgrades,
+                 .locks = locksAt({{1130, 121}, {1111, 239}, {1094, 357}})},
+                {.row = Steamer,
+                 .needs = CuredPork,
+                 .shape = Shape::Single,
+                 .animation = {"DaoBx.csb", 5, Point{75, 57}},
+                 .cooks =
+                     Cooking{.entry = EnumActType::QuickFade, .smoke = EnumSmokeType::AtStart, .at = Point{75, 56}}},
+                {.row = Board,
+                 .needs = CuredPork,
+                 .shape = Shape::Single,
+                 .secondPicture = {"Kitchens/Pile_Rou.png", 2, Point{64, 67}},  // only while it is cut
+                 .knife = 0.7},
+                bowls,
+            },
+        .scorchRescueCooksAgain = false};
 }
 
 const KitchenPlan kPlan = plan();
@@ -96,6 +101,10 @@ public:
     Mark_23_layer() : KitchenFrame(kPlan) {}
 
 protected:
+    void CreateTableGoodsInit() override {
+        if (Node* pork = item(Board).MainSpriteB) pork->hide();
+    }
+
     void TableFoodsClickFunc(int pile) override {
         if (pile == Ham) cookInFirstFreeSlot(Ovens, Ham, Sound::Sizzle);
         if ((pile == Potato || pile == Coriander) && !addTopping(Plates, pile)) ZpAudio::playEffect(Sound::TakeFood);
@@ -124,11 +133,11 @@ private:
         return oven;
     }
 
-    // Fish and ham go onto the first free plate; with none, the oven keeps them.
+    // Fish and ham go onto the first free plate; with none, the oven keeps them and nothing is heard.
     void toAPlate(Slot& oven) {
-        if (!item(Plates).firstVacant()) return;
         const bool fish = oven.SlotFoodId == Fish;
-        KitOvenAddVes(oven, Plates, fish ? kFishOnAPlate : kHamOnAPlate, fish ? BakedFish : BakedHam);
+        KitOvenAddVes(oven, Plates, fish ? kFishOnAPlate : kHamOnAPlate, fish ? BakedFish : BakedHam, kNone,
+                      {.refused = Sound::None});
     }
 
     void steam() {
@@ -157,10 +166,16 @@ private:
         });
     }
 
-    // The cut lays a slice in every empty bowl; with none, the slice is lost.
+    // The pork lies on the board while it is cut, which lays a slice in every empty bowl; with none, the slice is
+    // lost.
     void cut(Slot& steamer) {
-        if (!runBatch(item(Board), kCutting, [this] { fillEvery(Bowls, {.dish = BoardPork, .piece = kPorkInABowl}); }))
-            return;
+        GoodsInfoStruct& board = item(Board);
+        if (!board.idle()) return;
+        if (board.MainSpriteB) board.MainSpriteB->show();
+        runBatch(board, kCutting, [this, &board] {
+            fillEvery(Bowls, {.dish = BoardPork, .piece = kPorkInABowl});
+            if (board.MainSpriteB) board.MainSpriteB->hide();
+        });
         TrashDeleteGoods(steamer);
     }
 

@@ -188,4 +188,35 @@ TEST_F(SummitInn, RawFishAndHamEachLieInTheirOwnPlaceInTheOven) {
     EXPECT_EQ(ham.SlotFoodSprite->position().y, 54);
 }
 
+TEST_F(SummitInn, TheOvensAndTheSteamerSmokeFromTheMomentTheyStartCooking) {
+    batch(slot(FishTub), FishTub);
+    const std::pair<Spot, Spot> cases[] = {
+        {pile(Ham), slot(Ovens, 0)}, {slot(FishStock), slot(Ovens, 1)}, {pile(CuredPork), slot(Steamer)}};
+    for (const auto& [tap, cooker] : cases) {
+        SCOPED_TRACE(cooker.index);
+        game.tap(tap);
+        ASSERT_TRUE(at(cooker).is(SlotState::Cooking));
+        EXPECT_TRUE(at(cooker).SmokeNode) << "white smoke as it starts";
+    }
+}
+
+TEST_F(SummitInn, ABatchBouncesTheStockPictureItFillsAndThePorkLiesOnTheBoardOnlyWhileItIsCut) {
+    for (const auto& [tap, machine, stock] :
+         {std::tuple{slot(FishTub), FishTub, FishStock}, std::tuple{pile(TeaLeaves), TeaWok, TeaStock}}) {
+        SCOPED_TRACE(stock);
+        batch(tap, machine);
+        EXPECT_GT(kitchen.item(stock).stockPicture->actionCount(), 0) << "the picture bounces";
+        EXPECT_EQ(at(slot(stock)).SlotNode->actionCount(), 0) << "its holder stays still";
+    }
+
+    const auto porkOnTheBoard = [this] { return kitchen.item(Board).MainSpriteB->visible(); };
+    EXPECT_FALSE(porkOnTheBoard()) << "an idle board is bare";
+    game.tap(pile(CuredPork));
+    game.waitUntil([this] { return at(slot(Steamer)).is(SlotState::Ripe); }, 12);
+    game.tap(slot(Steamer));
+    EXPECT_TRUE(porkOnTheBoard()) << "while it is cut";
+    game.waitUntil([this] { return kitchen.item(Board).idle(); }, 10);
+    EXPECT_FALSE(porkOnTheBoard()) << "once the slices are laid";
+}
+
 }  // namespace
