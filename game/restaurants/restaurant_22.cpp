@@ -75,7 +75,8 @@ const KitchenPlan kPlan{
              .needs = Tofu,
              .shape = Shape::Single,
              .mainAnimation = {"ZhangMao.csb", 3, Point{85, 55}},
-             .stock = Stock{.clips = {Play::once("Num_0"), Play::once("Num_1"), Play::once("Num_2")}}},
+             .stock = Stock{.clips = {Play::once("Num_0"), Play::once("Num_1"), Play::once("Num_2")},
+                            .clipsAsItFalls = true}},
             {.row = Pans,
              .needs = Tofu,
              .animation = {"MaoDouFu.csb", 3, Point{55, 45}},
@@ -118,14 +119,16 @@ const KitchenPlan kPlan{
 
 const Cues kFermenting{
     .sound = Sound::TakeFood, .start = Play::once("Start"), .end = Play::once("Complete"), .teaches = true};
-// Either simmer: the lid rattles, steam rises, and the second one holds its portions until they are ladled out.
-Cues simmer(bool holds) {
+// Either simmer: the lid rattles. The steam rises with the first and stays until the last portion is ladled out; the
+// second holds its portions until then.
+Cues simmer(bool first) {
     return {.sound = Sound::Boil,
-            .smoke = kSteamOverThePot,
+            .smoke = first ? std::optional{kSteamOverThePot} : std::nullopt,
+            .smokeStays = true,
             .start = Play::loopFrames(30, 75),
             .end = Play::once("Complete"),
             .teaches = true,
-            .holds = holds};
+            .holds = !first};
 }
 
 class Mark_22_layer : public KitchenFrame {
@@ -176,17 +179,19 @@ private:
         redraw(*plate, {look, 3});
     }
 
-    // A batch goes onto every empty plate at once, or stays in the fryer while there is none.
+    // A batch goes onto every empty plate at once, or stays in the fryer while there is none; either is heard alike.
     void tendFryer(Slot& fryer) {
         if (fryer.vacant()) return void(cookInFirstFreeSlot(Fryer, Potatoes, Sound::Sizzle));
-        if (!moveIntoEvery(fryer, Plates, kFriedSlices)) return;
+        if (!fryer.is(SlotState::Ripe)) return;
+        ZpAudio::playEffect(Sound::TakeFood);
+        if (!moveIntoEvery(fryer, Plates, kFriedSlices, Sound::None)) return;
         for (Slot& plate : item(Plates).slots)
             if (plate.SlotFoodId == PlainPotatoes && plate.SlotAddId.empty()) plate.SlotAddId.push_back(Potatoes);
     }
 
     void firstSimmer() {
         GoodsInfoStruct& pot = item(LiddedPot);
-        if (!runBatch(pot, simmer(false), [this, &pot] {
+        if (!runBatch(pot, simmer(true), [this, &pot] {
                 pot.MainState = MachineState::Waiting;
                 repaint(potContent_, "Kitchens/Yx_Main.png");
             }))
@@ -199,7 +204,7 @@ private:
         GoodsInfoStruct& pot = item(LiddedPot);
         if (!pot.built() || pot.MainState != MachineState::Waiting) return;
         pot.MainState = MachineState::Idle;
-        runBatch(pot, simmer(true), [this, &pot] {
+        runBatch(pot, simmer(false), [this, &pot] {
             repaint(potContent_, "Kitchens/Yx_Complete.png");
             fillStock(pot);
         });

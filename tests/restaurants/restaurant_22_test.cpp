@@ -78,6 +78,9 @@ TEST_F(SpringKitchen, OneBatchFillsEveryEmptyPlateOrStaysInTheFryer) {
         EXPECT_EQ(platesHolding(PlainPotatoes), plates);
         fry();
         EXPECT_TRUE(on(slot(Fryer)).is(SlotState::Ripe)) << "no empty plate, so the batch is kept";
+        sounds();
+        game.tap(slot(Fryer));
+        EXPECT_EQ(sounds(), (std::map<Sound, int>{{Sound::TakeFood, 1}})) << "heard as any tap on it, nothing shakes";
         throwAway(game, on(slot(Plates, plates - 1)));
         game.tap(slot(Fryer));
         EXPECT_TRUE(on(slot(Fryer)).vacant());
@@ -115,14 +118,19 @@ TEST_F(SpringKitchen, TheSauceNamesThePlateReplacesItsToppingsAndClosesIt) {
 
 TEST_F(SpringKitchen, ThePotSimmersTwiceInTurnAndLadlesOntoThePlatesSetInTheRack) {
     GoodsInfoStruct& pot = kitchen.item(LiddedPot);
+    const Handle<>& steam = pot.slots[0].SmokeNode;
     game.tap(pile(Mushrooms));
     EXPECT_EQ(potState(), MachineState::Idle) << "no second simmer before the first";
-    game.tap(pile(EggsAndBroth)).wait(8);
+    game.tap(pile(EggsAndBroth));
+    const Node* firstPuff = steam;
+    ASSERT_TRUE(firstPuff) << "the first simmer steams";
+    game.wait(8);
     EXPECT_EQ(potState(), MachineState::Waiting);
     game.tap(pile(EggsAndBroth));
     EXPECT_EQ(potState(), MachineState::Waiting);
     game.tap(pile(Mushrooms)).wait(8);
     ASSERT_EQ(potState(), MachineState::Done);
+    EXPECT_EQ(steam.get(), firstPuff) << "the same steam through both simmers, with no second puff";
     EXPECT_EQ(pot.StockSum, pot.capacity);
     EXPECT_TRUE(game.shows("Kitchens/Yx_Complete.png"));
     game.tap(pile(EggsAndBroth));
@@ -141,6 +149,7 @@ TEST_F(SpringKitchen, ThePotSimmersTwiceInTurnAndLadlesOntoThePlatesSetInTheRack
     EXPECT_EQ(kitchen.item(PlateRack).holding(PotStew), std::min(plates, pot.capacity));
     EXPECT_EQ(pot.StockSum, std::max(0, pot.capacity - plates));
     EXPECT_EQ(potState() == MachineState::Idle, pot.StockSum == 0) << "an empty pot simmers anew";
+    EXPECT_EQ(steam != nullptr, pot.StockSum > 0) << "the steam stays until the pot is empty";
 }
 
 // Without the pot, its piles start nothing and the rack shows only padlocks.
