@@ -93,7 +93,9 @@ const KitchenPlan kPlan{
              .shape = Shape::Single,
              .secondPicture = {"Kitchens/Pile_Rou.png", 2, Point{63, 60}},
              .knife = 0.7,
-             .stock = Stock{.picture = {"Kitchens/P_R_%d.png", 2, Point{63, 60}}, .shownAs = meatPileFor}},
+             .stock = Stock{.picture = {"Kitchens/P_R_%d.png", 2, Point{63, 60}},
+                            .shownAs = meatPileFor,
+                            .putIn = PutIn::Layer}},  // the cut pork lands on the board, which stays still
             bowls(NoodleBowls, Pork),
             {.row = Steamer,
              .needs = Dumplings,

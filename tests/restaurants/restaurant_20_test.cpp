@@ -55,6 +55,8 @@ TEST_F(JadeKitchen, TheBoardCutsAFullStockOfSixAndShowsWhatIsLeft) {
     cutPork();
     EXPECT_EQ(stockOf(Board), 6);
     EXPECT_FALSE(game.shows("Pile_Rou.png"));
+    EXPECT_GT(board.stockPicture->actionCount(), 0) << "the cut pork bounces";
+    EXPECT_EQ(board.slots[0].SlotNode->actionCount(), 0) << "on a board that stays still";
 
     // After each portion into a pot: what the board shows.
     const std::string_view left[] = {"P_R_3.png", "P_R_3.png", "P_R_2.png", "P_R_2.png", "P_R_1.png", "Pile_Rou.png"};
