@@ -184,9 +184,10 @@ struct NeverOrdered {
 };
 const NeverOrdered kNeverOrdered[] = {
     {21,
-     {11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
-     "only in free play at a raised difficulty, as the 12th to the 21st dish of their kind, of which a round of 100 "
-     "seconds orders eleven: the 21st would need 57 orders in it, more than a player at three taps a second serves"},
+     {12, 13, 14, 15, 16, 17, 18, 19, 20},
+     "only in free play at a raised difficulty, as the 13th to the 21st dish of their kind, of which the top round of "
+     "100 seconds orders twelve in its 30 orders: the 13th would need 33, at which a player at two taps a second loses "
+     "the challenge round nine times in ten, and the 21st 57, more than a player at three taps a second serves"},
 };
 
 TEST_P(EveryKitchen, EveryDishOnTheMenuIsOrderedSomewhere) {

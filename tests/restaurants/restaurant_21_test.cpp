@@ -5,6 +5,8 @@
 
 #include "data/free_play.h"
 #include "data/records.h"
+#include "data/save_keys.h"
+#include "play/orders/orders.h"
 #include "restaurants/restaurant_21.h"
 #include "tests/restaurants/kitchen_setups.h"
 
@@ -192,6 +194,21 @@ TEST(CraneGateRack, LockedPlacesOfTheFishRackShowTheRedLightPadlock) {
         const int slots = static_cast<int>(game.find<KitchenFrame>()->item(FishRack).slots.size());
         EXPECT_EQ(slots + locked, 3);
     }
+}
+
+// The top raised round orders the third plate of three skewers of a kind, and a player at two taps a second still
+// serves all its orders in time.
+TEST(CraneGateTopRound, OrdersTheThirdPlateOfThreeSkewersAndIsWonAtTwoTapsASecond) {
+    const FreePlayState money = freePlayState(Mode::Money);
+    auto game = Driver::inLevel({.restaurant = 21,
+                                 .mode = Mode::Money,
+                                 .upgrades = 2,
+                                 .save = {{SaveKey::kDifficulty.at(money.index), toInt(Difficulty::Top)},
+                                          {money.hardGoalKey, toInt(Goal::Dishes)}}});
+    EXPECT_EQ(GoodsData.OrderCount, 30);
+    EXPECT_EQ(std::ranges::count(orderedDishes(), 11), 1) << "once, as the twelfth plate of skewers";
+    const PlayResult played = Autoplayer(game, Pace{.tapsASecond = 2}).play();
+    EXPECT_TRUE(played.won) << DataSceneInfo.GoalProgress << " of " << DataSceneInfo.GoalTarget;
 }
 
 }  // namespace
