@@ -15,7 +15,11 @@ constexpr int kSkewerKinds = 4;
 constexpr int kSkewersGrilled = 2;  // from each grill slot onto its ready pile
 constexpr int kMostSkewers = 2, kMostSkewersInRaisedPlay = 3;
 
-// A ready pile shows each skewer at its own point; a pile holds five at the most.
+// A ready pile shows each skewer at its own point, in a row of five from three skewers on; a pile holds five at the
+// most. One skewer, or two, lie apart from the row.
+constexpr Point kOneOnThePile[kSkewerKinds] = {{48, 50}, {49, 49}, {50, 50}, {51, 48}};
+constexpr Point kTwoOnThePile[kSkewerKinds][2] = {
+    {{38, 59}, {62, 36}}, {{33, 58}, {60, 38}}, {{38, 60}, {61, 39}}, {{35, 60}, {63, 38}}};
 constexpr Point kPileSpots[kSkewerKinds][5] = {
     {{30, 67}, {48, 50}, {68, 33}, {40, 61}, {57, 45}},
     {{30, 66}, {49, 49}, {70, 33}, {41, 61}, {61, 44}},
@@ -61,6 +65,9 @@ constexpr Piece kIceIn{"Kitchens/Logo_9_Bing.png", 2};
 constexpr Piece kBallsIn{"Kitchens/Logo_9_WanZi.png", 2};
 constexpr int kPartTag = 21;
 
+constexpr float kPileSkewerScale = 0.8F;
+constexpr double kEmptyCookerFadeSeconds = 0.5;
+
 constexpr std::string_view kIceWaiting = "Kitchens/Logo_Bing_Init.png";
 constexpr std::string_view kIceMade = "Kitchens/Logo_Bing_Com.png";
 
@@ -80,7 +87,7 @@ constexpr std::string_view kGrilled[kSkewerKinds] = {"Kitchens/Ves_Foods_0_Ripe.
 Station readySkewers(Appliance row) {
     const int kind = row - LambPile;
     std::vector<Piece> portions;
-    for (int z = 2; const Point at : kPileSpots[kind]) portions.push_back({kGrilled[kind], z++, at, 0.8});
+    for (int z = 2; const Point at : kPileSpots[kind]) portions.push_back({kGrilled[kind], z++, at, kPileSkewerScale});
     return {.row = row, .needs = kind, .shape = Shape::Single, .stock = Stock{.portions = portions}};
 }
 
@@ -101,12 +108,14 @@ KitchenPlan plan() {
                 readySkewers(CornPile),
                 {.row = FishRack,
                  .needs = Fish,
-                 .hidden = true,
+                 .hidden = true,  // a plate set there bounces, and then each new piece on it alone
                  .dishes = {{ThreeFish, {Fish, Fish, Fish}}, {FishOnRice, {Rice, Fish}}},
+                 .putIn = PutIn::Layer,
                  .serves = Serves::AnyDish,
                  .trash = Trash::Anything,
                  .clears = EnumDeleteType::HolderContentsThenHide,
                  .badge = Badge::Upgrades,
+                 // Every place, built or not, while there are no plates to set there.
                  .locks = {{kRedLightLock, 2, Point{1128, 92}},
                            {kRedLightLock, 2, Point{1112, 198}},
                            {kRedLightLock, 2, Point{1096, 304}}}},
@@ -114,8 +123,10 @@ KitchenPlan plan() {
                  .needs = Rice,
                  .shape = Shape::Single,
                  .mainAnimation = {"ZhuFan.csb", 3},
-                 .stock = Stock{.picture = {"Kitchens/Fan_%d.png", 2},
+                 // Drawn full as three, whatever it holds; the picture for none fades in as it is emptied.
+                 .stock = Stock{.picture = {"Kitchens/Repair_Id_6_Max_%d_Sum.png", 2},
                                 .fullPicture = 3,
+                                .showsEmpty = true,
                                 .bubble = RefillBubble{.at = {1235, 415}, .icon = 13, .iconAt = {36, 52}}}},
                 iceMachine,
                 single(BallsPot, Balls, {"WanZi.csb", 3}),
@@ -145,8 +156,10 @@ KitchenPlan plan() {
 
 const KitchenPlan kPlan = plan();
 
+// Its steam stays until the last portion is taken.
 const Cues kCookingRice{.sound = Sound::Boil,
                         .smoke = Point{3, 27},
+                        .smokeStays = true,
                         .start = Play::loopFrames(35, 75),
                         .end = Play::once("Complete"),
                         .teaches = true};
@@ -167,6 +180,12 @@ protected:
         if (grillSlots <= 4)
             for (const GrillStone& stone : kGrillStones)
                 if (grillSlots >= stone.fromSlots) put(SceneTableNode, stone.piece);
+        if (!available(FishPlates)) {  // the frame has locked the places beyond the rack's own
+            const Station& rack = *item(FishRack).plan;
+            for (int place = 0; place < std::ssize(item(FishRack).slots); ++place)
+                put(SceneTableNode, rack.locks.at(place), place);
+        }
+        if (item(RiceCooker).built()) showEmptyCooker(item(RiceCooker));
     }
 
     void TableFoodsClickFunc(int pile) override {
@@ -179,11 +198,10 @@ protected:
 
     void TableKitsClickFunc(int station, Slot& slot) override {
         if (station == Grill && slot.is(SlotState::Ripe)) ontoReadyPile(slot);
-        if (station >= LambPile && station <= CornPile)
-            drawFromStock(station, [this, station] { return layOnPlate(station - LambPile); });
-        if (station == RiceCooker)
-            drawFromStock(
-                RiceCooker, [this] { return addIngredient(FishRack, kRice); }, kCookingRice);
+        if (station >= LambPile && station <= CornPile &&
+            drawFromStock(station, [this, station] { return layOnPlate(station - LambPile); }))
+            layOutPile(item(station), item(station).StockSum);
+        if (station == RiceCooker) serveRice();
         if (station == IceMachine || station == BallsPot) workOrCharge(station);
         if (station == Dispenser) drawFromStock(Dispenser, [this] { return fillCup(); });
     }
@@ -204,8 +222,45 @@ private:
         if (!ready.built()) return;
         if (ready.StockSum >= ready.capacity) return shake(slot(readyPile(grill.SlotFoodId)));
         ZpAudio::playEffect(Sound::TakeFood);
-        setStock(ready, std::min(ready.StockSum + kSkewersGrilled, ready.capacity));
+        const int before = ready.StockSum;
+        if (before + kSkewersGrilled > ready.capacity) {
+            layOutPile(ready, ready.capacity);
+        } else {
+            layOutPile(ready, before + 1);
+            layOutPile(ready, before + kSkewersGrilled);
+        }
         TrashDeleteGoods(grill);
+    }
+
+    // Shows so many skewers on the pile, one or two apart and more in a row, and the last of them bounces.
+    void layOutPile(GoodsInfoStruct& pile, int count) {
+        setStock(pile, count);
+        if (count < 1) return;
+        const int kind = pile.slots[0].spot.index - LambPile;
+        for (int i = 0; i < count; ++i) {
+            const Point at = count == 1   ? kOneOnThePile[kind]
+                             : count == 2 ? kTwoOnThePile[kind][i]
+                                          : kPileSpots[kind][i];
+            pile.portions[i]->setPosition(at);
+        }
+        Node* last = pile.portions[count - 1];
+        ZpAnimation::PutInVesselAct(last, last->position(), kPileSkewerScale);
+    }
+
+    // A portion onto the first plate in the rack that waits for rice; an empty cooker cooks again instead.
+    void serveRice() {
+        GoodsInfoStruct& cooker = item(RiceCooker);
+        const Slot* plate = drawFromStock(
+            RiceCooker, [this] { return addIngredient(FishRack, kRice); }, kCookingRice);
+        if (plate && cooker.StockSum == 0) showEmptyCooker(cooker);
+    }
+
+    void showEmptyCooker(GoodsInfoStruct& cooker) {
+        DeleteSmokeNode(cooker.slots[0]);
+        Node* rice = cooker.stockPicture;
+        if (!rice) return;
+        rice->setOpacity(1);
+        rice->run(fadeIn(kEmptyCookerFadeSeconds));
     }
 
     // Onto the first plate with room that holds no skewer of this kind yet.
@@ -268,6 +323,7 @@ private:
         if (machine.idle()) {
             const Cues cues{.sound = ice ? Sound::TakeFood : Sound::Boil,
                             .smoke = ice ? std::nullopt : std::optional<Point>{Point{3, 25}},
+                            .smokeStays = true,  // until the balls go into the dispenser
                             .start = ice ? Play::once("Start") : Play::loopFrames(35, 75),
                             .end = Play::once("Complete"),
                             .teaches = true,

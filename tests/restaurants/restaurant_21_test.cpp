@@ -179,18 +179,69 @@ TEST_F(CraneGate, NothingHappensOnARackOrDispenserThatIsNotBuilt) {
         << "its balls wait, with no dispenser to take them";
 }
 
-// The rack's places that are not there yet, the first two at the start and the last until its second upgrade, are
-// marked with the red light padlock.
+// Steam rises from the start of the work and stays past its end: over the cooker until its last portion is taken, over
+// the balls pot until its balls go into the dispenser.
+TEST_F(CraneGate, SteamStaysUntilWhatWasCookedHasGone) {
+    const Slot& cooker = at(slot(RiceCooker));
+    EXPECT_TRUE(game.shows("Repair_Id_6_Max_0_Sum.png")) << "an empty cooker at the start";
+    tapEach({slot(RiceCooker)});
+    EXPECT_TRUE(cooker.SmokeNode);
+    game.waitUntil([&] { return stockOf(RiceCooker) > 0; }, 20);
+    EXPECT_TRUE(game.shows("Repair_Id_6_Max_3_Sum.png")) << "a full cooker is drawn as three";
+    const int portions = stockOf(RiceCooker);
+    for (int taken = 1; taken <= portions; ++taken) {
+        EXPECT_TRUE(cooker.SmokeNode) << taken - 1 << " taken";
+        tapEach({pile(FishPlates), slot(RiceCooker)});
+    }
+    EXPECT_EQ(stockOf(RiceCooker), 0);
+    EXPECT_FALSE(cooker.SmokeNode) << "once it is empty";
+    EXPECT_LT(kitchen.item(RiceCooker).stockPicture->opacity(), 255) << "the empty cooker fades in";
+
+    const Slot& pot = at(slot(BallsPot));
+    tapEach({slot(BallsPot)});
+    waitFor(BallsPot);
+    EXPECT_TRUE(pot.SmokeNode) << "the balls wait, steaming";
+    tapEach({slot(BallsPot)});
+    EXPECT_FALSE(pot.SmokeNode) << "gone with the balls";
+}
+
+// What bounces is what was just laid: the piece of fish or rice on its plate, the last skewer on its pile.
+TEST_F(CraneGate, ANewPieceOrSkewerBouncesAndWhatHoldsItStaysStill) {
+    tapEach({pile(FishPlates), pile(Fish)});
+    game.wait(1).tap(pile(Fish));
+    const Node* newest = rack(0).SlotNode->children().back();
+    EXPECT_GT(newest->actionCount(), 0) << "the second piece";
+    EXPECT_EQ(rack(0).SlotNode->actionCount(), 0) << "the plate";
+
+    grill({Lamb}).tap(slot(Grill));
+    GoodsInfoStruct& ready = pileOf(Lamb);
+    ASSERT_EQ(ready.StockSum, 2);
+    EXPECT_GT(ready.portions[1]->actionCount(), 0) << "the last skewer";
+    EXPECT_EQ(ready.slots[0].SlotNode->actionCount(), 0) << "the pile";
+    game.wait(1).tap(slot(LambPile));
+    EXPECT_GT(ready.portions[0]->actionCount(), 0) << "the one left bounces as it moves";
+}
+
+// The rack's places that are not there yet, the first two at the start and the last until its second upgrade, and all
+// of them while no plates can be set there, are marked with the red light padlock.
 TEST(CraneGateRack, LockedPlacesOfTheFishRackShowTheRedLightPadlock) {
     constexpr Point kPlaces[] = {{1128, 92}, {1112, 198}, {1096, 304}};
-    const struct { int level, upgrades, locked; } cases[] = {{0, 0, 3}, {7, 0, 2}, {39, 2, 0}};
-    for (const auto& [level, upgrades, locked] : cases) {
-        SCOPED_TRACE(fmt::format("level {}, upgrades {}", level + 1, upgrades));
-        const auto game = Driver::inLevel({.restaurant = 21, .level = level, .upgrades = upgrades});
+    const struct {
+        int level, upgrades, locked;
+        bool plates = true;  // whether they can be set in the rack
+    } cases[] = {{0, 0, 3}, {7, 0, 2}, {39, 2, 0}, {39, 2, 3, false}};
+    for (const auto& [level, upgrades, locked, plates] : cases) {
+        SCOPED_TRACE(fmt::format("level {}, upgrades {}, plates {}", level + 1, upgrades, plates));
+        auto game = Driver::inLevel({.restaurant = 21, .level = level, .upgrades = upgrades});
+        if (!plates) {
+            GoodsData.FoodAvailable[FishPlates] = false;
+            rebuildKitchen(game, 21);
+        }
         int shown = 0;
         for (const Sprite* padlock : sight::pictures("PublicRes/Lock_Logo_Red_Light.png"))
             shown += std::ranges::count_if(kPlaces, [&](Point at) { return (padlock->position() - at).length() < 1; });
         EXPECT_EQ(shown, locked);
+        if (!plates) continue;
         const int slots = static_cast<int>(game.find<KitchenFrame>()->item(FishRack).slots.size());
         EXPECT_EQ(slots + locked, 3);
     }
