@@ -108,14 +108,14 @@ KitchenPlan plan() {
                 readySkewers(CornPile),
                 {.row = FishRack,
                  .needs = Fish,
-                 .hidden = true,  // a plate set there bounces, and then each new piece on it alone
+                 .hidden = true,
                  .dishes = {{ThreeFish, {Fish, Fish, Fish}}, {FishOnRice, {Rice, Fish}}},
-                 .putIn = PutIn::Layer,
+                 .putIn = PutIn::Layer,  // a plate set there bounces, and then each new piece on it alone
                  .serves = Serves::AnyDish,
                  .trash = Trash::Anything,
                  .clears = EnumDeleteType::HolderContentsThenHide,
                  .badge = Badge::Upgrades,
-                 // Every place, built or not, while there are no plates to set there.
+                 // Beyond its slots; while no plates can be set there, the kitchen locks the others too.
                  .locks = {{kRedLightLock, 2, Point{1128, 92}},
                            {kRedLightLock, 2, Point{1112, 198}},
                            {kRedLightLock, 2, Point{1096, 304}}}},
