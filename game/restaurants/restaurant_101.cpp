@@ -34,10 +34,13 @@ constexpr Piece kCandyPile{"SceneGame/Gs_Candies/Pile_Candies_0.png", 4};
 constexpr Point kBunsAt{1020, 65};  // the dough's pile, which hands out the buns
 constexpr Point kCandiesAt{940, 165};
 
-// The griddle's and the pans' food, on its holder.
-constexpr Cooking kOnGriddle{.entry = EnumActType::None, .smokeOffset = {0, 15}, .at = Point{78, 55}};
-constexpr Cooking kInPorkPan{.entry = EnumActType::None, .smokeOffset = {0, 15}, .at = Point{78, 55}};
-constexpr Cooking kInSidePan{.entry = EnumActType::None, .smokeOffset = {14, 20}, .at = Point{74.5, 55.5}};
+// The griddle's and the pans' food, on its holder, smoking from the moment it is put there.
+constexpr Cooking kOnGriddle{
+    .entry = EnumActType::None, .smoke = EnumSmokeType::AtStart, .smokeOffset = {0, 15}, .at = Point{78, 55}};
+constexpr Cooking kInPorkPan{
+    .entry = EnumActType::None, .smoke = EnumSmokeType::AtStart, .smokeOffset = {0, 15}, .at = Point{78, 55}};
+constexpr Cooking kInSidePan{
+    .entry = EnumActType::None, .smoke = EnumSmokeType::AtStart, .smokeOffset = {14, 20}, .at = Point{74.5, 55.5}};
 
 const WantedTopping kScallionsByDemand{.rule = {.otherwise = {ScallionCake, FullCake}}};
 

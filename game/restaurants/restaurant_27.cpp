@@ -19,8 +19,11 @@ constexpr Point kInPot{57, 45.5};
 constexpr Point kOnBoard{72, 61};
 constexpr Point kOnTray{50, 50};
 
-// The trays stand where the code puts them, a little smaller towards the back.
+// The trays stand where the code puts them, a little smaller towards the back, and so do the padlocks of those that
+// are still to be bought.
 constexpr Pose kTrayPlaces[] = {{{564, 126}, 1}, {{572, 242}, 0.98}, {{579, 351}, 0.96}};
+constexpr Piece kTrayLocks[] = {
+    {kLock, 2, Point{566, 119}}, {kLock, 2, Point{573, 233}, 0.98}, {kLock, 2, Point{582, 343}, 0.96}};
 
 constexpr Piece kPlumsInPot{"Kitchens/T_Wm.png", 3, kInPot};
 constexpr Piece kHoneyInPot{"Kitchens/T_Zt.png", 2, kInPot};
@@ -70,6 +73,8 @@ KitchenPlan plan() {
     breads.serves = Serves::WhenRipe;
     Station cups = servingRow(Cups, Plums);
     cups.toppings = kCupToppings;
+    Station trays = servingRow(Trays, Dough);
+    trays.locks.assign(std::begin(kTrayLocks), std::end(kTrayLocks));
     return {.stations =
                 {
                     cooker(Griddle, Flour,
@@ -92,7 +97,7 @@ KitchenPlan plan() {
                             .smokeOffset = {10, 10},
                             .at = Point{88, 69}},
                            {"YouZha.csb", 3, Point{80, 70}}),
-                    servingRow(Trays, Dough),
+                    trays,
                 },
             .others = {{.row = DoughBoard,
                         .needs = Dough,

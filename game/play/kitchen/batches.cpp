@@ -139,7 +139,8 @@ void GameSceneCommon::SetKitsRepairInit(GoodsInfoStruct& item, Node* shownOn) {
     full.file = fileFor(stock, item.capacity, item.capacity);
     item.stockPicture = put(shownOn, full, pictureFor(stock, item.capacity, item.capacity));
     if (const auto& bubble = stock.bubble) {
-        item.RepairLogoNode = put(SceneTableNode, {"SceneGame/FoodNeed/RepleniNode.png", kBubbleZ, bubble->at});
+        item.RepairLogoNode =
+            put(SceneTableNode, {"SceneGame/FoodNeed/RepleniNode.png", kBubbleZ, bubble->at, bubble->scale});
         put(item.RepairLogoNode, {"SceneGame/FoodNeed/Rep_%d.png", 2, bubble->iconAt, bubble->iconScale}, bubble->icon);
     }
     setStock(item, stock.startsFull ? item.capacity : 0);
@@ -158,6 +159,7 @@ void GameSceneCommon::SetKitsRepairLogo(GoodsInfoStruct& item, bool show) {
 
 void GameSceneCommon::setStock(GoodsInfoStruct& item, int count) {
     const Stock& stock = *item.plan->stock;
+    const bool falls = count < item.StockSum;
     item.StockSum = count;
     for (int i = 0; Node * portion : item.portions) portion->setVisible(i++ < count);
     if (item.stockBowl) item.stockBowl->setVisible(count > 0);
@@ -166,7 +168,8 @@ void GameSceneCommon::setStock(GoodsInfoStruct& item, int count) {
         if (item.stockPicture->visible())
             repaint(item.stockPicture, fileFor(stock, count, item.capacity), pictureFor(stock, count, item.capacity));
     }
-    if (count < std::ssize(stock.clips)) play(item.MainActNode, stock.clips[count]);
+    if (count < std::ssize(stock.clips) && (falls || !stock.clipsOnlyAsItFalls))
+        play(item.MainActNode, stock.clips[count]);
     SetKitsRepairLogo(item, count == 0);
 }
 

@@ -61,6 +61,7 @@ struct RefillBubble {
     int icon;  // "Rep_<icon>.png"
     Point iconAt{36, 51};
     float iconScale = 1;
+    float scale = 1;  // of the bubble, icon and all
     BubbleShows shows = BubbleShows::WhenEmpty;
 };
 
@@ -80,6 +81,7 @@ struct Stock {
     // Or by the station's `MainActNode`, which plays `clips[n]` when the count falls or rises to n. A count without a
     // clip, such as a full one, keeps what was played last.
     std::vector<Play> clips;
+    bool clipsOnlyAsItFalls = false;  // until a portion is taken, the animation stands at its first frame
 };
 
 // The same picture in each place, from front to back.
