@@ -79,4 +79,21 @@ TEST_F(PorridgeStall, ThePotCooksOnlyWhenEmptyAndFillsTheBowlsWithOrWithoutPeanu
     EXPECT_EQ(at(slot(BowlRow, 1)).SlotFoodId, ToppedPorridge);
 }
 
+// The griddle and both pans smoke from the tap that starts them, and go on smoking once the food is done.
+TEST_F(PorridgeStall, ThePansSmokeFromTheMomentTheyStartToCook) {
+    const struct {
+        Appliance pan;
+        std::vector<int> piles;  // the last starts the cooking
+    } pans[] = {{Griddle, {Dough, Egg}}, {PorkPan, {Pork, Sauce}}, {SidePan, {Taro, Batter}}};
+    for (const auto& [pan, piles] : pans) {
+        SCOPED_TRACE(testing::Message() << "pan " << pan);
+        const Slot& cooking = at(slot(pan));
+        for (const int food : piles) game.tap(pile(food)).wait(0.3);
+        ASSERT_TRUE(cooking.is(SlotState::Cooking));
+        EXPECT_NE(cooking.SmokeNode.get(), nullptr);
+        game.waitUntil([&] { return cooking.is(SlotState::Ripe); }, 20);
+        EXPECT_NE(cooking.SmokeNode.get(), nullptr);
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/records.h"
+#include "engine/assets/node_file.h"
 #include "play/guests/people_need_food.h"
 #include "restaurants/restaurant_26.h"
 #include "tests/restaurants/kitchen_setups.h"
@@ -94,17 +95,22 @@ TEST_F(DuneInn, ADoneBreadStaysInTheOvenWhileTheBoardIsFullAndBurnsThere) {
     game.waitUntil([&] { return oven.is(SlotState::Burnt); }, 30);
 }
 
-// Its clips alone show how many sheets are left, and the bubble asks for more after the last.
+// Its clips alone show how many sheets are left, and the bubble asks for more after the last. It starts at its first
+// frame, and the count's clip plays only as a sheet is taken.
 TEST_F(DuneInn, TheMachineCountsItsSheetsDownInItsClips) {
     const GoodsInfoStruct& machine = item(SheetMachine);
+    const auto clip = [&machine] { return dynamic_cast<NodeTree&>(*machine.MainActNode).clip(); };
     EXPECT_TRUE(machine.RepairLogoNode->visible()) << "it starts empty";
+    EXPECT_EQ(clip(), "");
     makeSheets();
+    EXPECT_EQ(clip(), "CookingComplete");
     EXPECT_FALSE(machine.RepairLogoNode->visible());
     EXPECT_TRUE(game.shows("Sheets_3.png"));
     for (const int left : {2, 1, 0}) {
         game.tap(slot(SheetMachine)).wait(0.1);
         EXPECT_EQ(machine.StockSum, left);
         EXPECT_EQ(game.shows(fmt::format("Sheets_{}.png", left)), left > 0);
+        EXPECT_EQ(clip(), fmt::format("Sum{}", left));
     }
     EXPECT_TRUE(machine.RepairLogoNode->visible());
     EXPECT_EQ(item(Plates).holding(PlainSheet), 3);
