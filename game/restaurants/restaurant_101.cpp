@@ -45,7 +45,7 @@ constexpr Cooking kInSidePan{
 const WantedTopping kScallionsByDemand{.rule = {.otherwise = {ScallionCake, FullCake}}};
 
 Station pan(Appliance row, Food food, const Cooking& how) {
-    return {.row = row, .needs = food, .cooks = how, .badge = Badge::Upgrades};
+    return {.row = row, .needs = food, .cooks = how, .badge = Badge::UpgradesAtTouch};
 }
 
 Station plates(Appliance row, Food food, Trash trash, std::vector<Topping> toppings = {}) {
@@ -54,7 +54,7 @@ Station plates(Appliance row, Food food, Trash trash, std::vector<Topping> toppi
             .toppings = std::move(toppings),
             .serves = Serves::AnyDish,
             .trash = trash,
-            .badge = Badge::Upgrades};
+            .badge = Badge::UpgradesAtTouch};
 }
 
 const KitchenPlan kPlan{
@@ -64,7 +64,7 @@ const KitchenPlan kPlan{
              .needs = Dough,
              .animation = {"EggNode.csb", 4, Point{78, 55}},
              .cooks = kOnGriddle,
-             .badge = Badge::Upgrades},
+             .badge = Badge::UpgradesAtTouch},
             plates(CakePlates, Dough, Trash::Dish,
                    {{Scallions, Cake, ScallionCake, {"Kitchens/Mt_C.png", 3}},
                     {Scallions, ChilliCake, FullCake, {"Kitchens/Mt_C.png", 3}}}),
@@ -94,7 +94,11 @@ const KitchenPlan kPlan{
                             .fullPicture = 2,
                             .showsEmpty = true,
                             .shownAs = [](int count) { return count > 0 ? 1 : 0; }}},
-            {.row = BowlRow, .needs = Rice, .serves = Serves::AnyDish, .trash = Trash::Dish, .badge = Badge::Upgrades},
+            {.row = BowlRow,
+             .needs = Rice,
+             .serves = Serves::AnyDish,
+             .trash = Trash::Dish,
+             .badge = Badge::UpgradesAtTouch},
         },
     .others =
         {

@@ -71,11 +71,12 @@ Station cooker(Appliance row, Food food, Cooking how, Piece animation = {}) {
             .animation = animation,
             .cooks = how,
             .trash = Trash::Burnt,
-            .badge = Badge::Upgrades};
+            .badge = Badge::UpgradesAtTouch};
 }
 
 Station servingRow(Appliance row, Food food) {
-    return {.row = row, .needs = food, .serves = Serves::AnyDish, .trash = Trash::Dish, .badge = Badge::Upgrades};
+    return {
+        .row = row, .needs = food, .serves = Serves::AnyDish, .trash = Trash::Dish, .badge = Badge::UpgradesAtTouch};
 }
 
 KitchenPlan plan() {

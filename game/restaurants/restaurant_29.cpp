@@ -44,7 +44,7 @@ Station pot(Appliance row, Food food, Point at) {
 const KitchenPlan kPlan{
     .stations =
         {
-            {.row = ToppingPots, .needs = Peas, .cooks = kPeasCooking, .badge = Badge::Upgrades},
+            {.row = ToppingPots, .needs = Peas, .cooks = kPeasCooking, .badge = Badge::UpgradesAtTouch},
             {.row = NoodlePile,
              .needs = Noodles,
              .shape = Shape::Single,
@@ -57,9 +57,9 @@ const KitchenPlan kPlan{
                           {Chilli, BeefNoodles, BeefNoodlesWithChilli, {"Kitchens/Mian_Nr_Lz.png"}}},
              .serves = Serves::AnyDish,
              .trash = Trash::Anything,
-             .badge = Badge::Upgrades},
+             .badge = Badge::UpgradesAtTouch},
             pot(SoupPot, SoupBase, {54.5, 50.5}),
-            {.row = SoupBowls, .needs = SoupBase, .serves = Serves::AnyDish, .badge = Badge::Upgrades},
+            {.row = SoupBowls, .needs = SoupBase, .serves = Serves::AnyDish, .badge = Badge::UpgradesAtTouch},
             pot(OilPot, Oil, {62.5, 58}),
             pot(FishPot, Fish, {63, 60}),
             {.row = Stand,

@@ -68,17 +68,21 @@ constexpr Scale kTrayTouch{1.6, 1.05};
 const KitchenPlan kPlan{
     .stations =
         {
-            {.row = Counter, .needs = Melon, .serves = Serves::AnyDish, .trash = Trash::Dish, .badge = Badge::Upgrades},
+            {.row = Counter,
+             .needs = Melon,
+             .serves = Serves::AnyDish,
+             .trash = Trash::Dish,
+             .badge = Badge::UpgradesAtTouch},
             {.row = BrothPots,
              .needs = Bones,
              .cooks = Cooking{.smoke = EnumSmokeType::AtStart, .at = Point{63, 57}},
-             .badge = Badge::Upgrades},
+             .badge = Badge::UpgradesAtTouch},
             {.row = BrothBowls,
              .needs = Bones,
              .toppings = {{Radish, Broth, BrothWithRadish, {"Kitchens/YY_LuoBo.png", 3}}},
              .serves = Serves::AnyDish,
              .trash = Trash::Dish,
-             .badge = Badge::Upgrades},
+             .badge = Badge::UpgradesAtTouch},
             {.row = Steamer,
              .needs = RiceCakes,
              .shape = Shape::Single,
@@ -92,7 +96,7 @@ const KitchenPlan kPlan{
                           {Sauce, CakesWithPork, PorkCakesInSauce, {}}},
              .serves = Serves::AnyDish,
              .trash = Trash::Dish,
-             .badge = Badge::Upgrades},
+             .badge = Badge::UpgradesAtTouch},
         },
     .others =
         {
