@@ -198,7 +198,9 @@ void GameSceneCommon::fillStock(GoodsInfoStruct& item, std::optional<int> portio
     const int left = item.StockSum;
     setStock(item, count);
     for (int i = left; i < std::min(count, static_cast<int>(item.portions.size())); ++i) popPortion(item, i);
-    if (item.stockBowl)
+    if (item.plan->stock->putIn == PutIn::Layer && item.stockPicture)
+        ZpAnimation::PutInVesselActNoPost(item.stockPicture, item.plan->stock->picture.scale);
+    else if (item.stockBowl)
         ZpAnimation::PutInVesselActNoPost(item.stockBowl);
     else if (item.stockPicture)
         ZpAnimation::PutInVesselActNoPost(item.slots[0].SlotNode, item.slots[0].home.scale);
