@@ -42,7 +42,9 @@ constexpr Cooking kInPorkPan{
 constexpr Cooking kInSidePan{
     .entry = EnumActType::None, .smoke = EnumSmokeType::AtStart, .smokeOffset = {14, 20}, .at = Point{74.5, 55.5}};
 
-const WantedTopping kScallionsByDemand{.rule = {.otherwise = {ScallionCake, FullCake}}};
+const WantedTopping kScallionsByDemand{.rule = {.otherwise = {ScallionCake, FullCake}}, .sound = Sound::AddFood};
+// What is done goes to an empty plate, and waits on its pan while there is none.
+const Pour kOntoAPlate{.sound = Sound::AddFood, .refused = Sound::None};
 
 Station pan(Appliance row, Food food, const Cooking& how) {
     return {.row = row, .needs = food, .cooks = how, .badge = Badge::UpgradesAtTouch};
@@ -171,8 +173,9 @@ protected:
         if (station == Griddle && slot.is(SlotState::Ripe))
             KitOvenAddVes(slot, CakePlates,
                           {slot.SlotFoodId == PlainDough ? "Kitchens/Mt_V_3.png" : "Kitchens/Mt_V_5.png"},
-                          slot.SlotFoodId == PlainDough ? Cake : ChilliCake);
-        if (station == PorkPan && slot.is(SlotState::Ripe)) KitOvenAddVes(slot, PorkPlates, kPorkPlate, PorkPlate);
+                          slot.SlotFoodId == PlainDough ? Cake : ChilliCake, kNone, kOntoAPlate);
+        if (station == PorkPan && slot.is(SlotState::Ripe))
+            KitOvenAddVes(slot, PorkPlates, kPorkPlate, PorkPlate, kNone, kOntoAPlate);
         if (station == SidePan) cutTaro(slot);
         if (station == PieceStock) drawFromStock(PieceStock, [this] { return plateAPiece(); });
         if (station == PorridgePot) drawFromStock(PorridgePot, [this] { return ladle(); });

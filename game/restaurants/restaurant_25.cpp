@@ -137,7 +137,7 @@ protected:
         if (station == BreadStock) drawFromStock(BreadStock, [this] { return breadIntoSoup(); });
         if (station == SoupPot) runBatchInto(item(SoupPot), SoupPot, kSoupInBowls, kSoupBatch);
         if (station == LambOven && !cookSecondStage(slot, Sound::Boil) && slot.is(SlotState::Ripe))
-            KitOvenAddVes(slot, Plates, kLamb, RoastLamb);
+            KitOvenAddVes(slot, Plates, kLamb, RoastLamb, kNone, {.refused = Sound::None});
         if (station == NoodlePot)
             drawFromStock(
                 NoodlePot, [this] { return noodlesOntoLamb(); }, kNoodleBatch);
@@ -158,10 +158,11 @@ private:
         KitsClickCookingAgain(*oven, Lamb, true, kLambAt, kSearSeconds, true);
     }
 
-    // A bun goes onto a free tray; bread onto its stack while there is room, or it stays in the oven and may burn.
+    // A bun goes onto a free tray, and with none is heard all the same; bread onto its stack while there is room. What
+    // finds no room stays in the oven and may burn.
     void takeFromOven(Slot& oven) {
         if (oven.SlotFoodId == BunDough) {
-            if (!KitOvenAddVes(oven, Trays, kBun, PlainBun)) ZpAudio::playEffect(Sound::TakeFood);
+            KitOvenAddVes(oven, Trays, kBun, PlainBun, kNone, {.refused = Sound::TakeFood});
             return;
         }
         GoodsInfoStruct& stack = item(BreadStock);

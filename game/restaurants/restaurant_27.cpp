@@ -169,7 +169,9 @@ protected:
             TrashDeleteGoods(slot);
         if (station == Pot) pour();
         if (station == IceMaker) useIceMaker();
-        if (station == Fryer) KitOvenAddVes(slot, Trays, {"Kitchens/Menu_Sb.png", 2, kOnTray}, FriedPiece);
+        if (station == Fryer)
+            KitOvenAddVes(slot, Trays, {"Kitchens/Menu_Sb.png", 2, kOnTray}, FriedPiece, kNone,
+                          {.refused = Sound::None});
     }
 
     // A sugared piece goes to the tray as it is, a filled one into the fryer; the board is cleared for the next.

@@ -278,4 +278,28 @@ TEST_F(SteppeCamp, NothingIsSetOutOnCupsThatAreNotBuilt) {
     EXPECT_EQ(game.count("Kitchens_ID_9.png"), 0);
 }
 
+// Done food with nowhere to go stays where it is: a bun is heard all the same, the lamb is not, and nothing shakes.
+TEST_F(SteppeCamp, DoneFoodWithNoFreeVesselStaysWithoutAShake) {
+    bakeBuns(3);
+    ASSERT_EQ(dishes(Trays), (Dishes{PlainBun, PlainBun, PlainBun}));
+    for (Slot& plate : camp->item(Plates).slots) plate.SlotFoodId = RoastLamb;
+    bake({BunDough});
+    tapPiles({Lamb});
+    game.waitUntil([this] { return at(slot(LambOven)).is(SlotState::Staged); }, 20);
+    game.tap(slot(LambOven)).waitUntil([this] { return at(slot(LambOven)).is(SlotState::Ripe); }, 20);
+    const struct {
+        Spot oven;
+        int takeFood;
+    } taps[] = {{slot(BunOven), 1}, {slot(LambOven), 0}};
+    for (const auto [oven, takeFood] : taps) {
+        SCOPED_TRACE(testing::Message() << "oven " << oven.index);
+        sounds();
+        game.tap(oven).wait(0.3);
+        const auto heard = sounds();
+        EXPECT_EQ(heard.contains(Sound::TakeFood) ? heard.at(Sound::TakeFood) : 0, takeFood);
+        EXPECT_FALSE(heard.contains(Sound::Refused)) << "nothing shakes";
+        EXPECT_TRUE(at(oven).is(SlotState::Ripe));
+    }
+}
+
 }  // namespace

@@ -44,6 +44,22 @@ protected:
     }
 };
 
+// A dressing bounces the sheet's marker, and the plate under it stands still.
+TEST_F(DuneInn, ADressingBouncesTheSheetAndNotThePlate) {
+    makeSheets();
+    game.tap(slot(SheetMachine)).wait(1);
+    const Slot& plate = on(slot(Plates));
+    ASSERT_EQ(plate.SlotFoodId, PlainSheet);
+    for (const int dressing : {Sesame, ChilliOil}) {
+        SCOPED_TRACE(testing::Message() << "pile " << dressing);
+        game.tap(pile(dressing)).wait(0.05);
+        EXPECT_GT(plate.SlotActNodeB->actionCount(), 0);
+        EXPECT_EQ(plate.SlotNode->actionCount(), 0);
+        game.wait(1);
+    }
+    EXPECT_EQ(plate.SlotFoodId, ChilliSheet);
+}
+
 // Whatever the board held, the bread that comes to the front after one leaves is plain and takes the lamb.
 TEST_F(DuneInn, WheneverABreadLeavesTheOneInFrontIsPlainAgain) {
     for (const int breads : {1, 2, 3}) {

@@ -189,6 +189,16 @@ TEST_F(SnowKitchen, WhatIsPutInBouncesAndNotWhatHoldsIt) {
     }
 }
 
+// A fried piece with every tray taken stays in the fryer, with no sound and no shake.
+TEST_F(SnowKitchen, AFriedPieceWaitsSilentlyForAFreeTray) {
+    for (Slot& tray : kitchen.item(Trays).slots) tray.SlotFoodId = PlainPiece;
+    const Slot& fryer = cook.make(food(Fryer, FriedPiece));
+    sounds();
+    tapEach({slot(Fryer)});
+    EXPECT_TRUE(sounds().empty());
+    EXPECT_TRUE(fryer.is(SlotState::Ripe));
+}
+
 // The rescue that clears what is done leaves the breads in their slots, which never burn.
 TEST_F(SnowKitchen, TheRescuesClearOnlyTheGriddleAndTheFryer) {
     grilled({0});
