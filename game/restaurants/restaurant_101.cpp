@@ -124,7 +124,7 @@ const KitchenPlan kPlan{
 
 const Cues kCooking{
     .sound = Sound::Boil, .start = Play::loopFrames(35, 95), .end = Play::once("animation2"), .teaches = true};
-const Cues kCutting{.start = Play::once({}, 3), .end = Play::hide()};
+constexpr float kCutAnimationSeconds = 3;  // its whole timeline, stretched over the cut
 
 class Mark_101_layer : public KitchenFrame {
 public:
@@ -250,7 +250,9 @@ private:
         if (!pan.is(SlotState::Ripe) || !cutter.idle()) return;
         ZpAudio::playEffect(Sound::AddFood);
         cutter.slots[0].SlotNode->hide();
-        runBatch(cutter, kCutting, [this, &cutter] {
+        const float cut = cookSeconds(cutter) + kSettleSeconds;
+        const Cues cutting{.start = Play::once({}, kCutAnimationSeconds / cut), .end = Play::hide()};
+        runBatch(cutter, cutting, [this, &cutter] {
             cutter.slots[0].SlotNode->show();
             fillStock(item(PieceStock));
         });
