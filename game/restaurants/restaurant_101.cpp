@@ -34,15 +34,20 @@ constexpr Piece kCandyPile{"SceneGame/Gs_Candies/Pile_Candies_0.png", 4};
 constexpr Point kBunsAt{1020, 65};  // the dough's pile, which hands out the buns
 constexpr Point kCandiesAt{940, 165};
 
-// The griddle's and the pans' food, on its holder.
-constexpr Cooking kOnGriddle{.entry = EnumActType::None, .smokeOffset = {0, 15}, .at = Point{78, 55}};
-constexpr Cooking kInPorkPan{.entry = EnumActType::None, .smokeOffset = {0, 15}, .at = Point{78, 55}};
-constexpr Cooking kInSidePan{.entry = EnumActType::None, .smokeOffset = {14, 20}, .at = Point{74.5, 55.5}};
+// The griddle's and the pans' food, on its holder, smoking from the moment it is put there.
+constexpr Cooking kOnGriddle{
+    .entry = EnumActType::None, .smoke = EnumSmokeType::AtStart, .smokeOffset = {0, 15}, .at = Point{78, 55}};
+constexpr Cooking kInPorkPan{
+    .entry = EnumActType::None, .smoke = EnumSmokeType::AtStart, .smokeOffset = {0, 15}, .at = Point{78, 55}};
+constexpr Cooking kInSidePan{
+    .entry = EnumActType::None, .smoke = EnumSmokeType::AtStart, .smokeOffset = {14, 20}, .at = Point{74.5, 55.5}};
 
-const WantedTopping kScallionsByDemand{.rule = {.otherwise = {ScallionCake, FullCake}}};
+const WantedTopping kScallionsByDemand{.rule = {.otherwise = {ScallionCake, FullCake}}, .sound = Sound::AddFood};
+// What is done goes to an empty plate, and waits on its pan while there is none.
+const Pour kOntoAPlate{.sound = Sound::AddFood, .refused = Sound::None};
 
 Station pan(Appliance row, Food food, const Cooking& how) {
-    return {.row = row, .needs = food, .cooks = how, .badge = Badge::Upgrades};
+    return {.row = row, .needs = food, .cooks = how, .badge = Badge::UpgradesAtTouch};
 }
 
 Station plates(Appliance row, Food food, Trash trash, std::vector<Topping> toppings = {}) {
@@ -51,7 +56,7 @@ Station plates(Appliance row, Food food, Trash trash, std::vector<Topping> toppi
             .toppings = std::move(toppings),
             .serves = Serves::AnyDish,
             .trash = trash,
-            .badge = Badge::Upgrades};
+            .badge = Badge::UpgradesAtTouch};
 }
 
 const KitchenPlan kPlan{
@@ -61,7 +66,7 @@ const KitchenPlan kPlan{
              .needs = Dough,
              .animation = {"EggNode.csb", 4, Point{78, 55}},
              .cooks = kOnGriddle,
-             .badge = Badge::Upgrades},
+             .badge = Badge::UpgradesAtTouch},
             plates(CakePlates, Dough, Trash::Dish,
                    {{Scallions, Cake, ScallionCake, {"Kitchens/Mt_C.png", 3}},
                     {Scallions, ChilliCake, FullCake, {"Kitchens/Mt_C.png", 3}}}),
@@ -91,7 +96,11 @@ const KitchenPlan kPlan{
                             .fullPicture = 2,
                             .showsEmpty = true,
                             .shownAs = [](int count) { return count > 0 ? 1 : 0; }}},
-            {.row = BowlRow, .needs = Rice, .serves = Serves::AnyDish, .trash = Trash::Dish, .badge = Badge::Upgrades},
+            {.row = BowlRow,
+             .needs = Rice,
+             .serves = Serves::AnyDish,
+             .trash = Trash::Dish,
+             .badge = Badge::UpgradesAtTouch},
         },
     .others =
         {
@@ -115,7 +124,7 @@ const KitchenPlan kPlan{
 
 const Cues kCooking{
     .sound = Sound::Boil, .start = Play::loopFrames(35, 95), .end = Play::once("animation2"), .teaches = true};
-const Cues kCutting{.start = Play::once({}, 3), .end = Play::hide()};
+constexpr float kCutAnimationSeconds = 3;  // its whole timeline, stretched over the cut
 
 class Mark_101_layer : public KitchenFrame {
 public:
@@ -164,8 +173,9 @@ protected:
         if (station == Griddle && slot.is(SlotState::Ripe))
             KitOvenAddVes(slot, CakePlates,
                           {slot.SlotFoodId == PlainDough ? "Kitchens/Mt_V_3.png" : "Kitchens/Mt_V_5.png"},
-                          slot.SlotFoodId == PlainDough ? Cake : ChilliCake);
-        if (station == PorkPan && slot.is(SlotState::Ripe)) KitOvenAddVes(slot, PorkPlates, kPorkPlate, PorkPlate);
+                          slot.SlotFoodId == PlainDough ? Cake : ChilliCake, kNone, kOntoAPlate);
+        if (station == PorkPan && slot.is(SlotState::Ripe))
+            KitOvenAddVes(slot, PorkPlates, kPorkPlate, PorkPlate, kNone, kOntoAPlate);
         if (station == SidePan) cutTaro(slot);
         if (station == PieceStock) drawFromStock(PieceStock, [this] { return plateAPiece(); });
         if (station == PorridgePot) drawFromStock(PorridgePot, [this] { return ladle(); });
@@ -240,7 +250,9 @@ private:
         if (!pan.is(SlotState::Ripe) || !cutter.idle()) return;
         ZpAudio::playEffect(Sound::AddFood);
         cutter.slots[0].SlotNode->hide();
-        runBatch(cutter, kCutting, [this, &cutter] {
+        const float cut = cookSeconds(cutter) + kSettleSeconds;
+        const Cues cutting{.start = Play::once({}, kCutAnimationSeconds / cut), .end = Play::hide()};
+        runBatch(cutter, cutting, [this, &cutter] {
             cutter.slots[0].SlotNode->show();
             fillStock(item(PieceStock));
         });

@@ -23,11 +23,12 @@ const Fill kSoupInBowls{.dish = Soup, .piece = {"Kitchens/Yrt_Main.png"}};
 // A filling is wanted for the bun with it alone and the bun with both together.
 const WantedTopping kFilling{.rule = {.demand = Demand::EitherOrBoth}, .sound = Sound::None};
 
-Piece lid(Point at, float scale) { return {"Other/GaiZi.png", 2, at, scale}; }
+Piece lid(Point at) { return {"Other/GaiZi.png", 2, at}; }
 Piece padlock(Point at) { return {kLightLock, 2, at}; }
 
 Station served(Appliance row, Food needs) {
-    return {.row = row, .needs = needs, .serves = Serves::AnyDish, .trash = Trash::Dish, .badge = Badge::EverySlot};
+    return {
+        .row = row, .needs = needs, .serves = Serves::AnyDish, .trash = Trash::Dish, .badge = Badge::UpgradesAtTouch};
 }
 
 const KitchenPlan kPlan{
@@ -36,8 +37,8 @@ const KitchenPlan kPlan{
          .needs = BunDough,
          .animation = {"OvenFire.csb", 3, Point{50, 47}},
          .cooks = Cooking{.smoke = EnumSmokeType::AtStart, .at = Point{50, 50}},
-         .badge = Badge::EverySlot,
-         .locks = {lid({705, 163}, 1), lid({844, 163}, 1), lid({710, 262}, 0.9), lid({841, 262}, 0.9)}},
+         .badge = Badge::UpgradesAtTouch,
+         .locks = {lid({705, 163}), lid({844, 163}), lid({710, 262}), lid({841, 262})}},
         [] {
             Station trays = served(Trays, BunDough);
             trays.toppings =
@@ -62,14 +63,15 @@ const KitchenPlan kPlan{
          .needs = Lamb,
          .animation = {"OvenRou.csb", 3, kLambAt},
          .cooks = Cooking{.entry = EnumActType::None, .at = Point{72, 53.5}},
-         .badge = Badge::EverySlot},
+         .badge = Badge::UpgradesAtTouch},
         {.row = NoodlePot,
          .needs = Noodles,
          .shape = Shape::Single,
          .mainAnimation = {"ZhuMian.csb", 3, Point{69, 53}},
          .stock = Stock{.picture = {"Kitchens/Mian_Pile_%d.png", 8, Point{54, 68}},
                         .bubble = RefillBubble{.at = {1138, 142}, .icon = 15},
-                        .clips = {Play::once("End")}}},
+                        .clips = {Play::once("End")},
+                        .clipsAsItFalls = true}},
         served(Plates, Lamb),
         // Its main animation is the yoghurt that spills when it burns.
         {.row = YoghurtMaker,
@@ -96,11 +98,14 @@ const KitchenPlan kPlan{
     .scorchRescueCooksAgain = false,
 };
 
+// The pot is heard to be done a little before the soup is in the bowls, and is silent as it fills them.
 const Cues kSoupBatch{.sound = Sound::Boil,
+                      .ends = Sound::None,
                       .smoke = Point{2, 20},
                       .start = Play::loopFrames(60, 105, 15),
                       .lead = 0.9,
-                      .finish = Play::once("Complete")};
+                      .finish = Play::once("Complete"),
+                      .nearlyDone = [] { ZpAudio::playEffect(Sound::Ready); }};
 const Cues kNoodleBatch{.sound = Sound::Boil,
                         .smoke = kOverThePan,
                         .start = Play::once("Start"),
@@ -132,7 +137,7 @@ protected:
         if (station == BreadStock) drawFromStock(BreadStock, [this] { return breadIntoSoup(); });
         if (station == SoupPot) runBatchInto(item(SoupPot), SoupPot, kSoupInBowls, kSoupBatch);
         if (station == LambOven && !cookSecondStage(slot, Sound::Boil) && slot.is(SlotState::Ripe))
-            KitOvenAddVes(slot, Plates, kLamb, RoastLamb);
+            KitOvenAddVes(slot, Plates, kLamb, RoastLamb, kNone, {.refused = Sound::None});
         if (station == NoodlePot)
             drawFromStock(
                 NoodlePot, [this] { return noodlesOntoLamb(); }, kNoodleBatch);
@@ -153,10 +158,11 @@ private:
         KitsClickCookingAgain(*oven, Lamb, true, kLambAt, kSearSeconds, true);
     }
 
-    // A bun goes onto a free tray; bread onto its stack while there is room, or it stays in the oven and may burn.
+    // A bun goes onto a free tray, and with none is heard all the same; bread onto its stack while there is room. What
+    // finds no room stays in the oven and may burn.
     void takeFromOven(Slot& oven) {
         if (oven.SlotFoodId == BunDough) {
-            if (!KitOvenAddVes(oven, Trays, kBun, PlainBun)) ZpAudio::playEffect(Sound::TakeFood);
+            KitOvenAddVes(oven, Trays, kBun, PlainBun, kNone, {.refused = Sound::TakeFood});
             return;
         }
         GoodsInfoStruct& stack = item(BreadStock);

@@ -19,8 +19,11 @@ constexpr Point kInPot{57, 45.5};
 constexpr Point kOnBoard{72, 61};
 constexpr Point kOnTray{50, 50};
 
-// The trays stand where the code puts them, a little smaller towards the back.
+// The trays stand where the code puts them, a little smaller towards the back, and so do the padlocks of those that
+// are still to be bought.
 constexpr Pose kTrayPlaces[] = {{{564, 126}, 1}, {{572, 242}, 0.98}, {{579, 351}, 0.96}};
+constexpr Piece kTrayLocks[] = {
+    {kLock, 2, Point{566, 119}}, {kLock, 2, Point{573, 233}, 0.98}, {kLock, 2, Point{582, 343}, 0.96}};
 
 constexpr Piece kPlumsInPot{"Kitchens/T_Wm.png", 3, kInPot};
 constexpr Piece kHoneyInPot{"Kitchens/T_Zt.png", 2, kInPot};
@@ -30,6 +33,18 @@ constexpr Piece kDrinkInCup{"Kitchens/T_Ves_t.png", 3, kInCup};
 constexpr Piece kCupMarker{"Kitchens/T_Ves_M.png", 2, kInCup};
 constexpr Piece kGarnish{"Kitchens/Tsuan.png", 2, Point{112, 16}, 0.85};
 constexpr Piece kIceThawing{"Kitchens/Ice_Thaw.png", 2, Point{63.5, 47}};
+
+// The dough board: a piece of dough on the empty board, then bean paste or sugar on the piece.
+struct DoughLook {
+    int pile, on, makes;
+    std::string_view picture;
+    Pose bouncesTo;
+};
+constexpr DoughLook kDoughLooks[] = {
+    {Dough, kNone, DoughPiece, "Kitchens/Table_Sz.png", {kOnBoard, 0.95}},
+    {BeanPaste, DoughPiece, FilledPiece, "Kitchens/Table_Mf.png", {{72, 66}, 0.98}},
+    {Sugar, DoughPiece, PlainPiece, "Kitchens/Table_Szx.png", {{72, 64}, 1}},
+};
 
 // A filling on a plain bread, and chili on a grilled one, each grilled bread with a chili picture of its own.
 std::vector<Topping> breadToppings() {
@@ -56,11 +71,12 @@ Station cooker(Appliance row, Food food, Cooking how, Piece animation = {}) {
             .animation = animation,
             .cooks = how,
             .trash = Trash::Burnt,
-            .badge = Badge::Upgrades};
+            .badge = Badge::UpgradesAtTouch};
 }
 
 Station servingRow(Appliance row, Food food) {
-    return {.row = row, .needs = food, .serves = Serves::AnyDish, .trash = Trash::Dish, .badge = Badge::Upgrades};
+    return {
+        .row = row, .needs = food, .serves = Serves::AnyDish, .trash = Trash::Dish, .badge = Badge::UpgradesAtTouch};
 }
 
 KitchenPlan plan() {
@@ -70,6 +86,8 @@ KitchenPlan plan() {
     breads.serves = Serves::WhenRipe;
     Station cups = servingRow(Cups, Plums);
     cups.toppings = kCupToppings;
+    Station trays = servingRow(Trays, Dough);
+    trays.locks.assign(std::begin(kTrayLocks), std::end(kTrayLocks));
     return {.stations =
                 {
                     cooker(Griddle, Flour,
@@ -92,7 +110,7 @@ KitchenPlan plan() {
                             .smokeOffset = {10, 10},
                             .at = Point{88, 69}},
                            {"YouZha.csb", 3, Point{80, 70}}),
-                    servingRow(Trays, Dough),
+                    trays,
                 },
             .others = {{.row = DoughBoard,
                         .needs = Dough,
@@ -151,7 +169,9 @@ protected:
             TrashDeleteGoods(slot);
         if (station == Pot) pour();
         if (station == IceMaker) useIceMaker();
-        if (station == Fryer) KitOvenAddVes(slot, Trays, {"Kitchens/Menu_Sb.png", 2, kOnTray}, FriedPiece);
+        if (station == Fryer)
+            KitOvenAddVes(slot, Trays, {"Kitchens/Menu_Sb.png", 2, kOnTray}, FriedPiece, kNone,
+                          {.refused = Sound::None});
     }
 
     // A sugared piece goes to the tray as it is, a filled one into the fryer; the board is cleared for the next.
@@ -201,7 +221,8 @@ private:
         const int filling = griddle.SlotFoodId - PlainBread;
         free->SlotState = SlotState::Ripe;
         free->SlotFoodId = GrilledBread + filling;
-        lay(*free, {"Kitchens/Mo_Ripe_%d.png", 2, kBreadAt}, filling);
+        ZpAnimation::PutInVesselAct(put(free->SlotNode, {"Kitchens/Mo_Ripe_%d.png", 2, kBreadAt}, filling), kBreadAt,
+                                    1);
         ZpAudio::playEffect(Sound::TakeFood);
         TrashDeleteGoods(griddle);
     }
@@ -214,12 +235,14 @@ private:
         const int other = pile == Plums ? HoneyIn : PlumsIn;
         if (pot.MainFoodId != kNone && pot.MainFoodId != other) return;
         Handle<>& picture = pile == Plums ? plums_ : honey_;
-        picture = lay(pot.slots[0], pile == Plums ? kPlumsInPot : kHoneyInPot);
+        picture = put(pot.slots[0].SlotNode, pile == Plums ? kPlumsInPot : kHoneyInPot);
         if (pot.MainFoodId == kNone) {
             pot.MainFoodId = in;
             ZpAudio::playEffect(Sound::TakeFood);
+            ZpAnimation::PutInVesselAct(picture, kInPot, 1);
             return;
         }
+        for (Node* each : {plums_.get(), honey_.get()}) ZpAnimation::PutInVesselAct(each, kInPot, 1);
         runBatch(pot, kBrewing, [this, &pot] {
             pot.MainFoodId = Brewed;
             plums_->hide();
@@ -271,24 +294,27 @@ private:
         setStock(maker, 0);
     }
 
-    // A piece of dough on the empty board, then bean paste or sugar on it.
+    // A piece of dough on the empty board, then bean paste or sugar on it. The piece itself bounces, each time into a
+    // place of its own.
     void shapeDough(int pile) {
         Slot* board = find(kDoughBoard);
         if (!board) return;
-        if (pile == Dough && board->SlotFoodId == kNone) {
-            board->SlotFoodId = DoughPiece;
-            lay(*board, {"Kitchens/Table_Sz.png", 2, kOnBoard, 0.88});
-        } else if (pile != Dough && board->SlotFoodId == DoughPiece) {
-            board->SlotFoodId = pile == BeanPaste ? static_cast<int>(FilledPiece) : PlainPiece;
-            redraw(*board, {pile == BeanPaste ? "Kitchens/Table_Mf.png" : "Kitchens/Table_Szx.png", 2, kOnBoard});
-        } else {
-            return;
-        }
+        const DoughLook* look = nullptr;
+        for (const DoughLook& each : kDoughLooks)
+            if (each.pile == pile && each.on == board->SlotFoodId) look = &each;
+        if (!look) return;
+        board->SlotFoodId = look->makes;
+        if (look->on == kNone)
+            piece_ = put(board->SlotNode, {look->picture, 2, kOnBoard, 0.88});
+        else
+            repaint(piece_, look->picture);
+        ZpAnimation::PutInVesselAct(piece_, look->bouncesTo.at, look->bouncesTo.scale);
         ZpAudio::playEffect(Sound::TakeFood);
     }
 
     Handle<> plums_, honey_;
     Handle<> thawing_;  // the last ice, as it fades
+    Handle<> piece_;    // on the dough board
 };
 
 // The dough board has its say in the lessons as well.

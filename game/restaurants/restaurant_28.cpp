@@ -46,8 +46,13 @@ std::vector<Topping> rollToppings() {
     return all;
 }
 
-Station stack(Appliance row, Food food, std::string_view picture) {
-    return {.row = row, .needs = food, .shape = Shape::Single, .stock = Stock{.portions = stackOf(picture)}};
+// Its padlock stands a little apart from where the stack will be.
+Station stack(Appliance row, Food food, std::string_view picture, const Piece& padlock) {
+    return {.row = row,
+            .needs = food,
+            .shape = Shape::Single,
+            .stock = Stock{.portions = stackOf(picture)},
+            .locks = {padlock}};
 }
 
 Station bowl(Appliance row, Food food, std::string_view portion, std::initializer_list<Point> places,
@@ -72,17 +77,17 @@ const KitchenPlan kPlan{
              .cooks = Cooking{.smoke = EnumSmokeType::AtStart, .at = kNewKindAt},
              .badge = Badge::UpgradesAtTouch,
              .bases = under("Kitchens/Oven_Node.png", {{{641, 86}}, {{760, 86}}, {{877, 86}}})},
-            stack(PorkStack, Pork, "Kitchens/Ves_Foods_0_Ripe.png"),
-            stack(DuckStack, Duck, "Kitchens/Ves_Foods_1_Ripe.png"),
+            stack(PorkStack, Pork, "Kitchens/Ves_Foods_0_Ripe.png", {kRedLightLock, 4, Point{992, 224}, 0.95}),
+            stack(DuckStack, Duck, "Kitchens/Ves_Foods_1_Ripe.png", {kRedLightLock, 3, Point{986, 343}, 0.95}),
             {.row = ServingPlates,
              .needs = Greens,
              .serves = Serves::AnyDish,
              .trash = Trash::Anything,
              .badge = Badge::UpgradesAtTouch},
             bowl(PicklesBowl, Pickles, "Kitchens/Pickles_Portion.png", {{28, -9}, {113, 12}, {81, -22}},
-                 {.at = {556, 305}, .icon = 19, .iconScale = 0.9}),
+                 {.at = {556, 305}, .icon = 19, .scale = 0.9}),
             bowl(TofuBowl, Tofu, "Kitchens/Tofu_Portion.png", {{49, 52}, {126, 48}, {86, 31}},
-                 {.at = {878, 305}, .icon = 20, .iconScale = 0.9}),
+                 {.at = {878, 305}, .icon = 20, .scale = 0.9}),
             {.row = JellyPot,
              .needs = Plums,
              .shape = Shape::Single,
@@ -264,8 +269,12 @@ private:
         return cup;
     }
 
+    // Heard whether or not a place is free.
     void setOutPlate() {
-        if (Slot* plate = setOutBowl(RollPlates)) plate->SlotFoodId = EmptyPlate;
+        if (Slot* plate = setOutBowl(RollPlates))
+            plate->SlotFoodId = EmptyPlate;
+        else
+            ZpAudio::playEffect(Sound::TakeFood);
     }
 
     Handle<> mixture_;

@@ -44,22 +44,22 @@ Station pot(Appliance row, Food food, Point at) {
 const KitchenPlan kPlan{
     .stations =
         {
-            {.row = ToppingPots, .needs = Peas, .cooks = kPeasCooking, .badge = Badge::Upgrades},
+            {.row = ToppingPots, .needs = Peas, .cooks = kPeasCooking, .badge = Badge::UpgradesAtTouch},
             {.row = NoodlePile,
              .needs = Noodles,
              .shape = Shape::Single,
              .stock = Stock{.picture = {"Kitchens/Re_Pile_1_%d.png"},
                             .bowl = {"Kitchens/MianVes.png", 2, Point{85, 71}},
-                            .bubble = RefillBubble{.at = {708, 156}, .icon = 21}}},
+                            .bubble = RefillBubble{.at = {708, 156}, .icon = 21, .scale = 0.9}}},
             {.row = NoodleBowls,
              .needs = Noodles,
              .toppings = {{Chilli, PeaNoodles, PeaNoodlesWithChilli, {"Kitchens/Mian_Wz_Lz.png"}},
                           {Chilli, BeefNoodles, BeefNoodlesWithChilli, {"Kitchens/Mian_Nr_Lz.png"}}},
              .serves = Serves::AnyDish,
              .trash = Trash::Anything,
-             .badge = Badge::Upgrades},
+             .badge = Badge::UpgradesAtTouch},
             pot(SoupPot, SoupBase, {54.5, 50.5}),
-            {.row = SoupBowls, .needs = SoupBase, .serves = Serves::AnyDish, .badge = Badge::Upgrades},
+            {.row = SoupBowls, .needs = SoupBase, .serves = Serves::AnyDish, .badge = Badge::UpgradesAtTouch},
             pot(OilPot, Oil, {62.5, 58}),
             pot(FishPot, Fish, {63, 60}),
             {.row = Stand,
@@ -155,10 +155,11 @@ protected:
     }
 
 private:
-    // Fresh noodles fade in on the pile while it is refilled.
+    // Fresh noodles fade in on the pile while it is refilled. A pile that holds noodles is heard, bowl or no bowl.
     void drawNoodles() {
         GoodsInfoStruct& pile = item(NoodlePile);
         const bool refills = pile.StockSum < 1 && pile.idle();
+        if (pile.StockSum > 0) ZpAudio::playEffect(Sound::AddFood);
         const Cues refill{.sound = Sound::Boil, .done = [this] { play(freshNoodles_, Play::hide()); }};
         drawFromStock(
             NoodlePile, [this] { return setOutNoodles(); }, refill);
@@ -193,7 +194,6 @@ private:
     Slot* setOutNoodles() {
         Slot* bowl = item(NoodleBowls).firstVacant();
         if (!bowl) return nullptr;
-        ZpAudio::playEffect(Sound::AddFood);
         bowl->SlotFoodId = PlainNoodles;
         lay(*bowl, kPlainNoodles);
         return bowl;
@@ -217,10 +217,10 @@ private:
             *pot, [this, pot] { soupIsDone(*pot); }, kOverThePan);
     }
 
+    // Its steam rises until the last bowl has been ladled.
     void soupIsDone(Slot& pot) {
         ZpAudio::playEffect(Sound::Ready);
         pot.SlotState = SlotState::Ripe;
-        DeleteSmokeNode(pot);
         pot.SlotNode->removeChildren();
         pot.item->MainSprite = put(pot.SlotNode, kSoupLeft, kFullLooksLike);
         pot.SlotActNode = put(pot.SlotNode, {"TangGaiZi.csb", 5, Point{55, 52}});
@@ -245,7 +245,8 @@ private:
             TrashDeleteGoods(pot);
     }
 
-    // Both pots done at the same time: the oil is poured over the fish, which cooks a moment more and never burns.
+    // Both pots done at the same time: the oil is poured over the fish, which cooks a moment more and never burns. It
+    // steams until it is laid out on the stand.
     static bool canPour(const GoodsInfoStruct& oilPot, const GoodsInfoStruct& fishPot) {
         if (!oilPot.built() || !fishPot.idle()) return false;
         const Slot &oil = oilPot.slots[0], &fish = fishPot.slots[0];
@@ -265,7 +266,6 @@ private:
             [this, &fish] {
                 ZpAudio::playEffect(Sound::Ready);
                 fish.item->MainState = MachineState::Done;
-                DeleteSmokeNode(fish);
                 fish.SlotNode->removeChildren();
                 put(fish.SlotNode, kFishCooked);
                 GameTeachSceneNextStep();

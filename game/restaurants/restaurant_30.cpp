@@ -68,17 +68,21 @@ constexpr Scale kTrayTouch{1.6, 1.05};
 const KitchenPlan kPlan{
     .stations =
         {
-            {.row = Counter, .needs = Melon, .serves = Serves::AnyDish, .trash = Trash::Dish, .badge = Badge::Upgrades},
+            {.row = Counter,
+             .needs = Melon,
+             .serves = Serves::AnyDish,
+             .trash = Trash::Dish,
+             .badge = Badge::UpgradesAtTouch},
             {.row = BrothPots,
              .needs = Bones,
              .cooks = Cooking{.smoke = EnumSmokeType::AtStart, .at = Point{63, 57}},
-             .badge = Badge::Upgrades},
+             .badge = Badge::UpgradesAtTouch},
             {.row = BrothBowls,
              .needs = Bones,
              .toppings = {{Radish, Broth, BrothWithRadish, {"Kitchens/YY_LuoBo.png", 3}}},
              .serves = Serves::AnyDish,
              .trash = Trash::Dish,
-             .badge = Badge::Upgrades},
+             .badge = Badge::UpgradesAtTouch},
             {.row = Steamer,
              .needs = RiceCakes,
              .shape = Shape::Single,
@@ -92,7 +96,7 @@ const KitchenPlan kPlan{
                           {Sauce, CakesWithPork, PorkCakesInSauce, {}}},
              .serves = Serves::AnyDish,
              .trash = Trash::Dish,
-             .badge = Badge::Upgrades},
+             .badge = Badge::UpgradesAtTouch},
         },
     .others =
         {
@@ -102,9 +106,11 @@ const KitchenPlan kPlan{
              .toppings = plateToppings(),
              .serves = Serves::AnyDish,
              .trash = Trash::Dish},
+            // The ice and each fruit bounce where they lie in the bowl.
             {.row = Oven,
              .picture = "Kitchens/Kitchens_ID_Oven.png",
-             .places = {{{{780, 166}, 1, 4}, {780, 168}, kTrayTouch}}},
+             .places = {{{{780, 166}, 1, 4}, {780, 168}, kTrayTouch}},
+             .putIn = PutIn::Layer},
         },
     .ornaments = {{{"Scene_Node_Plate.png", 5, Point{773, 69}}}},
     .scorchRescueCooksAgain = false,
@@ -162,7 +168,10 @@ protected:
     }
 
     void TableKitsClickFunc(int station, Slot& slot) override {
-        if (station == BrothPots) KitOvenAddVes(slot, BrothBowls, {"Kitchens/YY_Main.png"}, Broth);
+        if (station == BrothPots && slot.is(SlotState::Ripe)) {  // heard whether or not a bowl is free
+            ZpAudio::playEffect(Sound::AddFood);
+            KitOvenAddVes(slot, BrothBowls, {"Kitchens/YY_Main.png"}, Broth, kNone, {.sound = Sound::None});
+        }
         if (station == Steamer) shareOutCakes();
     }
 

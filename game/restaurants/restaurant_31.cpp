@@ -110,8 +110,10 @@ KitchenPlan plan() {
 
 const KitchenPlan kPlan = plan();
 
+// The rice steams until it goes into the jar.
 const Cues kCookingRice{.sound = Sound::Boil,
                         .smoke = Point{0, 10},
+                        .smokeStays = true,
                         .start = Play::loopFrames(30, 105),
                         .end = Play::once("animation2"),
                         .teaches = true,
@@ -277,6 +279,7 @@ private:
         if (!jar || jar->item->MainFoodId != kNone || !takeBatch(cooker)) return;
         ZpAudio::playEffect(Sound::AddFood);
         riceDone_.remove();
+        DeleteSmokeNode(cooker.slots[0]);
         play(cooker.MainActNode, Play::still());
         jar->item->MainFoodId = RiceInJar;
         inTheJar_ = lay(*jar, kRiceInJar);

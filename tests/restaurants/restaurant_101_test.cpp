@@ -79,4 +79,46 @@ TEST_F(PorridgeStall, ThePotCooksOnlyWhenEmptyAndFillsTheBowlsWithOrWithoutPeanu
     EXPECT_EQ(at(slot(BowlRow, 1)).SlotFoodId, ToppedPorridge);
 }
 
+// Done cakes and pork go to an empty plate with sound 3; with none they stay on the pan, with no sound and no shake.
+TEST_F(PorridgeStall, DoneFoodGoesToAFreePlateOrWaitsSilently) {
+    const struct {
+        Appliance pan, plates;
+        std::vector<int> piles;
+    } pans[] = {{Griddle, CakePlates, {Dough, Egg}}, {PorkPan, PorkPlates, {Pork, Sauce}}};
+    for (const auto& [pan, plates, piles] : pans) {
+        SCOPED_TRACE(testing::Message() << "pan " << pan);
+        for (const bool plateFree : {true, false}) {
+            if (!plateFree)
+                for (Slot& plate : kitchen.item(plates).slots) plate.SlotFoodId = PorkPlate;
+            const Slot& cooking = at(slot(pan));
+            for (const int food : piles) game.tap(pile(food)).wait(0.3);
+            game.waitUntil([&] { return cooking.is(SlotState::Ripe); }, 20);
+            sounds();
+            game.tap(slot(pan)).wait(0.3);
+            auto heard = sounds();
+            EXPECT_EQ(heard[Sound::AddFood], plateFree ? 1 : 0);
+            EXPECT_EQ(heard[Sound::TakeFood] + heard[Sound::Refused], 0);
+            EXPECT_EQ(cooking.is(SlotState::Ripe), !plateFree);
+        }
+        kitchen.OverUsePropId(Rescue::Scorch);
+    }
+}
+
+// The griddle and both pans smoke from the tap that starts them, and go on smoking once the food is done.
+TEST_F(PorridgeStall, ThePansSmokeFromTheMomentTheyStartToCook) {
+    const struct {
+        Appliance pan;
+        std::vector<int> piles;  // the last starts the cooking
+    } pans[] = {{Griddle, {Dough, Egg}}, {PorkPan, {Pork, Sauce}}, {SidePan, {Taro, Batter}}};
+    for (const auto& [pan, piles] : pans) {
+        SCOPED_TRACE(testing::Message() << "pan " << pan);
+        const Slot& cooking = at(slot(pan));
+        for (const int food : piles) game.tap(pile(food)).wait(0.3);
+        ASSERT_TRUE(cooking.is(SlotState::Cooking));
+        EXPECT_NE(cooking.SmokeNode.get(), nullptr);
+        game.waitUntil([&] { return cooking.is(SlotState::Ripe); }, 20);
+        EXPECT_NE(cooking.SmokeNode.get(), nullptr);
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/records.h"
+#include "engine/assets/node_file.h"
 #include "restaurants/restaurant_25.h"
 #include "tests/restaurants/kitchen_setups.h"
 
@@ -198,10 +199,13 @@ TEST_F(SteppeCamp, TheStrainerRefillsToTheFullAndCupsAreFilledOnlyOnceSetOut) {
     EXPECT_EQ(stockOf(Strainer), full);
 }
 
+// The pot stands at its first frame until its last portion has been taken.
 TEST_F(SteppeCamp, TheNoodlePotGivesItsCountOfPortionsAndAsksAgainWhenEmpty) {
     withSlots(NoodlePot, 2);
     const GoodsInfoStruct& pot = camp->item(NoodlePot);
+    const auto clip = [&pot] { return dynamic_cast<NodeTree&>(*pot.MainActNode).clip(); };
     EXPECT_TRUE(pot.RepairLogoNode->visible()) << "it starts without portions";
+    EXPECT_EQ(clip(), "");
     roastLamb(2);
     ASSERT_EQ(dishes(Plates), (Dishes{RoastLamb, RoastLamb, kNone}));
 
@@ -212,10 +216,25 @@ TEST_F(SteppeCamp, TheNoodlePotGivesItsCountOfPortionsAndAsksAgainWhenEmpty) {
     tapEach({slot(NoodlePot)});
     EXPECT_EQ(dishes(Plates), (Dishes{LambNoodles, RoastLamb, kNone}));
     EXPECT_FALSE(pot.RepairLogoNode->visible());
+    EXPECT_EQ(clip(), "Complete");
     tapEach({slot(NoodlePot)});
     EXPECT_EQ(dishes(Plates), (Dishes{LambNoodles, LambNoodles, kNone}));
     EXPECT_EQ(stockOf(NoodlePot), 0);
     EXPECT_TRUE(pot.RepairLogoNode->visible());
+    EXPECT_EQ(clip(), "End");
+}
+
+// The soup pot says it is done 0.9 s before its clock is full, and fills the bowls without a sound.
+TEST_F(SteppeCamp, TheSoupPotIsHeardAsItNearsItsEnd) {
+    const float seconds = GameSceneCommon::cookSeconds(camp->item(SoupPot));
+    game.tap(slot(SoupPot));
+    sounds();
+    game.wait(seconds - 0.9 + 0.1);
+    EXPECT_EQ(heard(Sound::Ready), 1);
+    EXPECT_EQ(dynamic_cast<NodeTree&>(*camp->item(SoupPot).MainActNode).clip(), "Complete");
+    waitIdle(SoupPot);
+    EXPECT_EQ(dishes(SoupPot), (Dishes{Soup, Soup, Soup}));
+    EXPECT_EQ(heard(Sound::Ready), 0);
 }
 
 // The scorch rescue takes what is done or burnt from the ovens and the churn, but not lamb between its two stages.
@@ -257,6 +276,30 @@ TEST_F(SteppeCamp, NothingIsSetOutOnCupsThatAreNotBuilt) {
     tapEach({pile(Cups), pile(Berries)});
     EXPECT_FALSE(camp->item(CupPlaces).built());
     EXPECT_EQ(game.count("Kitchens_ID_9.png"), 0);
+}
+
+// Done food with nowhere to go stays where it is: a bun is heard all the same, the lamb is not, and nothing shakes.
+TEST_F(SteppeCamp, DoneFoodWithNoFreeVesselStaysWithoutAShake) {
+    bakeBuns(3);
+    ASSERT_EQ(dishes(Trays), (Dishes{PlainBun, PlainBun, PlainBun}));
+    for (Slot& plate : camp->item(Plates).slots) plate.SlotFoodId = RoastLamb;
+    bake({BunDough});
+    tapPiles({Lamb});
+    game.waitUntil([this] { return at(slot(LambOven)).is(SlotState::Staged); }, 20);
+    game.tap(slot(LambOven)).waitUntil([this] { return at(slot(LambOven)).is(SlotState::Ripe); }, 20);
+    const struct {
+        Spot oven;
+        int takeFood;
+    } taps[] = {{slot(BunOven), 1}, {slot(LambOven), 0}};
+    for (const auto [oven, takeFood] : taps) {
+        SCOPED_TRACE(testing::Message() << "oven " << oven.index);
+        sounds();
+        game.tap(oven).wait(0.3);
+        const auto heard = sounds();
+        EXPECT_EQ(heard.contains(Sound::TakeFood) ? heard.at(Sound::TakeFood) : 0, takeFood);
+        EXPECT_FALSE(heard.contains(Sound::Refused)) << "nothing shakes";
+        EXPECT_TRUE(at(oven).is(SlotState::Ripe));
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/records.h"
+#include "engine/assets/node_file.h"
 #include "play/guests/people_need_food.h"
 #include "restaurants/restaurant_26.h"
 #include "tests/restaurants/kitchen_setups.h"
@@ -42,6 +43,22 @@ protected:
         tapPiles({Dates, Rice, Dates}).waitUntil([&] { return stock(Steamer) > 0; }, 20);
     }
 };
+
+// A dressing bounces the sheet's marker, and the plate under it stands still.
+TEST_F(DuneInn, ADressingBouncesTheSheetAndNotThePlate) {
+    makeSheets();
+    game.tap(slot(SheetMachine)).wait(1);
+    const Slot& plate = on(slot(Plates));
+    ASSERT_EQ(plate.SlotFoodId, PlainSheet);
+    for (const int dressing : {Sesame, ChilliOil}) {
+        SCOPED_TRACE(testing::Message() << "pile " << dressing);
+        game.tap(pile(dressing)).wait(0.05);
+        EXPECT_GT(plate.SlotActNodeB->actionCount(), 0);
+        EXPECT_EQ(plate.SlotNode->actionCount(), 0);
+        game.wait(1);
+    }
+    EXPECT_EQ(plate.SlotFoodId, ChilliSheet);
+}
 
 // Whatever the board held, the bread that comes to the front after one leaves is plain and takes the lamb.
 TEST_F(DuneInn, WheneverABreadLeavesTheOneInFrontIsPlainAgain) {
@@ -94,17 +111,22 @@ TEST_F(DuneInn, ADoneBreadStaysInTheOvenWhileTheBoardIsFullAndBurnsThere) {
     game.waitUntil([&] { return oven.is(SlotState::Burnt); }, 30);
 }
 
-// Its clips alone show how many sheets are left, and the bubble asks for more after the last.
+// Its clips alone show how many sheets are left, and the bubble asks for more after the last. It starts at its first
+// frame, and the count's clip plays only as a sheet is taken.
 TEST_F(DuneInn, TheMachineCountsItsSheetsDownInItsClips) {
     const GoodsInfoStruct& machine = item(SheetMachine);
+    const auto clip = [&machine] { return dynamic_cast<NodeTree&>(*machine.MainActNode).clip(); };
     EXPECT_TRUE(machine.RepairLogoNode->visible()) << "it starts empty";
+    EXPECT_EQ(clip(), "");
     makeSheets();
+    EXPECT_EQ(clip(), "CookingComplete");
     EXPECT_FALSE(machine.RepairLogoNode->visible());
     EXPECT_TRUE(game.shows("Sheets_3.png"));
     for (const int left : {2, 1, 0}) {
         game.tap(slot(SheetMachine)).wait(0.1);
         EXPECT_EQ(machine.StockSum, left);
         EXPECT_EQ(game.shows(fmt::format("Sheets_{}.png", left)), left > 0);
+        EXPECT_EQ(clip(), fmt::format("Sum{}", left));
     }
     EXPECT_TRUE(machine.RepairLogoNode->visible());
     EXPECT_EQ(item(Plates).holding(PlainSheet), 3);

@@ -166,6 +166,39 @@ TEST_F(SnowKitchen, TheDoughBoardSugarsAPieceForTheTrayOrFillsOneForTheFryer) {
     EXPECT_EQ(at(slot(Trays, 1)).SlotFoodId, FriedPiece);
 }
 
+// What is put in bounces by itself, and what it lies on stands still.
+TEST_F(SnowKitchen, WhatIsPutInBouncesAndNotWhatHoldsIt) {
+    const struct {
+        Spot tapped;
+        std::vector<std::string_view> bounce;
+        Spot holder;
+    } steps[] = {
+        {pile(Plums), {"T_Wm.png"}, slot(Pot)},           {pile(Honey), {"T_Wm.png", "T_Zt.png"}, slot(Pot)},
+        {pile(Dough), {"Table_Sz.png"}, kDoughBoard},     {pile(BeanPaste), {"Table_Mf.png"}, kDoughBoard},
+        {slot(Griddle), {"Mo_Ripe_0.png"}, slot(Breads)},
+    };
+    cook.make(food(Griddle, PlainBread));
+    for (const auto& [tapped, bounce, holder] : steps) {
+        SCOPED_TRACE(testing::Message() << bounce.back());
+        game.wait(1).tap(tapped).wait(0.05);
+        for (const std::string_view picture : bounce) {
+            ASSERT_NE(game.picture(picture), nullptr) << picture;
+            EXPECT_GT(game.picture(picture)->actionCount(), 0) << picture;
+        }
+        EXPECT_EQ(at(holder).SlotNode->actionCount(), 0);
+    }
+}
+
+// A fried piece with every tray taken stays in the fryer, with no sound and no shake.
+TEST_F(SnowKitchen, AFriedPieceWaitsSilentlyForAFreeTray) {
+    for (Slot& tray : kitchen.item(Trays).slots) tray.SlotFoodId = PlainPiece;
+    const Slot& fryer = cook.make(food(Fryer, FriedPiece));
+    sounds();
+    tapEach({slot(Fryer)});
+    EXPECT_TRUE(sounds().empty());
+    EXPECT_TRUE(fryer.is(SlotState::Ripe));
+}
+
 // The rescue that clears what is done leaves the breads in their slots, which never burn.
 TEST_F(SnowKitchen, TheRescuesClearOnlyTheGriddleAndTheFryer) {
     grilled({0});

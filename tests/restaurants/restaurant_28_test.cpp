@@ -156,6 +156,9 @@ TEST_F(PlumKitchen, TheSteamerFillsEveryPlateSetOutBeforeItIsDoneAndNoneAfter) {
     EXPECT_EQ(rollPlate(2).SlotFoodId, EmptyPlate);
 
     EXPECT_FALSE(kitchen.trashable(rollPlate(2))) << "an empty plate";
+    sounds();
+    tapEach({slot(Steamer)});
+    EXPECT_EQ(heard(Sound::TakeFood), 1) << "the steamer answers with every place taken";
     EXPECT_TRUE(kitchen.trashable(rollPlate(0)));
     throwAway(game, rollPlate(0));
     EXPECT_TRUE(rollPlate(0).vacant());

@@ -108,6 +108,7 @@ TEST_F(PearlKitchen, TheMelonGoesOnlyIntoADoneBaseAndTheSoupIsLadledToTheLastPor
     ripen(soupPot());
     const int portions = kitchen.item(SoupPot).capacity;
     EXPECT_TRUE(game.shows("Tang_End_3.png")) << "full, whatever the pot holds";
+    EXPECT_NE(soupPot().SmokeNode.get(), nullptr) << "the soup steams until the last bowl";
     game.wait(30);
     EXPECT_TRUE(soupPot().is(SlotState::Ripe)) << "soup never burns";
 
@@ -117,8 +118,10 @@ TEST_F(PearlKitchen, TheMelonGoesOnlyIntoADoneBaseAndTheSoupIsLadledToTheLastPor
         EXPECT_EQ(soupPot().SlotPortionSum, left);
         EXPECT_TRUE(game.shows(fmt::format("Tang_End_{}.png", left)));
     }
+    EXPECT_NE(soupPot().SmokeNode.get(), nullptr);
     tapEach({slot(SoupPot)});
     EXPECT_TRUE(soupPot().vacant()) << "the last portion empties the pot";
+    EXPECT_EQ(soupPot().SmokeNode.get(), nullptr);
     EXPECT_TRUE(game.shows("Water.png"));
     EXPECT_EQ(kitchen.item(SoupBowls).holding(MelonSoup), portions);
     tapEach({slot(SoupPot)});
@@ -181,8 +184,10 @@ TEST_F(PearlKitchen, TheFishInOilCooksByItselfAndGoesToTheStandWhichPlatesOnePor
     EXPECT_TRUE(game.shows("Ves_Foods_9_Ripe.png"));
     game.wait(30);
     EXPECT_FALSE(fish.is(SlotState::Burnt)) << "it never burns";
+    EXPECT_NE(fish.SmokeNode.get(), nullptr) << "it steams until it is laid out";
 
     tapEach({slot(FishPot)});
+    EXPECT_EQ(fish.SmokeNode.get(), nullptr);
     const int portions = kitchen.item(Stand).capacity;
     EXPECT_EQ(stockOf(Stand), portions);
     EXPECT_TRUE(game.shows("Fs_Sum_3.png")) << "full, whatever the stand holds";
@@ -244,6 +249,12 @@ TEST_F(PearlKitchen, FreshNoodlesFadeInOnTheEmptyPileWhileItIsRefilled) {
     game.waitUntil([&] { return pile.StockSum > 0; }, 15).wait(0.1);
     EXPECT_EQ(heard(Sound::Ready), 1);
     EXPECT_FALSE(game.shows("Kitchens_ID_1_Foods.png"));
+
+    for (Slot& bowl : kitchen.item(NoodleBowls).slots) bowl.SlotFoodId = PlainNoodles;
+    const int portions = pile.StockSum;
+    tapEach({slot(NoodlePile)});
+    EXPECT_EQ(heard(Sound::AddFood), 1) << "a pile with noodles answers with every bowl taken";
+    EXPECT_EQ(pile.StockSum, portions);
 }
 
 }  // namespace

@@ -130,6 +130,39 @@ TEST_F(TowerKitchen, ADessertIsServedFromThePlateOrFromTheCounter) {
 
 // A broth pot rests after each bowl, and after it is thrown away or rescued; emptying any other slot leaves the pot
 // of the same number as it was.
+// A done pot is heard with sound 3, bowl or no bowl; with none the first bowl shakes.
+TEST_F(TowerKitchen, ADoneBrothPotIsHeardAndShakesTheBowlsWhenNoneIsFree) {
+    for (const bool bowlFree : {true, false}) {
+        SCOPED_TRACE(bowlFree ? "a free bowl" : "every bowl taken");
+        if (!bowlFree)
+            for (Slot& bowl : kitchen.item(BrothBowls).slots) bowl.SlotFoodId = Broth;
+        Slot& pot = *kitchen.item(BrothPots).firstVacant();
+        game.tap(pile(Bones)).waitUntil([&] { return pot.is(SlotState::Ripe); });
+        sounds();
+        game.tap(pot.spot).wait(0.3);
+        auto heard = sounds();
+        EXPECT_EQ(heard[Sound::AddFood], 1);
+        EXPECT_EQ(heard[Sound::TakeFood], 0);
+        EXPECT_EQ(heard[Sound::Refused], bowlFree ? 0 : 1);
+    }
+}
+
+// The ice and the fruits bounce where they lie, and the oven stands still.
+TEST_F(TowerKitchen, WhatGoesIntoTheOvenBouncesByItself) {
+    const struct {
+        int food;
+        std::string_view picture;
+    } steps[] = {{Ice, "Oven_Ice.png"}, {Melon, "Oven_Xi.png"}, {Haws, "Oven_Hg.png"}};
+    for (const auto [food, picture] : steps) {
+        SCOPED_TRACE(picture);
+        game.tap(pile(food)).wait(0.05);
+        ASSERT_NE(game.picture(picture), nullptr);
+        EXPECT_GT(game.picture(picture)->actionCount(), 0);
+        EXPECT_EQ(oven().SlotNode->actionCount(), 0);
+        game.wait(1);
+    }
+}
+
 TEST_F(TowerKitchen, OnlyABrothPotRestsOnceItIsEmptied) {
     Slot& pot = at(slot(BrothPots));
     game.tap(pile(Bones)).waitUntil([&] { return pot.is(SlotState::Ripe); });

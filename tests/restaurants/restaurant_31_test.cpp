@@ -144,6 +144,17 @@ TEST_F(PalaceKitchen, RiceWaitsInItsCookerWhileTheJarIsFull) {
     EXPECT_EQ(kitchen.item(WineJar).MainFoodId, RiceInJar);
 }
 
+// Cooked rice steams in its cooker until it goes into the jar.
+TEST_F(PalaceKitchen, RiceSteamsUntilItGoesIntoTheJar) {
+    const Slot& cooker = at(slot(RiceCooker));
+    game.tap(pile(Rice)).waitUntil([this] { return kitchen.item(RiceCooker).MainState == MachineState::Done; }, 15);
+    game.wait(5);
+    EXPECT_NE(cooker.SmokeNode.get(), nullptr);
+    tapEach({slot(RiceCooker)});
+    EXPECT_EQ(kitchen.item(WineJar).MainFoodId, RiceInJar);
+    EXPECT_EQ(cooker.SmokeNode.get(), nullptr);
+}
+
 TEST_F(PalaceKitchen, TheBunLineTakesTwelveSecondsAStationAtAnyCookingSpeed) {
     DataSceneInfo.CookSpeed = 3;
     game.tap(kBunPot).wait(kBunStationSeconds - 0.5);

@@ -139,7 +139,8 @@ void GameSceneCommon::SetKitsRepairInit(GoodsInfoStruct& item, Node* shownOn) {
     full.file = fileFor(stock, item.capacity, item.capacity);
     item.stockPicture = put(shownOn, full, pictureFor(stock, item.capacity, item.capacity));
     if (const auto& bubble = stock.bubble) {
-        item.RepairLogoNode = put(SceneTableNode, {"SceneGame/FoodNeed/RepleniNode.png", kBubbleZ, bubble->at});
+        item.RepairLogoNode =
+            put(SceneTableNode, {"SceneGame/FoodNeed/RepleniNode.png", kBubbleZ, bubble->at, bubble->scale});
         put(item.RepairLogoNode, {"SceneGame/FoodNeed/Rep_%d.png", 2, bubble->iconAt, bubble->iconScale}, bubble->icon);
     }
     setStock(item, stock.startsFull ? item.capacity : 0);

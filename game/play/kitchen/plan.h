@@ -67,6 +67,7 @@ struct RefillBubble {
     int icon;  // "Rep_<icon>.png"
     Point iconAt{36, 51};
     float iconScale = 1;
+    float scale = 1;  // of the bubble, icon and all
     BubbleShows shows = BubbleShows::WhenEmpty;
 };
 
