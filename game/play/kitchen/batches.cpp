@@ -158,6 +158,7 @@ void GameSceneCommon::SetKitsRepairLogo(GoodsInfoStruct& item, bool show) {
 
 void GameSceneCommon::setStock(GoodsInfoStruct& item, int count) {
     const Stock& stock = *item.plan->stock;
+    const bool falls = count < item.StockSum;
     item.StockSum = count;
     for (int i = 0; Node * portion : item.portions) portion->setVisible(i++ < count);
     if (item.stockBowl) item.stockBowl->setVisible(count > 0);
@@ -166,7 +167,7 @@ void GameSceneCommon::setStock(GoodsInfoStruct& item, int count) {
         if (item.stockPicture->visible())
             repaint(item.stockPicture, fileFor(stock, count, item.capacity), pictureFor(stock, count, item.capacity));
     }
-    if (count < std::ssize(stock.clips)) play(item.MainActNode, stock.clips[count]);
+    if (count < std::ssize(stock.clips) && (falls || !stock.clipsAsItFalls)) play(item.MainActNode, stock.clips[count]);
     SetKitsRepairLogo(item, count == 0);
 }
 
@@ -195,7 +196,9 @@ void GameSceneCommon::fillStock(GoodsInfoStruct& item, std::optional<int> portio
     const int left = item.StockSum;
     setStock(item, count);
     for (int i = left; i < std::min(count, static_cast<int>(item.portions.size())); ++i) popPortion(item, i);
-    if (item.stockBowl)
+    if (item.plan->stock->putIn == PutIn::Layer && item.stockPicture)
+        ZpAnimation::PutInVesselActNoPost(item.stockPicture, item.plan->stock->picture.scale);
+    else if (item.stockBowl)
         ZpAnimation::PutInVesselActNoPost(item.stockBowl);
     else if (item.stockPicture)
         ZpAnimation::PutInVesselActNoPost(item.slots[0].SlotNode, item.slots[0].home.scale);

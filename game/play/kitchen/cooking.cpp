@@ -64,7 +64,7 @@ void GameSceneCommon::KitsClickCookingSetPost(Slot& slot, int food, const Cookin
     enter(slot.SlotFoodSprite, how.entry, at, slot.vesselHome.scale);
 }
 
-void GameSceneCommon::KitsClickCookingCustom(Slot& slot, int dish, std::optional<float> time) {
+void GameSceneCommon::KitsClickCookingCustom(Slot& slot, int dish, std::optional<float> time, EnumSmokeType smoke) {
     const auto show = [&slot, dish](SlotState state) {
         const Cooking how = cookingOf(slot);
         slot.SlotNode->removeChildren();
@@ -73,6 +73,7 @@ void GameSceneCommon::KitsClickCookingCustom(Slot& slot, int dish, std::optional
     runChain(slot, dish,
              {.seconds = secondsFor(timeOf(slot, time)),
               .show = show,
+              .smoke = smoke,
               .smokeAt = slot.SlotTouchNode->position() + kOverThePan,
               .mishapAt = slot.home.at});
 }

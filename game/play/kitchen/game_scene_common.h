@@ -21,6 +21,7 @@ struct Cues {
     Sound sound = Sound::None;
     Sound ends = Sound::Ready;   // as what was made is laid out
     std::optional<Point> smoke;  // white, this far from the appliance, until the work ends
+    bool smokeStays = false;     // or on past the end, until the kitchen calls `DeleteSmokeNode`
     KnifeBoardType chops = KnifeBoardType::None;
     Play start;
     double lead = 0;  // the next two come this long before the clock is full
@@ -54,8 +55,10 @@ protected:
     // Food that ripens and, if it is left, burns. By default as the station `cooks`.
     void KitsClickCooking(Slot& slot, int food);
     void KitsClickCookingSetPost(Slot& slot, int food, const Cooking& how);
-    // The same with no raw picture: the dish takes the place of all that lies on the holder.
-    void KitsClickCookingCustom(Slot& slot, int dish, std::optional<float> time = {});
+    // The same with no raw picture: the dish takes the place of all that lies on the holder. Its white smoke rises
+    // over the touch area as `smoke` says.
+    void KitsClickCookingCustom(Slot& slot, int dish, std::optional<float> time = {},
+                                EnumSmokeType smoke = EnumSmokeType::WhenRipe);
     // The chain itself, for a kitchen with pictures of its own: `show` is told of `Ripe` and of `Burnt`.
     struct Chain {
         float seconds = 0;

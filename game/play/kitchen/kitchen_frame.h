@@ -31,6 +31,13 @@ struct WantedTopping {
     Sound sound = Sound::TakeFood;
 };
 
+// How ripe food that is moved on sounds, and what a move that finds no vessel does.
+struct Pour {
+    Sound sound = Sound::TakeFood;
+    // Played alone, the food staying where it is, and `Sound::None` is silence; with none, the first vessel shakes.
+    std::optional<Sound> refused;
+};
+
 // What goes at once into every slot of a station that waits for it: at a batch's end, or from what a machine made.
 struct Fill {
     int dish;
@@ -91,10 +98,12 @@ protected:
     Slot* cookSecondStage(Slot& slot, Sound sound);
     // To the first vacant place. A station whose dish is on a `VesselInHolder` is given one; else its holder is shown.
     Slot* setOutBowl(ItemId station, const Piece& bowl = {});
-    // Moves ripe food to the first vessel that holds `onto`, as `dish`. With none, the first vessel shakes.
-    Slot* KitOvenAddVes(Slot& from, ItemId station, const Piece& piece, int dish, int onto = kNone);
+    // Moves ripe food to the first vessel that holds `onto`, as `dish`. With none, as `pour` says.
+    Slot* KitOvenAddVes(Slot& from, ItemId station, const Piece& piece, int dish, int onto = kNone,
+                        const Pour& pour = {});
     // The same into the first dish that stands ready and that it fits, which is then looked up.
-    Slot* moveInto(Slot& from, ItemId station, const Ingredient& ingredient, std::optional<Spot> shakeInstead = {});
+    Slot* moveInto(Slot& from, ItemId station, const Ingredient& ingredient, std::optional<Spot> shakeInstead = {},
+                   const Pour& pour = {});
     // Uses up a portion if `use` finds a taker for it. An empty stock that has a bubble is refilled instead.
     Slot* drawFromStock(ItemId stock, const std::function<Slot*()>& use, const Cues& refill = {});
     // Onto the dish that `how.rule` picks of those, neither cooking nor burnt, that a topping of this pile fits.
@@ -106,10 +115,12 @@ protected:
     // Ripe food goes so into the station, and leaves its slot only if one took it: otherwise it stays, and may burn.
     bool moveIntoEvery(Slot& from, ItemId station, const Fill& fill, Sound sound = Sound::TakeFood);
 
-    Node* lay(Slot& slot, const Piece& piece, int number = 0);    // on its dish, which bounces
+    Node* lay(Slot& slot, const Piece& piece, int number = 0);    // on its dish, which bounces as the station's `putIn`
     void redraw(Slot& slot, const Piece& piece, int number = 0);  // the same, in place of all that lay there
     void mixIn(Slot& slot, const Ingredient& ingredient);
     void bounce(Slot& slot);
+    // As the station's `putIn` says, after `layer` was laid on the slot's dish.
+    void bounceAfterPutIn(Slot& slot, Node* layer, float scale);
     void shake(Spot spot);  // its dish, or its holder if that is what gives
     void grey(Node* node);  // until the touch ends
     void flyToGuest(Node* dish, Pose from, Point target);
@@ -127,6 +138,8 @@ private:
     void showNews(GoodsInfoStruct& item);
     void buildSurroundings(GoodsInfoStruct& item);
     void buildOrnament(const Ornament& ornament);
+
+    Slot* refuse(const Pour& pour, Spot shaken);  // null
 
     void routeTouch(Point touch);
     bool offer(const TouchStep& step, Point touch);

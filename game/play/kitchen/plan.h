@@ -48,6 +48,12 @@ struct Cooking {
     Piece burntDish{"Kitchens/Menu_Id_%d_Bad.png"};
 };
 
+// What bounces as something is laid on a slot's dish, or as a stock is refilled.
+enum class PutIn {
+    Dish,   // the whole dish, at its rest
+    Layer,  // only the picture that was laid, where it lies and at its own scale
+};
+
 // When the bubble over an empty stock is seen. A tap on an empty stock that has a bubble refills it, seen or not.
 enum class BubbleShows {
     WhenEmpty,
@@ -80,6 +86,8 @@ struct Stock {
     // Or by the station's `MainActNode`, which plays `clips[n]` when the count falls or rises to n. A count without a
     // clip, such as a full one, keeps what was played last.
     std::vector<Play> clips;
+    PutIn putIn = PutIn::Dish;    // as it is refilled: its bowl or else its holder, or with `Layer` its picture
+    bool clipsAsItFalls = false;  // only as the count falls: the start and a refill leave the animation as it is
 };
 
 // The same picture in each place, from front to back.
@@ -176,6 +184,7 @@ struct Station {
     std::vector<Topping> toppings;    // for `addTopping`
 
     DishOn dishOn = DishOn::Holder;
+    PutIn putIn = PutIn::Dish;
     Piece vessel;  // stands there from the start; away from a holder only its file counts
     Serves serves = Serves::Never;
     std::optional<Candy> candy;  // served by `Reach::Candies` instead

@@ -45,7 +45,7 @@ void GameSceneCommon::countDown(Slot& worker, const Cues& cues, float seconds, C
 
 void GameSceneCommon::endWork(Slot& worker, bool whole, const Cues& cues, const Callback& deliver) {
     if (cues.ends != Sound::None) ZpAudio::playEffect(cues.ends);
-    if (cues.smoke) DeleteSmokeNode(worker);
+    if (cues.smoke && !cues.smokeStays) DeleteSmokeNode(worker);
     if (cues.chops != KnifeBoardType::None) ActStopBoard(chopped(worker, cues.chops), actor(worker, whole));
     deliver();
     play(actor(worker, whole), cues.end);

@@ -83,30 +83,33 @@ Slot* KitchenFrame::setOutBowl(ItemId station, const Piece& bowl) {
     return withSound(place, Sound::TakeFood);
 }
 
-Slot* KitchenFrame::KitOvenAddVes(Slot& from, ItemId station, const Piece& piece, int dish, int onto) {
+Slot* KitchenFrame::KitOvenAddVes(Slot& from, ItemId station, const Piece& piece, int dish, int onto,
+                                  const Pour& pour) {
     if (!from.is(SlotState::Ripe)) return nullptr;
     Slot* vessel = item(station).firstHolding(onto);
-    if (!vessel) {
-        shake(station.spot);
-        return nullptr;
-    }
+    if (!vessel) return refuse(pour, station.spot);
     vessel->SlotFoodId = dish;
     lay(*vessel, piece, dish);
     TrashDeleteGoods(from);
-    return withSound(vessel, Sound::TakeFood);
+    return withSound(vessel, pour.sound);
 }
 
-Slot* KitchenFrame::moveInto(Slot& from, ItemId station, const Ingredient& ingredient,
-                             std::optional<Spot> shakeInstead) {
+Slot* KitchenFrame::moveInto(Slot& from, ItemId station, const Ingredient& ingredient, std::optional<Spot> shakeInstead,
+                             const Pour& pour) {
     if (!from.is(SlotState::Ripe)) return nullptr;
     Slot* vessel = firstTaker(item(station), ingredient);
-    if (!vessel) {
-        shake(shakeInstead.value_or(station.spot));
-        return nullptr;
-    }
+    if (!vessel) return refuse(pour, shakeInstead.value_or(station.spot));
     mixIn(*vessel, ingredient);
     TrashDeleteGoods(from);
-    return withSound(vessel, Sound::TakeFood);
+    return withSound(vessel, pour.sound);
+}
+
+Slot* KitchenFrame::refuse(const Pour& pour, Spot shaken) {
+    if (!pour.refused)
+        shake(shaken);
+    else if (*pour.refused != Sound::None)
+        ZpAudio::playEffect(*pour.refused);
+    return nullptr;
 }
 
 Slot* KitchenFrame::drawFromStock(ItemId stock, const std::function<Slot*()>& use, const Cues& refill) {
@@ -122,8 +125,14 @@ Slot* KitchenFrame::drawFromStock(ItemId stock, const std::function<Slot*()>& us
 
 Node* KitchenFrame::lay(Slot& slot, const Piece& piece, int number) {
     Node* layer = put(slot.dishNode(), piece, number);
-    bounce(slot);
+    bounceAfterPutIn(slot, layer, piece.scale);
     return layer;
+}
+
+void KitchenFrame::bounceAfterPutIn(Slot& slot, Node* layer, float scale) {
+    if (slot.item->plan->putIn == PutIn::Dish) return bounce(slot);
+    if (Node* dish = slot.dishNode()) dish->show();
+    if (layer) ZpAnimation::PutInVesselAct(layer, layer->position(), scale);
 }
 
 void KitchenFrame::redraw(Slot& slot, const Piece& piece, int number) {
@@ -140,9 +149,16 @@ void KitchenFrame::mixIn(Slot& slot, const Ingredient& ingredient) {
         const int tag = kLookTag + ingredient.id;
         for (Node* layer : slot.dishNode()->children())
             if (layer->tag() == tag) layer->removeFromParent();
-        for (const Piece& piece : ingredient.looks[std::min(times, std::ssize(ingredient.looks)) - 1])
-            if (Node* layer = put(slot.dishNode(), piece, ingredient.id)) layer->setTag(tag);
-        bounce(slot);
+        Node* newest = nullptr;
+        float scale = 1;
+        for (const Piece& piece : ingredient.looks[std::min(times, std::ssize(ingredient.looks)) - 1]) {
+            if (Node* layer = put(slot.dishNode(), piece, ingredient.id)) {
+                layer->setTag(tag);
+                newest = layer;
+                scale = piece.scale;
+            }
+        }
+        bounceAfterPutIn(slot, newest, scale);  // the last of the look is the newest
     }
     CountVesMenuSum(slot);
 }
