@@ -63,12 +63,14 @@ std::vector<Composition> bowls() {
     return all;
 }
 
+// A pot stays as it is under a finger, and its refill ends in its own animation, not in a bounce.
 Station pot(Appliance row, Food food, std::string_view animation, std::string_view level, RefillBubble bubble) {
     return {.row = row,
             .needs = food,
             .shape = Shape::Single,
+            .greys = false,
             .mainAnimation = {animation, 3},
-            .stock = Stock{.picture = {level}, .showsEmpty = true, .bubble = bubble}};
+            .stock = Stock{.picture = {level}, .showsEmpty = true, .bubble = bubble, .refillBounces = false}};
 }
 
 Station row(Appliance row, Food food, std::vector<Composition> dishes) {
@@ -144,7 +146,6 @@ protected:
     void CreateTableGoodsInit() override {
         GoodsInfoStruct& firewood = item(kFirewood);
         if (!firewood.built()) return;
-        put(SceneTableNode, {"Other/FirewoodBar_Bg.png", 1, kFireBarAt});
         fireBar_ = SceneTableNode->add(make<ProgressTimer>(kitchenPath("Other/FirewoodBar.png"), Sweep::FromLeft), 2,
                                        kFireBarAt);
         firewood.MainSprite = fireBar_.get();
@@ -188,7 +189,7 @@ private:
         SetKitsRepairLogo(jar, false);
         slot.SlotState = SlotState::Cooking;
         item(kFirewood).MainFoodId = Wine;
-        pauseClock(slot.ProBarNode, slot.clockScale, 0);
+        pauseClock(slot.ProBarNode, slot.clockScale, 0, ClockFace::Stopped);
         if (fireBar_ && fireBar_->percent() > 0)
             resumeBrew(jar);
         else
@@ -206,7 +207,7 @@ private:
         Slot& slot = jar.slots[0];
         jar.MainState = MachineState::Waiting;
         slot.SlotTouchNode->stopActions();
-        pauseClock(slot.ProBarNode, slot.clockScale);
+        pauseClock(slot.ProBarNode, slot.clockScale, ClockFace::Stopped);
     }
 
     void brewDone(GoodsInfoStruct& jar) {
@@ -218,7 +219,7 @@ private:
         slot.SlotState = SlotState::Empty;
         item(kFirewood).MainFoodId = kNone;
         DeleteSmokeNode(slot);
-        DeleteProBarTimerFunc(slot);
+        closeClock(slot.ProBarNode, slot.clockScale);
         fillEvery(Jugs, kWineInJugs);
         GameTeachSceneNextStep();
     }
