@@ -16,6 +16,7 @@ using namespace restaurant18;
 namespace {
 
 constexpr double kFeedingSeconds = 0.5;  // the bar rises, and the firewood takes no more meanwhile
+constexpr double kEmptyFadesIn = 0.5;
 constexpr Point kFireBarAt{1269, 118};
 constexpr Point kFireAt{1274, 88};
 constexpr Point kFeedingAt{1283, 55};
@@ -161,12 +162,8 @@ protected:
 
     void TableKitsClickFunc(int station, Slot& slot) override {
         if (station == NoodlePots && slot.is(SlotState::Ripe)) moveInto(slot, Bowls, kNoodlesIn);
-        if (station == BrothPot)
-            drawFromStock(
-                BrothPot, [this] { return pourOrShake(Bowls, kBrothOn); }, kSimmeringBroth);
-        if (station == TeaPot)
-            drawFromStock(
-                TeaPot, [this] { return pourOrShake(Cups, kTeaIn); }, kBrewingTea);
+        if (station == BrothPot) drawFromPot(BrothPot, Bowls, kBrothOn, kSimmeringBroth);
+        if (station == TeaPot) drawFromPot(TeaPot, Cups, kTeaIn, kBrewingTea);
         if (station == WineJar) startBrew();
     }
 
@@ -177,6 +174,16 @@ private:
         Slot* taker = addIngredient(into, what);
         if (!taker) shake(slot(into));
         return taker;
+    }
+
+    // The last portion taken, the empty pot fades into sight.
+    void drawFromPot(Appliance pot, Appliance into, const Ingredient& what, const Cues& refill) {
+        GoodsInfoStruct& stock = item(pot);
+        const bool taken = drawFromStock(
+                               pot, [&] { return pourOrShake(into, what); }, refill) != nullptr;
+        if (!taken || stock.StockSum > 0 || !stock.stockPicture) return;
+        stock.stockPicture->setOpacity(1);
+        stock.stockPicture->run(fadeIn(kEmptyFadesIn));
     }
 
     // A brew begins with its clock at nothing, and waits there while there is no fire.
