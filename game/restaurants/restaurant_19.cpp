@@ -111,17 +111,22 @@ KitchenPlan plan() {
 
 const KitchenPlan kPlan = plan();
 
-// The three refills: the egg fries in its pan and is still again, the rice and the porridge steam and are done.
+// The three refills: the egg fries in its pan and is still again, the rice and the porridge steam and are done. Each
+// smokes at a point of the counter of its own, which these offsets reach from where it stands.
 const Cues kFryingEggs{.sound = Sound::Sizzle,
-                       .smoke = Point{0, 29},
+                       .smoke = Point{0, -5},
                        .start = Play::loopFrames(10, 46),
                        .end = Play::still(),
                        .teaches = true};
-const Cues kSteaming{.sound = Sound::Boil,
-                     .smoke = Point{0, 39},
-                     .start = Play::loopFrames(30, 60),
-                     .end = Play::once("Complete"),
-                     .teaches = true};
+Cues steaming(Point smoke) {
+    return {.sound = Sound::Boil,
+            .smoke = smoke,
+            .start = Play::loopFrames(30, 60),
+            .end = Play::once("Complete"),
+            .teaches = true};
+}
+const Cues kSteamingRice = steaming({3, 0});
+const Cues kSteamingPorridge = steaming({-8, 94});
 const Cues kMixing{.start = Play::loop("mixing"), .end = Play::hide(), .teaches = true};
 const Cues kCutting{.sound = Sound::Chop, .chops = KnifeBoardType::SecondPicture, .teaches = true};
 
@@ -144,7 +149,7 @@ protected:
                 EggPan, [this] { return intoTheMixer(Egg); }, kFryingEggs);
         if (station == RiceBucket)
             drawFromStock(
-                RiceBucket, [this] { return intoTheMixer(Rice); }, kSteaming);
+                RiceBucket, [this] { return intoTheMixer(Rice); }, kSteamingRice);
         if (station == MixingBowls && slot.is(SlotState::Ripe)) serveUp(slot);
         if (station == Woks) KitOvenAddVes(slot, PorkPlates, kPorkOnAPlate, SweetAndSourPork);
         if (station == Board) cutPork();
@@ -152,7 +157,7 @@ protected:
             drawFromStock(PorkPortions, [this] { return cookInFirstFreeSlot(Woks, Pork, Sound::Sizzle); });
         if (station == PorridgePot)
             drawFromStock(
-                PorridgePot, [this] { return ladlePorridge(); }, kSteaming);
+                PorridgePot, [this] { return ladlePorridge(); }, kSteamingPorridge);
     }
 
 private:
