@@ -13,6 +13,7 @@ Station fruitBoard(Appliance row, Food fruit, FruitBowl bowl, std::vector<Piece>
             .needs = fruit,
             .shape = Shape::Single,
             .knife = 1,
+            .knifeZ = row == MangoBoard ? 9 : 10,
             .stock = Stock{.portions = std::move(pieces), .shownOn = other(bowl)}};
 }
 

@@ -56,7 +56,7 @@ const KitchenPlan kPlan{
         },
     // The station's vessel is the wrapper, and later the rolled pancake. While it rolls, it counts as cooking.
     .others = {{.row = RollingBoard,
-                .picture = "Other/Roll_Board.png",
+                .picture = {},
                 .places = {{{.at = kRolledPlace.at, .z = 1}, {698, 213}, {2.3, 1.5}}},
                 .greys = false,
                 .dishOn = DishOn::VesselInHolder,
@@ -176,7 +176,7 @@ class Level_7_main : public Mark_7_layer {
         return {.touchOrder = {{Reach::Piles, InLesson::Asked},
                                {Reach::Appliances},
                                {Reach::ServeAppliances},
-                               {.reach = Reach::ServeOthers, .endsTouch = true},
+                               {.reach = Reach::ServeOthers, .endsBatch = true},
                                {Reach::Others, InLesson::Barred},
                                {Reach::Trash, InLesson::Barred}}};
     }

@@ -87,6 +87,7 @@ public:
 
 protected:
     void CreateTableGoodsInit() override {
+        if (Slot* bowl = find(kSkewerBowl)) bowl->SlotTouchNode->setZ(2);
         for (std::size_t i = item(WontonBowls).slots.size(); i < kWontonBowlLocks.size(); ++i) {
             const Pose place{kWontonBowlLocks[i], GameSaveData.SlotScale[WontonBowls][i]};
             put(SceneTableNode, kLightLock, place)->setRotation(-1);

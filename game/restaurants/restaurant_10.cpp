@@ -121,7 +121,23 @@ private:
         if (pot->SlotFoodId == kNone) return ZpAudio::playEffect(Sound::TakeFood);
         ZpAudio::playEffect(Sound::Boil);
         play(put(pot->SlotNode, {"PaoPao.csb", 10}), Play::loop());
-        KitsClickCookingCustom(*pot, pot->SlotFoodId);
+        cookTheSet(*pot);
+    }
+
+    // The finished pot, and later the burnt one, shows over its ingredients and bubbles, which stay until it is
+    // emptied.
+    void cookTheSet(Slot& pot) {
+        const Cooking& how = *pot.item->plan->cooks;
+        const auto show = [&pot, how](SlotState state) {
+            pot.SlotFoodSprite.remove();
+            pot.SlotFoodSprite =
+                put(pot.SlotNode, state == SlotState::Ripe ? how.ripeDish : how.burntDish, pot.SlotFoodId);
+        };
+        runChain(pot, pot.SlotFoodId,
+                 {.seconds = cookSeconds(*pot.item),
+                  .show = show,
+                  .smokeAt = pot.SlotTouchNode->position() + kOverThePan,
+                  .mishapAt = pot.home.at});
     }
 
     // The flask leaves its place to be part of each cup's animation.

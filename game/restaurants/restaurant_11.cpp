@@ -59,7 +59,7 @@ std::vector<Piece> locksAt(std::string_view lock, std::initializer_list<Point> p
 const KitchenPlan kPlan{
     .stations =
         {
-            {.row = Griddle, .needs = Stick, .cooks = Cooking{}, .badge = Badge::EverySlot, .locks = griddleLocks()},
+            {.row = Griddle, .needs = Stick, .cooks = Cooking{}, .locks = griddleLocks()},
             {.row = Wrappers,
              .needs = Stick,
              .dishes = wraps(),
@@ -201,13 +201,13 @@ private:
     }
 };
 
-// A braised fish that a guest wants is served from the sauce pot, and that touch goes no further; only a touch that
-// has tapped neither a pile nor an appliance reaches the board and the sauce pot.
+// A braised fish that a guest wants is served from the sauce pot, and no touch of that moment goes further; only one
+// that has tapped neither a pile nor an appliance reaches the board and the sauce pot.
 class Level_11_main : public Mark_11_layer {
     KitchenRules rules() const override {
         return {.touchOrder = {{Reach::Piles},
                                {.reach = Reach::Appliances, .onlyIfUnused = true},
-                               {.reach = Reach::ServeOthers, .endsTouch = true},
+                               {.reach = Reach::ServeOthers, .endsBatch = true},
                                {.reach = Reach::Others, .onlyIfUnused = true},
                                {Reach::ServeAppliances},
                                {Reach::Trash, InLesson::Barred}}};

@@ -17,6 +17,8 @@ constexpr Piece kInTheWok[kInAWok] = {{"Kitchens/M_ID_%d.png", 2, Point{99, 89}}
 constexpr Piece kStirFry{"Kitchens/Menu_Id_%d_Ripe.png", 2, Point{99, 69}, 0.95};
 constexpr Piece kStirFryOnAPlate{"Kitchens/Menu_Id_%d_Ripe.png", 2, Point{50, 50}, 0.9};
 constexpr float kTossingSpeed = 0.92F;
+constexpr int kStirFryZ = 2;  // of the tossing animation on the counter
+constexpr float kStirFryFlies = 0.95F;
 
 const std::vector<Composition> kStirFries = {{PorkAndShrimp, {Pork, Peppers, Shrimp}},
                                              {PorkAndMushrooms, {Pork, Mushrooms, Chillies}},
@@ -44,7 +46,13 @@ Station portionsOf(OtherItem row, Food food, Appliance board) {
 const KitchenPlan kPlan{
     .stations =
         {
-            {.row = Wok, .needs = Pork, .mostSlots = 1, .serves = Serves::WhenRipe, .flightOffset = {0, 6}},
+            {.row = Wok,
+             .needs = Pork,
+             .mostSlots = 1,
+             .putIn = PutIn::Layer,  // the dish lands in the wok
+             .serves = Serves::WhenRipe,
+             .flightOffset = {0, 6},
+             .flightScale = kStirFryFlies},
             board(PorkBoard, Pork, PorkPortions, {{30, 69}, {74, 47}, {24, 28}}),
             board(ShootBoard, Shoots, ShootPortions, {{68, 73}, {28, 46}, {73, 24}}),
             {.row = WokPlates,
@@ -82,8 +90,6 @@ const KitchenPlan kPlan{
              .badge = Badge::Upgrades},
         },
     .others = {portionsOf(PorkPortions, Pork, PorkBoard), portionsOf(ShootPortions, Shoots, ShootBoard)},
-    .ornaments = {{{"Other/Portion_Dish.png", 1, Point{658, 76}}, Pork},
-                  {{"Other/Portion_Dish.png", 1, Point{791, 76}}, Shoots}},
 };
 
 const Cues kChopping{.sound = Sound::Chop, .chops = KnifeBoardType::Holder, .start = Play::loop(), .teaches = true};
@@ -101,7 +107,7 @@ public:
 protected:
     void CreateTableGoodsInit() override {
         if (Slot* wok = find(slot(Wok))) {
-            wok->SlotActNode = put(SceneTableNode, "ChaoCai.csb", wok->home);
+            wok->SlotActNode = put(SceneTableNode, "ChaoCai.csb", {wok->home.at, wok->home.scale, kStirFryZ});
             play(wok->SlotActNode, Play::hide());
         }
     }

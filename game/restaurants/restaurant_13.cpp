@@ -20,7 +20,6 @@ constexpr double kSteamY[] = {130, 160, 180};  // over a steamer of one, two and
 constexpr Piece kNoodlesInBowl{"Kitchens/Add_PC_Main.png", 2};
 constexpr Piece kFramePiece{"YzsanTie.csb", 2, Point{50, 50}};
 constexpr Piece kPaint{"YzsanRs.csb", 5, Point{22, 12}};
-constexpr Point kBunAt{50, 50};  // on its plate; its toppings share its picture's frame
 
 const Ingredient kInBowl[] = {
     {Noodles, kNoodlesInBowl},
@@ -28,10 +27,11 @@ const Ingredient kInBowl[] = {
     {Greens, {"Kitchens/Add_PC_ShuCai.png", 5}, {Noodles}},
     {Chilli, {"Kitchens/Add_PC_LaJiao.png", 4}, {Noodles}},
 };
+// A bun is set on its plate, and its toppings go on the bun, which bounces as each lands.
+constexpr Piece kBun{"Kitchens/Add_Bao_Main.png", 2, Point{50, 50}};
 const Ingredient kOnBun[] = {
-    {Buns, {"Kitchens/Add_Bao_Main.png", 2, kBunAt}},
-    {Sauce, {"Kitchens/Add_Bao_TiaoLiao.png", 5, kBunAt}, {Buns}},
-    {Tomato, {"Kitchens/Add_Bao_FanQie.png", 4, kBunAt}, {Buns}},
+    {.id = Sauce, .piece = {"Kitchens/Add_Bao_TiaoLiao.png", 5}, .after = {Buns}},
+    {.id = Tomato, .piece = {"Kitchens/Add_Bao_FanQie.png", 4}, .after = {Buns}},
 };
 
 // Greens and chilli wait on plain noodles, and count once the bamboo shoots are on.
@@ -66,7 +66,7 @@ const KitchenPlan kPlan{
             {.row = Pots,
              .needs = Noodles,
              .mostSlots = 3,
-             .animation = {"ZhuMian.csb", 2, Point{0, 0}},
+             .animation = {"ZhuMian.csb", 5, Point{0, 0}},
              .cooks = Cooking{},
              .badge = Badge::Upgrades},
             {.row = Bowls,
@@ -92,7 +92,9 @@ const KitchenPlan kPlan{
             {.row = BunPlates,
              .needs = Buns,
              .dishes = withToppings({{PlainBun, {Buns}}}, {Sauce, Tomato}),
+             .dishOn = DishOn::VesselInHolder,
              .serves = Serves::AnyDish,
+             .gives = Gives::Holder,
              .trash = Trash::Dish,
              .badge = Badge::Upgrades,
              .locks = blueLocks({{{441, 208}, 0.9}, {{463, 298}, 0.86}, {{484, 380}, 0.82}})},
@@ -118,8 +120,8 @@ protected:
         if (pile >= Bamboo && pile <= Chilli) addIngredient(Bowls, kInBowl[pile]);
         if (pile == Frame) setFrameOnAStand();
         if (pile == GreenPaint || pile == WhitePaint) paint(kPaints[pile - GreenPaint]);
-        if (pile == Sauce) addIngredient(BunPlates, kOnBun[1]);
-        if (pile == Tomato) addIngredient(BunPlates, kOnBun[2]);
+        if (pile == Sauce) addIngredient(BunPlates, kOnBun[0]);
+        if (pile == Tomato) addIngredient(BunPlates, kOnBun[1]);
     }
 
     void TableKitsClickFunc(int station, Slot& slot) override {
@@ -193,8 +195,11 @@ private:
     }
 
     Slot* plateABun() {
-        Slot* plate = addIngredient(BunPlates, kOnBun[0]);
-        if (plate) DeleteSmokeNode(item(Steamer).slots[0]);
+        Slot* plate = setOutBowl(BunPlates, kBun);
+        if (!plate) return nullptr;
+        plate->SlotAddId.push_back(Buns);
+        CountVesMenuSum(*plate);
+        DeleteSmokeNode(item(Steamer).slots[0]);
         return plate;
     }
 

@@ -57,7 +57,7 @@ const KitchenPlan kPlan{
             {.row = BunTray,
              .needs = Buns,
              .shape = Shape::Single,
-             .stock = Stock{.picture = {"Kitchens/Add_Sjb_%d.png"}}},
+             .stock = Stock{.picture = {"Kitchens/Add_Sjb_%d.png"}, .putIn = PutIn::Layer}},
             {.row = Ovens,
              .needs = Pastry,
              .cooks = Cooking{},
@@ -179,7 +179,8 @@ class Level_14_main : public Mark_14_layer {
                                {Reach::Trash, InLesson::Barred}}};
     }
 
-    // The lesson waits for a refill after one bowl, however large a pot the save has.
+    // The lesson waits for a refill after one bowl. The level's own pot holds two ladles; a larger one, from a save
+    // with upgrades the level has not unlocked, is cut to that, or the refill would never come.
     void lessonStarted() override { setStock(item(SoupPot), kLadlesInABowl); }
 
     bool countsInLesson(const Slot& tapped) const override { return tapped.item->plan->shape == Shape::Single; }

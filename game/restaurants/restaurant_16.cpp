@@ -9,7 +9,7 @@ using namespace restaurant16;
 namespace {
 
 constexpr std::string_view kTuDui = "TuDui.csb";
-constexpr float kHeapGrowsFor = 2.6666667;  // seconds of the heap's first clip, which ends as the pit is dug
+constexpr float kHeapGrowsFor = 2.6666667;  // seconds of the heap's first clip, at a pace of one
 constexpr float kPotClipSeconds = 3;        // of the moulds' and the pots' clips, which end as the food is done
 constexpr Point kParcelOnTable{47, 72};
 constexpr Point kOverTheOven{0, 10};
@@ -73,7 +73,7 @@ const KitchenPlan kPlan{
             {.row = ClayStock,
              .needs = Clay,
              .shape = Shape::Single,
-             .stock = Stock{.picture = {"Kitchens/NiBa_Logo_Max_%d.png", 2, Point{94, 61}}}},
+             .stock = Stock{.picture = {"Kitchens/NiBa_Logo_Max_%d.png", 2, Point{94, 61}}, .putIn = PutIn::Layer}},
             {.row = Ovens,
              .needs = Clay,
              .mostSlots = 3,
@@ -101,7 +101,12 @@ const KitchenPlan kPlan{
     .scorchRescueCooksAgain = false,
 };
 
-const Cues kDigging{.sound = Sound::TakeFood, .start = Play::loop("animation0"), .end = Play::hide(), .teaches = true};
+// The pit hands its clay to the heap in silence; the heap chimes as the clay is ready.
+const Cues kDigging{.sound = Sound::TakeFood,
+                    .ends = Sound::None,
+                    .start = Play::loop("animation0"),
+                    .end = Play::hide(),
+                    .teaches = true};
 const Cues kHeaping{.start = Play::once("animation1"), .end = Play::hide(), .teaches = true};
 
 class Mark_16_layer : public KitchenFrame {
@@ -111,9 +116,9 @@ public:
 protected:
     void TableFoodsClickFunc(int pile) override {
         if (pile >= LotusLeaf && pile <= Chestnuts) dressParcel(pile);
-        if (pile == FishBatter) setInPot(FishMoulds, MouldTimer, PlainFish, true);
+        if (pile == FishBatter) setInPot(FishMoulds, MouldTimer, PlainFish, Play::once({}, potClipSpeed()), true);
         if (pile == Peanuts || pile == Petals) addTopping(FishMoulds, pile);
-        if (pile == Taro) setInPot(TaroPots, TaroTimer, PlainTaro, false);
+        if (pile == Taro) setInPot(TaroPots, TaroTimer, PlainTaro, Play::once("make", potClipSpeed()), false);
         if (pile >= Haws) glaze(pile);
     }
 
@@ -134,23 +139,25 @@ protected:
 private:
     float potClipSpeed() const { return kPotClipSeconds / cookSeconds(applianceAt(TaroTimer)); }
 
-    // The heap grows while the pit is dug, and is cut into the stock's portions once it is done.
+    // The heap grows while the pit is dug, at the pace of the pots' timer, and is cut into the stock's portions once
+    // it is done.
     void dig() {
         GoodsInfoStruct& heap = item(ClayHeap);
         if (!heap.idle() || !runBatch(item(ClayPit), kDigging, [this] { heapUp(); })) return;
-        play(heap.MainActNode, Play::once("animation0", kHeapGrowsFor / cookSeconds(item(ClayPit))));
+        play(heap.MainActNode, Play::once("animation0", kHeapGrowsFor / cookSeconds(applianceAt(TaroTimer))));
     }
 
     void heapUp() {
         runBatch(item(ClayHeap), kHeaping, [this] { fillStock(item(ClayStock)); });
     }
 
-    // Both layers of clay come first; the sound says that the table heard, even when the pile does not fit.
+    // Both layers of clay come first; the sound says that the table heard, and the parcel is made up again, even when
+    // the pile does not fit.
     void dressParcel(int pile) {
         Slot* table = find(kClayTable);
         if (!table || table->SlotFoodId == kNone) return;
         ZpAudio::playEffect(Sound::TakeFood);
-        if (!addIngredient(kClayTable, kOnTheParcel[pile - LotusLeaf], Sound::None)) return;
+        addIngredient(kClayTable, kOnTheParcel[pile - LotusLeaf], Sound::None);
         table->SlotNode->removeChildren();
         layParcel(table->SlotNode, table->SlotFoodId, kParcelOnTable, 3);
         bounce(*table);
@@ -167,8 +174,7 @@ private:
                  {.seconds = cookSeconds(*oven.item),
                   .show = show,
                   .smokeAt = oven.home.at + kOverTheOven,
-                  .mishapAt = oven.home.at + kBurntSignOverTheOven,
-                  .teaches = false});
+                  .mishapAt = oven.home.at + kBurntSignOverTheOven});
     }
 
     // The wrapping, with the mushrooms tucked in behind it and the chestnuts before it.
@@ -182,12 +188,12 @@ private:
     }
 
     // Neither the moulds nor the pots burn; each takes as long as its lender says, and its clip ends with it.
-    void setInPot(Appliance pots, Appliance timer, int dish, bool chimes) {
+    void setInPot(Appliance pots, Appliance timer, int dish, const Play& clip, bool chimes) {
         Slot* free = item(pots).firstVacant();
         if (!free) return;
         ZpAudio::playEffect(Sound::TakeFood);
         KitsCookingIndexIdNoBad(*free, static_cast<float>(applianceAt(timer).cookTime), dish, chimes);
-        play(free->SlotActNode, Play::once({}, potClipSpeed()));
+        play(free->SlotActNode, clip);
     }
 
     void glaze(int pile) {

@@ -92,6 +92,8 @@ KitchenPlan plan() {
                    {"Other/Plan_1.png", 1, Point{782, 336}},
                    {"Other/Plan_2.png", 1, Point{895, 336}}};
     inn.stations[JellyPlates].flightOffset = {5.5, 9.5};
+    // The jelly pot and the steamer stay as they are under a finger.
+    inn.stations[JellyPot].greys = inn.stations[Steamer].greys = false;
     return inn;
 }
 

@@ -16,6 +16,7 @@ using namespace restaurant18;
 namespace {
 
 constexpr double kFeedingSeconds = 0.5;  // the bar rises, and the firewood takes no more meanwhile
+constexpr double kEmptyFadesIn = 0.5;
 constexpr Point kFireBarAt{1269, 118};
 constexpr Point kFireAt{1274, 88};
 constexpr Point kFeedingAt{1283, 55};
@@ -63,12 +64,14 @@ std::vector<Composition> bowls() {
     return all;
 }
 
+// A pot stays as it is under a finger, and its refill ends in its own animation, not in a bounce.
 Station pot(Appliance row, Food food, std::string_view animation, std::string_view level, RefillBubble bubble) {
     return {.row = row,
             .needs = food,
             .shape = Shape::Single,
+            .greys = false,
             .mainAnimation = {animation, 3},
-            .stock = Stock{.picture = {level}, .showsEmpty = true, .bubble = bubble}};
+            .stock = Stock{.picture = {level}, .showsEmpty = true, .bubble = bubble, .refillBounces = false}};
 }
 
 Station row(Appliance row, Food food, std::vector<Composition> dishes) {
@@ -144,7 +147,6 @@ protected:
     void CreateTableGoodsInit() override {
         GoodsInfoStruct& firewood = item(kFirewood);
         if (!firewood.built()) return;
-        put(SceneTableNode, {"Other/FirewoodBar_Bg.png", 1, kFireBarAt});
         fireBar_ = SceneTableNode->add(make<ProgressTimer>(kitchenPath("Other/FirewoodBar.png"), Sweep::FromLeft), 2,
                                        kFireBarAt);
         firewood.MainSprite = fireBar_.get();
@@ -160,12 +162,8 @@ protected:
 
     void TableKitsClickFunc(int station, Slot& slot) override {
         if (station == NoodlePots && slot.is(SlotState::Ripe)) moveInto(slot, Bowls, kNoodlesIn);
-        if (station == BrothPot)
-            drawFromStock(
-                BrothPot, [this] { return pourOrShake(Bowls, kBrothOn); }, kSimmeringBroth);
-        if (station == TeaPot)
-            drawFromStock(
-                TeaPot, [this] { return pourOrShake(Cups, kTeaIn); }, kBrewingTea);
+        if (station == BrothPot) drawFromPot(BrothPot, Bowls, kBrothOn, kSimmeringBroth);
+        if (station == TeaPot) drawFromPot(TeaPot, Cups, kTeaIn, kBrewingTea);
         if (station == WineJar) startBrew();
     }
 
@@ -178,6 +176,16 @@ private:
         return taker;
     }
 
+    // The last portion taken, the empty pot fades into sight.
+    void drawFromPot(Appliance pot, Appliance into, const Ingredient& what, const Cues& refill) {
+        GoodsInfoStruct& stock = item(pot);
+        const bool taken = drawFromStock(
+                               pot, [&] { return pourOrShake(into, what); }, refill) != nullptr;
+        if (!taken || stock.StockSum > 0 || !stock.stockPicture) return;
+        stock.stockPicture->setOpacity(1);
+        stock.stockPicture->run(fadeIn(kEmptyFadesIn));
+    }
+
     // A brew begins with its clock at nothing, and waits there while there is no fire.
     void startBrew() {
         GoodsInfoStruct& jar = item(WineJar);
@@ -188,7 +196,7 @@ private:
         SetKitsRepairLogo(jar, false);
         slot.SlotState = SlotState::Cooking;
         item(kFirewood).MainFoodId = Wine;
-        pauseClock(slot.ProBarNode, slot.clockScale, 0);
+        pauseClock(slot.ProBarNode, slot.clockScale, 0, ClockFace::Stopped);
         if (fireBar_ && fireBar_->percent() > 0)
             resumeBrew(jar);
         else
@@ -206,7 +214,7 @@ private:
         Slot& slot = jar.slots[0];
         jar.MainState = MachineState::Waiting;
         slot.SlotTouchNode->stopActions();
-        pauseClock(slot.ProBarNode, slot.clockScale);
+        pauseClock(slot.ProBarNode, slot.clockScale, ClockFace::Stopped);
     }
 
     void brewDone(GoodsInfoStruct& jar) {
@@ -218,7 +226,7 @@ private:
         slot.SlotState = SlotState::Empty;
         item(kFirewood).MainFoodId = kNone;
         DeleteSmokeNode(slot);
-        DeleteProBarTimerFunc(slot);
+        closeClock(slot.ProBarNode, slot.clockScale);
         fillEvery(Jugs, kWineInJugs);
         GameTeachSceneNextStep();
     }

@@ -56,14 +56,16 @@ const std::vector<Composition> kPorridges = {
     {WithBoth, {Porridge, SmallBowls, Dates, Beans}},
 };
 
-// A pan, bucket or pot whose stock starts empty and is refilled by a tap, its bubble never seen.
+// A pan, bucket or pot whose stock starts empty and is refilled by a tap, its bubble never seen. Its refill ends in
+// its own animation, not in a bounce.
 Station refilled(Appliance row, Food food, Piece animation, Piece picture, RefillBubble bubble) {
     bubble.shows = BubbleShows::Never;
-    return {.row = row,
-            .needs = food,
-            .shape = Shape::Single,
-            .mainAnimation = animation,
-            .stock = Stock{.picture = picture, .fullPicture = kFullLooksLike, .bubble = bubble}};
+    return {
+        .row = row,
+        .needs = food,
+        .shape = Shape::Single,
+        .mainAnimation = animation,
+        .stock = Stock{.picture = picture, .fullPicture = kFullLooksLike, .bubble = bubble, .refillBounces = false}};
 }
 
 Station row(Appliance row, Food food, Serves serves, Trash trash) {
@@ -77,7 +79,10 @@ KitchenPlan plan() {
     riceBowls.dishes = kRiceBowls;
     Station woks = row(Woks, Pork, Serves::Never, Trash::Burnt);
     woks.animation = {"YouGuo.csb", 2};
-    woks.cooks = Cooking{.entry = EnumActType::None, .entryAgain = EnumActType::Bounce, .smokeOffset = {2, 2}};
+    woks.cooks = Cooking{.entry = EnumActType::None,
+                         .entryAgain = EnumActType::Bounce,
+                         .smokeOffset = {2, 2},
+                         .smokeOffsetAgain = kOverThePan};
     Station bowls = row(Bowls, Porridge, Serves::AnyDish, Trash::Anything);
     bowls.dishes = kPorridges;
     return {.stations = {
@@ -97,7 +102,7 @@ KitchenPlan plan() {
                 {.row = PorkPortions,
                  .needs = Pork,
                  .shape = Shape::Single,
-                 .stock = Stock{.picture = {"Kitchens/P_R_%d.png", 2, Point{77.5, 52}}}},
+                 .stock = Stock{.picture = {"Kitchens/P_R_%d.png", 2, Point{77.5, 52}}, .putIn = PutIn::Layer}},
                 refilled(PorridgePot, Porridge, {"XiaoMiZhou.csb", 3}, {"Kitchens/Zhou_%d.png", 2},
                          {.at = {292, 240}, .icon = 14, .iconAt = {35.5, 52}}),
                 bowls,
@@ -106,17 +111,22 @@ KitchenPlan plan() {
 
 const KitchenPlan kPlan = plan();
 
-// The three refills: the egg fries in its pan, the rice and the porridge steam.
+// The three refills: the egg fries in its pan and is still again, the rice and the porridge steam and are done. Each
+// smokes at a point of the counter of its own, which these offsets reach from where it stands.
 const Cues kFryingEggs{.sound = Sound::Sizzle,
-                       .smoke = Point{0, 29},
+                       .smoke = Point{0, -5},
                        .start = Play::loopFrames(10, 46),
                        .end = Play::still(),
                        .teaches = true};
-const Cues kSteaming{.sound = Sound::Boil,
-                     .smoke = Point{0, 39},
-                     .start = Play::loopFrames(30, 60),
-                     .end = Play::still(),
-                     .teaches = true};
+Cues steaming(Point smoke) {
+    return {.sound = Sound::Boil,
+            .smoke = smoke,
+            .start = Play::loopFrames(30, 60),
+            .end = Play::once("Complete"),
+            .teaches = true};
+}
+const Cues kSteamingRice = steaming({3, 0});
+const Cues kSteamingPorridge = steaming({-8, 94});
 const Cues kMixing{.start = Play::loop("mixing"), .end = Play::hide(), .teaches = true};
 const Cues kCutting{.sound = Sound::Chop, .chops = KnifeBoardType::SecondPicture, .teaches = true};
 
@@ -139,7 +149,7 @@ protected:
                 EggPan, [this] { return intoTheMixer(Egg); }, kFryingEggs);
         if (station == RiceBucket)
             drawFromStock(
-                RiceBucket, [this] { return intoTheMixer(Rice); }, kSteaming);
+                RiceBucket, [this] { return intoTheMixer(Rice); }, kSteamingRice);
         if (station == MixingBowls && slot.is(SlotState::Ripe)) serveUp(slot);
         if (station == Woks) KitOvenAddVes(slot, PorkPlates, kPorkOnAPlate, SweetAndSourPork);
         if (station == Board) cutPork();
@@ -147,7 +157,7 @@ protected:
             drawFromStock(PorkPortions, [this] { return cookInFirstFreeSlot(Woks, Pork, Sound::Sizzle); });
         if (station == PorridgePot)
             drawFromStock(
-                PorridgePot, [this] { return ladlePorridge(); }, kSteaming);
+                PorridgePot, [this] { return ladlePorridge(); }, kSteamingPorridge);
     }
 
 private:
@@ -199,8 +209,13 @@ private:
     }
 };
 
-// The single machines are the lesson's, and a tap that only shakes does not move it on.
+// The single machines are the lesson's, and a tap that only shakes does not move it on. The egg pan stays as it is
+// under a finger while it fries.
 class Level_19_main : public Mark_19_layer {
+    bool greysUnderFinger(const Slot& tapped) const override {
+        return tapped.spot != slot(EggPan) || tapped.item->idle();
+    }
+
     bool countsInLesson(const Slot& tapped) const override {
         return tapped.item->plan->shape == Shape::Single || tapped.is(SlotState::Ripe);
     }

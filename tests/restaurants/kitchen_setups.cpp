@@ -70,6 +70,16 @@ void throwAway(Driver& game, const Slot& slot) {
     for (int i = 0; i < PublicDataBase.TrashTapCount; ++i) game.tap(slot.dishTouch()->worldBox().centre());
 }
 
+bool greysUnderFinger(Driver& game, const Slot& slot) {
+    const engine::Point at = slot.SlotTouchNode->worldBox().centre();
+    game.down(0, at).step();
+    const engine::Color colour = slot.SlotNode->color();
+    game.up(0, at).step();
+    return colour != engine::kWhite;
+}
+
+bool bouncing(const engine::Node* node) { return node && node->actionCount() > 0; }
+
 std::vector<const engine::Sprite*> padlocks() {
     std::vector<const engine::Sprite*> found;
     for (const char* tint : {"", "_Red", "_Light", "_Green", "_Blue", "_Red_Light"})

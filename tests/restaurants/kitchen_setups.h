@@ -24,6 +24,11 @@ Handle<PeopleNeedFood> seatGuest(Driver& game, int dish);
 
 void throwAway(Driver& game, const Slot& slot);
 
+// Whether the slot's picture is grey while a finger rests on it; the finger then lifts.
+bool greysUnderFinger(Driver& game, const Slot& slot);
+// Whether the node is moving: a bounce has begun on it and not yet ended.
+bool bouncing(const engine::Node* node);
+
 // The padlocks that mark locked places, whichever of its names a kitchen asks for, as they are seen on the counter.
 std::vector<const engine::Sprite*> padlocks();
 // Another kitchen in place of the level's, from `GoodsData` as the test has changed it.

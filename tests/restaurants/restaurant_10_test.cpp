@@ -44,6 +44,23 @@ TEST_F(HotPotHall, AFinishedPotIsServedIfWantedAndStaysIfEverySmallOneIsFull) {
     EXPECT_TRUE(game.wait(1).shows("Kitchens_ID_0.png") && pot.vacant());
 }
 
+// The finished pot, and then the burnt one, lies over its broth and ingredients, which bubble on until it is emptied.
+TEST_F(HotPotHall, APotKeepsItsIngredientsAndBubblesUntilItIsEmptied) {
+    const auto inThePot = [this] {
+        const bool bubbles = game.shows("Boil_0.png") || game.shows("Boil_1.png") || game.shows("Boil_2.png") ||
+                             game.shows("Boil_3.png");
+        return game.shows("Foods_S_0.png") && game.shows("Foods_S_1.png") && game.shows("Foods_S_2.png") && bubbles;
+    };
+    tapPiles({RedBroth, Lamb, Greens}).wait(4);
+    ASSERT_TRUE(pot.is(SlotState::Ripe));
+    EXPECT_TRUE(game.shows("Menu_0.png") && inThePot());
+    game.waitUntil([this] { return pot.is(SlotState::Burnt); }, 60);
+    EXPECT_TRUE(game.shows("Kitchens_Bad.png") && inThePot());
+    EXPECT_FALSE(game.shows("Menu_0.png"));
+    throwAway(game, pot);
+    EXPECT_FALSE(game.wait(0.5).shows("Kitchens_Bad.png") || inThePot());
+}
+
 TEST_F(HotPotHall, HalfAPotCanBeThrownAwayButNotOneThatBoils) {
     throwAway(tapPiles({RedBroth, Lamb}), pot);
     EXPECT_FALSE(game.shows("Foods_S_0.png"));

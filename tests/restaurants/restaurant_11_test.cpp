@@ -156,14 +156,16 @@ TEST_F(WatersideKitchen, ABusySaucePotOrAFullRowOfPlatesKeepsTheFishWhereItIs) {
     EXPECT_EQ(sauce.MainState, MachineState::Done) << "no plate is free";
 }
 
-// A fish served from the sauce pot ends only the touch that served it: another finger of the same moment is heard.
-TEST_F(WatersideKitchen, ServingFromTheSaucePotLosesNoOtherFingersTap) {
+// A fish served from the sauce pot ends every touch of that moment; a finger that comes down later is heard again.
+TEST_F(WatersideKitchen, ServingFromTheSaucePotEndsTheOtherFingersOfThatMoment) {
     braiseAFish();
     const auto guest = seatGuest(game, BraisedFish);
     game.down(0, middleOf(kSaucePot)).down(1, middleOf(pile(Stick))).step().up(0, middleOf(kSaucePot));
     game.up(1, middleOf(pile(Stick))).wait(0.5);
     EXPECT_TRUE(guest->openDishes().empty());
-    EXPECT_EQ(kitchen.item(Griddle).holding(Stick), 1) << "the second finger's stick is frying";
+    EXPECT_EQ(kitchen.item(Griddle).holding(Stick), 0) << "the second finger was not heard";
+    game.tap(pile(Stick));
+    EXPECT_EQ(kitchen.item(Griddle).holding(Stick), 1);
 }
 
 TEST(WatersideAtFirst, WithoutFishThereIsNoBoardNorSaucePotAndEveryPlateIsLocked) {

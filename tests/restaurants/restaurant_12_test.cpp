@@ -56,6 +56,17 @@ TEST_F(LotusVillage, AnyThreeThingsInAnyOrderMakeADishAndAWrongMixIsAJumble) {
     }
 }
 
+// The finished dish lands in the wok, which stands still; the cut portions lie on the counter itself.
+TEST_F(LotusVillage, AStirFryLandsInAWokThatStandsStill) {
+    EXPECT_FALSE(game.shows("Portion_Dish.png"));
+    for (const Food food : {Peppers, Mushrooms, Shrimp}) put(food);
+    game.waitUntil([this] { return wok.is(SlotState::Ripe); }, 15);
+    const auto dish = sight::pictures(fmt::format("Menu_Id_{}_Ripe.png", Jumble));
+    ASSERT_EQ(dish.size(), 1U);
+    EXPECT_TRUE(bouncing(dish.front()));
+    EXPECT_FALSE(bouncing(wok.SlotNode));
+}
+
 TEST(LotusVillageMenu, TheJumbleIsNeverOrdered) {
     for (const int level : {0, levelCount(12) - 1}) {
         const auto later = Driver::inLevel({.restaurant = 12, .level = level});

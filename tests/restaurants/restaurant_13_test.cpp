@@ -116,6 +116,27 @@ TEST_F(BreakfastStreet, TheSteamerHoldsItsCountOfBunsAndSteamsAgainOnlyWhenEmpty
     }
 }
 
+// A bun lands on its plate, which stands still, and each topping goes onto the bun, which bounces again.
+TEST_F(BreakfastStreet, ABunAndItsToppingsBounceTheBunAndNotItsPlate) {
+    const Slot& plate = at(slot(BunPlates));
+    game.tap(slot(Stove)).waitUntil([this] { return kitchen.item(Steamer).StockSum > 0; }, 15).wait(1);
+    for (const int tap : {int{kNone}, int{Sauce}, int{Tomato}}) {
+        SCOPED_TRACE(tap);
+        if (tap == kNone)
+            game.tap(slot(Steamer));
+        else
+            game.tap(pile(tap));
+        const auto buns = sight::pictures("Add_Bao_Main.png");
+        ASSERT_EQ(buns.size(), 1U);
+        EXPECT_TRUE(bouncing(buns.front()));
+        EXPECT_FALSE(bouncing(plate.SlotNode));
+        game.wait(1);
+    }
+    ASSERT_TRUE(plate.SlotFoodSprite);
+    EXPECT_EQ(plate.SlotFoodSprite->children().size(), 2U) << "the toppings lie on the bun";
+    EXPECT_EQ(plate.SlotFoodId, kitchen.kitchenPlan().stations[BunPlates].dishes.back().dish);
+}
+
 // The buns are done with the chime of cooked food, not that of a batch, and paint hisses as it goes on.
 TEST_F(BreakfastStreet, EachStepIsHeardWithItsOwnSound) {
     const GoodsInfoStruct& steamer = kitchen.item(Steamer);

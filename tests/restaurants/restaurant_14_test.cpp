@@ -61,6 +61,9 @@ TEST_F(BreakfastStall, BunsAreSetWaitForATapAndOnlyThenFry) {
     EXPECT_EQ(pan.SlotState, SlotState::Cooking);
     EXPECT_EQ(game.wait(4).count("Ves_Foods_4_Ripe.png"), 1);
     EXPECT_TRUE(game.tap(slot(Pan)).shows("Add_Sjb_6.png"));
+    const GoodsInfoStruct& tray = kitchen.item(BunTray);
+    EXPECT_TRUE(bouncing(tray.stockPicture)) << "the buns land, and the tray stands still";
+    EXPECT_FALSE(bouncing(tray.slots[0].SlotNode));
 }
 
 TEST_F(BreakfastStall, PlatesFillOneAfterTheOtherAndANewBatchOnlyTopsUpTheTray) {

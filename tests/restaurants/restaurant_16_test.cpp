@@ -26,6 +26,7 @@ TEST_F(SpringFair, ClayIsDugThenHeapedIntoAFullStockAndThePitWaitsForTheHeap) {
     EXPECT_EQ(stockOf(ClayStock), 0) << "the stock starts empty";
     EXPECT_FALSE(tapEach({slot(ClayStock)}).wait(0.5).shows("Nr_Table_NiBa.png"));
 
+    sounds();
     game.tap(slot(ClayPit));
     EXPECT_FALSE(kitchen.item(ClayPit).idle());
     game.waitUntil([this] { return kitchen.item(ClayPit).idle(); }, 10);
@@ -34,9 +35,25 @@ TEST_F(SpringFair, ClayIsDugThenHeapedIntoAFullStockAndThePitWaitsForTheHeap) {
     EXPECT_TRUE(kitchen.item(ClayPit).idle()) << "no digging while the heap works";
 
     game.waitUntil([this] { return stockOf(ClayStock) > 0; }, 10);
+    EXPECT_EQ(heard(Sound::Ready), 1) << "the heap chimes, and the pit before it is silent";
+    const GoodsInfoStruct& stock = kitchen.item(ClayStock);
+    EXPECT_TRUE(bouncing(stock.stockPicture)) << "the clay lands, and its place stands still";
+    EXPECT_FALSE(bouncing(stock.slots[0].SlotNode));
     EXPECT_EQ(stockOf(ClayStock), kitchen.item(ClayStock).capacity);
     EXPECT_TRUE(kitchen.item(ClayHeap).idle());
     EXPECT_TRUE(game.shows(fmt::format("NiBa_Logo_Max_{}.png", stockOf(ClayStock))));
+}
+
+// A wrapping or an extra that does not fit is heard, and the parcel is made up again as it was.
+TEST_F(SpringFair, ARefusedDressingStillMakesTheParcelUpAgain) {
+    digClay();
+    tapEach({slot(ClayStock), slot(ClayStock), pile(LotusLeaf)}).wait(1);
+    sounds();
+    game.tap(pile(StrawRope));
+    EXPECT_EQ(heard(Sound::TakeFood), 1);
+    EXPECT_TRUE(bouncing(table().SlotNode));
+    EXPECT_TRUE(game.shows("Nr_Table_1.png"));
+    EXPECT_EQ(table().SlotFoodId, PlainParcel + 1) << "still in the leaf";
 }
 
 TEST_F(SpringFair, TwoPortionsMakeAParcelAndAThirdIsNotTaken) {
@@ -159,8 +176,9 @@ TEST_F(SpringFair, PlainTaroIsNeverServed) {
     EXPECT_TRUE(pot.vacant());
 }
 
-// Once the first parcel is in the oven the lesson points at the dish list, and it waits there however long it bakes.
-TEST(SpringFairLesson, WaitsAtTheDishListWhileTheFirstParcelBakes) {
+// Once the first parcel is in the oven the lesson points at the dish list; the parcel being done, as the button's own
+// event would, ends the lesson with the dish list open.
+TEST(SpringFairLesson, TheFirstParcelDoneOpensTheDishListIfItsButtonWasNotTapped) {
     auto game = Driver::inLevel({.restaurant = 16, .level = 0});
     const SceneGame& host = *game.find<SceneGame>();
     const TeachScene& lesson = *game.find<TeachScene>();
@@ -170,10 +188,12 @@ TEST(SpringFairLesson, WaitsAtTheDishListWhileTheFirstParcelBakes) {
     game.tap(slot(ClayStock)).wait(0.5).tap(slot(ClayStock)).wait(0.5).tap(kClayTable);
     const Slot& oven = *kitchen.find(slot(Ovens));
     ASSERT_EQ(oven.SlotFoodId, PlainParcel);
-    game.waitUntil([&] { return oven.is(SlotState::Ripe); }, 15).wait(1);
-    EXPECT_TRUE(host.BoolTeach);
-    EXPECT_EQ(lesson.step(), 13);
+    game.wait(1.5);
+    ASSERT_EQ(lesson.step(), 13);
     EXPECT_TRUE(lesson.pointer());
+    game.waitUntil([&] { return oven.is(SlotState::Ripe); }, 15).wait(1);
+    EXPECT_FALSE(host.BoolTeach);
+    EXPECT_EQ(std::ranges::count(sight::layerNames(), "UI_Layer_Menu"), 1);
     game.wait(30);
     EXPECT_TRUE(oven.is(SlotState::Ripe)) << "nothing burns in a lesson";
 }

@@ -181,6 +181,13 @@ TEST_F(CloudInn, TheSteamerAndTheCutterEachEndWithOneSoundAndTheJellyPotWithNone
     EXPECT_EQ(heard(Sound::Ready), 1) << "the cutter";
 }
 
+// The jelly pot and the steamer stay as they are under a finger; the rest grey.
+TEST_F(CloudInn, OnlyTheJellyPotAndTheSteamerStayUngreyedUnderAFinger) {
+    const std::pair<int, bool> cases[] = {{NoodlePot, true}, {SnailPot, true},    {Bowls, true},   {JellyPot, false},
+                                          {Cutter, true},    {JellyPlates, true}, {Steamer, false}};
+    for (const auto& [station, greys] : cases) EXPECT_EQ(greysUnderFinger(game, at(slot(station))), greys) << station;
+}
+
 TEST_F(CloudInn, TheScorchRescueDropsRipeFoodBackIntoItsPotWithABounce) {
     tapPiles({Noodles, Snails});
     const Slot& noodles = at(slot(NoodlePot));

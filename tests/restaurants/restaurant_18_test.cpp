@@ -71,7 +71,8 @@ TEST_F(PineInn, TheFirewoodTakesNoFeedingWhileItIsBeingFed) {
 TEST_F(PineInn, ABrewWaitsForTheFireAndGoesOnFromWhereItStopped) {
     game.tap(slot(WineJar)).wait(5);
     EXPECT_EQ(jar().MainState, MachineState::Waiting) << "begun with the fire out";
-    EXPECT_TRUE(game.shows("logo_paused.png"));
+    const auto clockStandsStill = [this] { return game.shows("logo_green.png") && !game.shows("logo_paused.png"); };
+    EXPECT_TRUE(clockStandsStill()) << "the green clock, with no sign";
     EXPECT_EQ(fullJugs(), 0);
 
     // Fed from nothing, the fire burns for the feeding and six seconds more, and the brew stops where it stands.
@@ -79,7 +80,7 @@ TEST_F(PineInn, ABrewWaitsForTheFireAndGoesOnFromWhereItStopped) {
     game.tap(kFirewood).wait(burns + 0.2);
     ASSERT_LT(burns, brewSeconds());
     EXPECT_EQ(jar().MainState, MachineState::Waiting);
-    EXPECT_TRUE(game.shows("logo_paused.png"));
+    EXPECT_TRUE(clockStandsStill());
     game.wait(10);
     EXPECT_EQ(fullJugs(), 0) << "nothing brews without fire";
 
@@ -92,6 +93,7 @@ TEST_F(PineInn, ABrewWaitsForTheFireAndGoesOnFromWhereItStopped) {
     game.wait(0.6);
     EXPECT_EQ(fullJugs(), kitchen.item(Jugs).capacity);
     EXPECT_TRUE(jar().idle());
+    EXPECT_FALSE(game.wait(0.5).shows("logo_green.png")) << "the clock has folded away";
 }
 
 TEST_F(PineInn, ABrewFillsEveryEmptyJugAndWithAllFullFillsNothing) {
@@ -162,6 +164,20 @@ TEST_F(PineInn, NoodlesGoOnlyIntoAnEmptyBowlAndBrothOnlyOverNoodles) {
     tapEach({slot(BrothPot), slot(BrothPot)});
     EXPECT_EQ(bowl.SlotAddId, kInABowl) << "a second ladle is refused";
     EXPECT_EQ(stockOf(BrothPot), kitchen.item(BrothPot).capacity - 1);
+}
+
+// The two pots stay as they are under a finger, and a refill ends in the pot's own animation without a bounce.
+TEST_F(PineInn, OnlyThePotsStayUngreyedAndTheirRefillsDoNotBounce) {
+    const std::pair<int, bool> cases[] = {{NoodlePots, true}, {BrothPot, false}, {Bowls, true},
+                                          {TeaPot, false},    {Cups, true},      {Jugs, true}};
+    for (const auto& [station, greys] : cases) {
+        SCOPED_TRACE(station);
+        EXPECT_EQ(greysUnderFinger(game, at(slot(station))), greys);
+        if (station != BrothPot && station != TeaPot) continue;
+        game.waitUntil([&] { return stockOf(station) > 0; }, 10);
+        EXPECT_FALSE(bouncing(at(slot(station)).SlotNode));
+    }
+    EXPECT_FALSE(game.shows("FirewoodBar_Bg.png"));
 }
 
 TEST_F(PineInn, TheTeaPotShowsItsBubbleOnlyOnceItsLastCupIsPoured) {

@@ -35,8 +35,12 @@ TEST_F(TradingTown, EachStockStartsEmptyAndIsRefilledByATapWithNoBubbleEverShown
     struct Case {
         Appliance stock;
         std::string_view picture;  // with the count in its name
+        bool greysWhileRefilled;
+        bool glintsWhenFull;  // its animation's "Complete"; the egg pan only comes to rest
     };
-    const Case cases[] = {{EggPan, "Egg_{}.png"}, {RiceBucket, "Mi_{}.png"}, {PorridgePot, "Zhou_{}.png"}};
+    const Case cases[] = {{EggPan, "Egg_{}.png", false, false},
+                          {RiceBucket, "Mi_{}.png", true, true},
+                          {PorridgePot, "Zhou_{}.png", true, true}};
     const auto pictureOf = [](const Case& each, int count) { return fmt::format(fmt::runtime(each.picture), count); };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.picture);
@@ -48,9 +52,12 @@ TEST_F(TradingTown, EachStockStartsEmptyAndIsRefilledByATapWithNoBubbleEverShown
 
         tapEach({slot(each.stock)});
         EXPECT_FALSE(stock.idle()) << "a tap on the empty stock refills it";
+        EXPECT_EQ(greysUnderFinger(game, stock.slots[0]), each.greysWhileRefilled);
         tapEach({slot(each.stock)});
         EXPECT_EQ(stockOf(each.stock), 0) << "a tap while it refills does nothing";
         game.waitUntil([&] { return stock.idle(); }, 10);
+        EXPECT_FALSE(bouncing(stock.slots[0].SlotNode)) << "a refill ends in its animation alone";
+        EXPECT_EQ(game.step(5).shows("Glint.png"), each.glintsWhenFull);
         EXPECT_EQ(stockOf(each.stock), full);
         EXPECT_TRUE(game.shows(pictureOf(each, 3))) << "full, it shows three portions";
         EXPECT_FALSE(game.shows(pictureOf(each, full)));
@@ -149,6 +156,9 @@ TEST_F(TradingTown, ACutLaysOutAPortionForEachPlateInPlaceOfThoseLeft) {
         game.waitUntil([this] { return kitchen.item(Board).idle(); }, 10);
     };
     cut();
+    const GoodsInfoStruct& portions = kitchen.item(PorkPortions);
+    EXPECT_TRUE(bouncing(portions.stockPicture)) << "the cut pork lands, and its place stands still";
+    EXPECT_FALSE(bouncing(portions.slots[0].SlotNode));
     EXPECT_EQ(stockOf(PorkPortions), plates);
     EXPECT_TRUE(game.shows(fmt::format("P_R_{}.png", plates)));
     tapEach({slot(PorkPortions)});
@@ -162,6 +172,21 @@ TEST_F(TradingTown, ACutLaysOutAPortionForEachPlateInPlaceOfThoseLeft) {
     tapEach({slot(Woks)});
     EXPECT_EQ(at(slot(PorkPlates)).SlotFoodId, SweetAndSourPork);
     EXPECT_TRUE(wok.vacant());
+}
+
+// Pork that the scorch rescue starts over smokes over the middle of its wok, not where frying pork smokes.
+TEST_F(TradingTown, TheScorchRescueRestartsTheWokWithItsSmokeOverTheMiddle) {
+    const Slot& wok = at(slot(Woks));
+    game.tap(slot(Board)).waitUntil([this] { return kitchen.item(Board).idle(); }, 10);
+    tapEach({slot(PorkPortions)});
+    game.waitUntil([&] { return wok.is(SlotState::Ripe); }, 10);
+    ASSERT_TRUE(wok.SmokeNode);
+    EXPECT_EQ(wok.SmokeNode->position(), (wok.home.at + Point{2, 2}));
+    kitchen.OverUsePropId(Rescue::Scorch);
+    ASSERT_TRUE(wok.is(SlotState::Cooking));
+    game.waitUntil([&] { return wok.is(SlotState::Ripe); }, 10);
+    ASSERT_TRUE(wok.SmokeNode);
+    EXPECT_EQ(wok.SmokeNode->position(), (wok.home.at + kOverThePan));
 }
 
 TEST_F(TradingTown, PorridgeBowlsTakeTheirToppingsOnlyWhenSmallAndAreServedOnlyWithPorridge) {

@@ -197,6 +197,7 @@ void GameSceneCommon::fillStock(GoodsInfoStruct& item, std::optional<int> portio
     const int left = item.StockSum;
     setStock(item, count);
     for (int i = left; i < std::min(count, static_cast<int>(item.portions.size())); ++i) popPortion(item, i);
+    if (!item.plan->stock->refillBounces) return;
     if (item.plan->stock->putIn == PutIn::Layer && item.stockPicture)
         ZpAnimation::PutInVesselActNoPost(item.stockPicture, item.plan->stock->picture.scale);
     else if (item.stockBowl)

@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kTouchZ = 30;
 constexpr int kClockZ = 30;
-constexpr int kKnifeZ = 10;
 constexpr int kPadlockZ = 2;
 constexpr int kFirstToShowUpgrades = 13;
 
@@ -163,7 +162,8 @@ void KitchenFrame::buildOtherItem(int index) {
 
 void KitchenFrame::buildHolder(Slot& slot, Point touchAt, Scale touchSize) {
     const Station& plan = *slot.item->plan;
-    slot.SlotNode = put(SceneTableNode, plan.picture, slot.home, slot.spot.index);
+    slot.SlotNode = plan.picture.empty() ? SceneTableNode->add(make(), slot.home.z, slot.home.at)
+                                         : put(SceneTableNode, plan.picture, slot.home, slot.spot.index);
     slot.SlotNode->setVisible(!plan.hidden || plan.shape == Shape::Single);
     slot.SlotTouchNode = addTouchArea(touchAt, touchSize);
     if (slot.spot.slot == 0) {
@@ -172,7 +172,7 @@ void KitchenFrame::buildHolder(Slot& slot, Point touchAt, Scale touchSize) {
     }
     if (plan.knife > 0) {
         Handle<>& knife = plan.shape == Shape::Single ? slot.item->MainActNode : slot.SlotActNode;
-        knife = put(SceneTableNode, {kKnifeBoard, kKnifeZ, slot.home.at, plan.knife});
+        knife = put(SceneTableNode, {kKnifeBoard, plan.knifeZ, slot.home.at, plan.knife});
         knife->hide();
     }
     refurnish(slot);

@@ -19,6 +19,7 @@ constexpr Face kFaces[] = {
     {"bar_bg_darkblue", "pro_darkblue", "logo_darkblue", 0, 100},
     {"logo_True", {}, {}, 0, 0},
     {"bar_bg_green", "pro_green", "logo_paused", 0, 0},
+    {"bar_bg_green", "pro_green", "logo_green", 0, 0},
 };
 constexpr Point kMiddle{33, 32.5};
 constexpr double kRestOfEndBounce = 0.425;
@@ -62,7 +63,8 @@ void CreateProgressTimerCustom(Node* holder, ClockFace face, float scale, float 
             ZpAnimation::CreateProBarRunShowNew(holder, scale);
             return holder->after(seconds, [=] { GameControl::GameRunProBarChangeState(scale, holder); });
         case ClockFace::Ready:
-        case ClockFace::Paused: return ZpAnimation::CreateProBarRunShowNew(holder, scale);
+        case ClockFace::Paused:
+        case ClockFace::Stopped: return ZpAnimation::CreateProBarRunShowNew(holder, scale);
         case ClockFace::Ripe: return;
         case ClockFace::Burning:
         case ClockFace::Alarm: return pulse(holder, scale);
@@ -74,18 +76,18 @@ void CreateProgressTimer(const Slot& slot, ClockFace face, float seconds) {
     CreateProgressTimerCustom(slot.ProBarNode, face, slot.clockScale, seconds);
 }
 
-float pauseClock(Node* holder, float scale) {
+float pauseClock(Node* holder, float scale, ClockFace face) {
     const ProgressTimer* hand = handOf(holder);
     const float percent = hand ? hand->percent() : 0;
-    pauseClock(holder, scale, percent);
+    pauseClock(holder, scale, percent, face);
     return percent;
 }
 
-void pauseClock(Node* holder, float scale, float percent) {
+void pauseClock(Node* holder, float scale, float percent, ClockFace face) {
     if (!holder) return;
     const bool wasShown = handOf(holder) != nullptr;
     holder->stopActions();
-    draw(holder, ClockFace::Paused)->setPercent(percent);
+    draw(holder, face)->setPercent(percent);
     if (wasShown)
         holder->setScale(scale);
     else
@@ -104,6 +106,15 @@ float resumeClock(Node* holder, float scale, float seconds) {
     hand->run(progressFromTo(rest, from, 100));
     holder->after(rest, [=] { GameControl::GameRunProBarChangeState(scale, holder); });
     return rest;
+}
+
+void closeClock(Node* holder, float scale) {
+    if (!holder) return;
+    holder->stopActions();
+    holder->run(sequence(easeOut(1, sequence(scaleTo(0.075, scale + 0.03), scaleTo(0.1, scale - 0.4))), call([holder] {
+                             holder->setScale(0);
+                             holder->removeChildren();
+                         })));
 }
 
 void DeleteProBarTimerFunc(Node* holder) {

@@ -81,8 +81,9 @@ protected:
     virtual void furnish(Slot&) {}          // adds to a holder, when it is built and whenever it has been cleared
     virtual void lessonStarted() {}
     virtual bool countsInLesson(const Slot&) const { return true; }  // false keeps a tap from a lesson, and undone
-    virtual bool OtherTouchFunc(Point /*touch*/) { return false; }   // `Reach::Own`; true if it used the touch
-    virtual void CountVesMenuSum(Slot& slot);                        // after each ingredient: looks up the dish
+    virtual bool greysUnderFinger(const Slot& tapped) const { return tapped.item->plan->greys; }
+    virtual bool OtherTouchFunc(Point /*touch*/) { return false; }  // `Reach::Own`; true if it used the touch
+    virtual void CountVesMenuSum(Slot& slot);                       // after each ingredient: looks up the dish
     virtual Node* flyingPicture(const Slot& slot, int dish);
     virtual void TrashDeleteGoods(Slot& slot);     // empties it, whether it was served, trashed or moved on
     virtual void cookAgain(Slot& slot, int food);  // for the scorch rescue
@@ -160,4 +161,5 @@ private:
     std::array<GoodsInfoStruct, kMaxStations> appliances_;
     std::array<GoodsInfoStruct, kMaxOtherItems> others_;
     std::vector<Handle<>> greyed_;
+    std::uint64_t batchEndedIn_ = ~std::uint64_t{0};  // the frame of the fingers that a step has ended
 };

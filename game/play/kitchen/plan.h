@@ -40,8 +40,9 @@ struct Cooking {
     std::optional<EnumActType> entryAgain;  // when the scorch rescue starts it over, if that is another
     EnumSmokeType smoke = EnumSmokeType::WhenRipe;
     Point smokeOffset = kOverThePan;
-    std::optional<Point> at;  // the food on its holder, if not at the layout's vessel position
-    bool chops = false;       // the food is squashed and the slot's animation loops until it is ripe
+    std::optional<Point> smokeOffsetAgain;  // when the scorch rescue starts it over, if that is another
+    std::optional<Point> at;                // the food on its holder, if not at the layout's vessel position
+    bool chops = false;                     // the food is squashed and the slot's animation loops until it is ripe
 
     // For `KitsClickCookingCustom`, which shows the dish itself once it is done.
     Piece ripeDish{"Kitchens/Menu_Id_%d_Ripe.png"};
@@ -89,6 +90,7 @@ struct Stock {
     std::vector<Play> clips;
     PutIn putIn = PutIn::Dish;    // as it is refilled: its bowl or else its holder, or with `Layer` its picture
     bool clipsAsItFalls = false;  // only as the count falls: the start and a refill leave the animation as it is
+    bool refillBounces = true;    // false where a refill ends in the station's own animation alone
 };
 
 // The same picture in each place, from front to back.
@@ -168,16 +170,18 @@ struct Station {
     bool (*builtIf)() = nullptr;
     Shape shape = Shape::Row;
     int mostSlots = kStationSlots;  // whatever the table says; `bases` and `locks` bound them too
-    std::string_view picture = "Kitchens/Kitchens_ID_%d.png";  // of a holder, by the station's number
-    std::vector<Place> places;                                 // an other item stands here,
-    int atVesselOf = kNone;                                    // or at the first vessel place of this station
-    bool hidden = false;  // a row's holders and any standing vessels, until something is put there
-    bool greys = true;    // under a finger
+    std::string_view picture =
+        "Kitchens/Kitchens_ID_%d.png";  // of a holder, by the station's number; none is a bare place
+    std::vector<Place> places;          // an other item stands here,
+    int atVesselOf = kNone;             // or at the first vessel place of this station
+    bool hidden = false;                // a row's holders and any standing vessels, until something is put there
+    bool greys = true;                  // under a finger
 
     Piece animation;  // `SlotActNode`: on each holder, anew when that is cleared; or on each vessel that stands apart
     Piece mainAnimation;  // `MainActNode`: on the first holder
     Piece secondPicture;  // `MainSpriteB`: on the first holder, such as what lies there to be chopped
     float knife = 0;      // the scale of a chopping knife over each holder, hidden until it is used
+    int knifeZ = 10;      // and its place among the counter's pictures
 
     std::optional<Cooking> cooks;  // the rescues clear up here, and emptying also ends the clock and the smoke
     std::optional<Stock> stock;
@@ -190,7 +194,8 @@ struct Station {
     Serves serves = Serves::Never;
     std::optional<Candy> candy;  // served by `Reach::Candies` instead
     Gives gives = Gives::Dish;
-    Point flightOffset;  // from where a dish rests to where its flight starts
+    Point flightOffset;                // from where a dish rests to where its flight starts
+    std::optional<float> flightScale;  // its size as it starts, if not that of where it rests
     Trash trash = Trash::Burnt;
     EnumDeleteType clears = EnumDeleteType::HolderContents;
 
@@ -240,6 +245,7 @@ struct TouchStep {
     InLesson inLesson = InLesson::Free;
     bool onlyIfUnused = false;  // left out once an earlier step has tapped or served
     bool endsTouch = false;     // once it has tapped or served, nothing follows
+    bool endsBatch = false;     // nor for the other fingers that came down in the same frame
     bool everyHit = false;      // otherwise the first pile is taken, or the first slot of each item
 };
 

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "data/scene_info.h"
+#include "engine/scene/stage.h"
 #include "play/kitchen/kitchen_frame.h"
 #include "play/orders/dish_pictures.h"
 #include "play/scene_game.h"
@@ -46,12 +47,14 @@ void KitchenFrame::anyTouch(TouchPhase phase, const Touch& touch) {
 }
 
 void KitchenFrame::routeTouch(Point touch) {
+    if (batchEndedIn_ == stage().frame()) return;
     bool used = false;
     for (const TouchStep& step : rules_.touchOrder) {
         if (used && step.onlyIfUnused) continue;
         if (step.inLesson == InLesson::Barred && runningLesson()) continue;
         if (!offer(step, touch)) continue;
-        if (step.endsTouch) return;
+        if (step.endsBatch) batchEndedIn_ = stage().frame();
+        if (step.endsTouch || step.endsBatch) return;
         used = true;
     }
 }
@@ -93,7 +96,7 @@ bool KitchenFrame::tap(Slot& slot, const TouchStep& step, Point touch) {
     if (lesson && !(countsInLesson(slot) && lesson->TeachShowStep(Move::Tap, slot.spot))) return false;
 
     slot.tapped = true;
-    if (slot.item->plan->greys) grey(slot.SlotNode);
+    if (greysUnderFinger(slot)) grey(slot.SlotNode);
     switch (slot.spot.kind) {
         case EnumKindType::Pile: TableFoodsClickFunc(slot.spot.index); break;
         case EnumKindType::Appliance: TableKitsClickFunc(slot.spot.index, slot); break;
@@ -153,6 +156,7 @@ bool KitchenFrame::serveCandy(Slot& slot, const TouchStep&, Point touch) {
 void KitchenFrame::PeopleMoveFoodGoods(Point target, Slot& slot, int dish) {
     Pose from = slot.dishStandsApart() ? slot.vesselHome : slot.home;
     from.at += slot.item->plan->flightOffset;
+    from.scale = slot.item->plan->flightScale.value_or(from.scale);
     flyToGuest(flyingPicture(slot, dish), from, target);
     TrashDeleteGoods(slot);
 }
@@ -213,6 +217,7 @@ void KitchenFrame::OverUsePropId(Rescue rescue) {
 void KitchenFrame::cookAgain(Slot& slot, int food) {
     Cooking how = *slot.item->plan->cooks;
     how.entry = how.entryAgain.value_or(how.entry);
+    how.smokeOffset = how.smokeOffsetAgain.value_or(how.smokeOffset);
     KitsClickCookingSetPost(slot, food, how);
 }
 
