@@ -10,7 +10,6 @@ namespace {
 constexpr int kTouchZ = 30;
 constexpr int kClockZ = 30;
 constexpr int kKnifeZ = 10;
-constexpr int kPadlockZ = 2;
 constexpr int kFirstToShowUpgrades = 13;
 
 const Station kPile{.picture = "Foods/Table_ID_%d.png"};
@@ -31,34 +30,6 @@ int placesOf(const Station& plan) {
     int places = std::min(plan.mostSlots, kStationSlots);
     for (const auto* row : {&plan.bases, &plan.locks})
         if (!row->empty()) places = std::min(places, static_cast<int>(row->size()));
-    return places;
-}
-
-// Where an item will stand once a later level or an upgrade opens it: each place of a station or an other item that
-// is not built, and each slot of a station beyond those that it has. A place shared with a built slot is not locked,
-// and holders that are not to be seen, or hidden until used, have none.
-std::vector<Pose> lockedPlaces(const KitchenPlan& kitchen, const GoodsInfoStruct& item) {
-    const Station& plan = *item.plan;
-    if (plan.showsItsLocks || plan.shape == Shape::Unseen) return {};
-    std::vector<Pose> places;
-    const auto add = [&](Pose place) {
-        const auto at = [&](const Slot& slot) { return slot.home.at == place.at || slot.vesselHome.at == place.at; };
-        const auto same = [&](const Pose& other) { return other.at == place.at; };
-        if (!std::ranges::any_of(item.slots, at) && !std::ranges::any_of(places, same)) places.push_back(place);
-    };
-    if (std::ranges::any_of(kitchen.others, [&](const Station& other) { return &other == &plan; })) {
-        if (!item.built() && !plan.hidden && plan.atVesselOf == kNone)
-            std::ranges::for_each(plan.places, add, &Place::pose);
-        return places;
-    }
-    const int station = static_cast<int>(&plan - kitchen.stations.data());
-    const int most = std::min(DataSceneInfo.StationTable[station][kUpgradeLevels - 1].SlotCount, placesOf(plan));
-    if (plan.shape == Shape::Single && !item.built()) add(holderPose(station, 0));
-    if (plan.hidden) return places;
-    for (auto i = static_cast<int>(item.slots.size()); i < most; ++i) {
-        if (plan.shape == Shape::Row) add(holderPose(station, i));
-        if (plan.shape == Shape::Single && standsApart(plan.dishOn)) add(vesselPose(station, i));
-    }
     return places;
 }
 
@@ -218,10 +189,7 @@ void KitchenFrame::buildSurroundings(GoodsInfoStruct& each) {
     const Station& plan = *each.plan;
     const int slots = static_cast<int>(each.slots.size());
     for (int i = 0; i < slots && i < std::ssize(plan.bases); ++i) put(SceneTableNode, plan.bases[i], i);
-    if (plan.locks.empty())
-        for (const Pose& place : lockedPlaces(plan_, each))
-            put(SceneTableNode, {kLock, kPadlockZ, place.at, place.scale});
-    else if (each.built() || !plan.locksOnlyIfBuilt)
+    if (each.built() || !plan.locksOnlyIfBuilt)
         for (int i = slots; i < std::ssize(plan.locks); ++i) put(SceneTableNode, plan.locks[i], i);
     if (!each.built() || !plan.stock) return;
     if (const Slot* shownOn = find(plan.stock->shownOn.value_or(each.slots[0].spot)))

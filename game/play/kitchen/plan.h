@@ -186,9 +186,10 @@ struct Station {
 
     Badge badge = Badge::FirstSlot;
     std::vector<Piece> bases;  // on the counter, by slot, for the slots that there are
-    std::vector<Piece> locks;  // and for those that there are not; without them, each such place has a padlock
+    // The marks on the places that a later level or an upgrade opens, by place, for those that there are not. A place
+    // is marked only where this lists it.
+    std::vector<Piece> locks;
     bool locksOnlyIfBuilt = false;
-    bool showsItsLocks = false;  // its own pictures, or the kitchen's code, mark the places that are locked
 };
 
 // A picture on the counter that takes no touches.
