@@ -476,17 +476,22 @@ TEST_P(EveryKitchen, EveryPlaceIsInSightOnAFourByThreeScreen) {
                                        place == slot.SlotNode.get() ? "the picture" : "the touch area", slot.spot.index,
                                        toInt(kind), slot.spot.slot, box.left(), box.right(), screen.right());
                 }
-    // Nor is a cooking clock cut in two.
-    constexpr float kClockRadius = 33;
+    // Nor a cooking clock, its whole face.
+    constexpr float kRounding = 0.01F;
     for (const auto kind : {EnumKindType::Pile, EnumKindType::Appliance, EnumKindType::Other})
         for (const GoodsInfoStruct& item : game.find<KitchenFrame>()->items(kind))
             for (const Slot& slot : item.slots)
-                for (const Node* holder : {slot.ProBarNode, slot.ProBarNodeAgain}) {
+                for (Node* holder : {slot.ProBarNode, slot.ProBarNodeAgain}) {
                     if (!holder || !holder->parent() || item.cookTime <= 0) continue;
-                    const float x = holder->worldBox().centre().x, reach = kClockRadius * slot.clockScale;
-                    EXPECT_TRUE(x - reach >= 0 && x + reach <= screen.right()) << fmt::format(
-                        "the clock of item {} of kind {}, slot {}: {} to {} across, of {}", slot.spot.index,
-                        toInt(kind), slot.spot.slot, x - reach, x + reach, screen.right());
+                    CreateProgressTimerCustom(holder, ClockFace::Ripe, slot.clockScale, 0);
+                    holder->setScale(slot.clockScale);
+                    ASSERT_FALSE(holder->children().empty());
+                    const Rect box = holder->children().front()->worldBox();
+                    EXPECT_TRUE(box.left() >= kMargin - kRounding &&
+                                box.right() <= screen.right() - kMargin + kRounding)
+                        << fmt::format("the clock of item {} of kind {}, slot {}: {} to {} across, of {}",
+                                       slot.spot.index, toInt(kind), slot.spot.slot, box.left(), box.right(),
+                                       screen.right());
                 }
 }
 

@@ -3,6 +3,7 @@
 #include "data/progress.h"
 #include "data/records.h"
 #include "play/kitchen/kitchen_frame.h"
+#include "ui/full_screen.h"
 #include "ui/pictures.h"
 
 namespace {
@@ -24,6 +25,18 @@ Pose holderPose(int station, int slot) {
 Pose vesselPose(int station, int slot) {
     const auto& layout = GameSaveData;
     return {layout.VesselPos[station][slot], layout.VesselScale[station][slot], layout.VesselZ[station][slot]};
+}
+
+// The counter is as wide as the content, and a narrow screen shows only its middle. A clock there keeps this far from
+// the screen's edges, whatever the layout says.
+constexpr float kClockMargin = 10;
+constexpr float kClockHalfWidth = 33;
+
+Point clockInSight(Point at, float scale) {
+    const float seen = std::min(visibleSize().width, kContentSize.width);
+    const float reach = kClockMargin + kClockHalfWidth * scale;
+    const float left = (kContentSize.width - seen) / 2 + reach, right = (kContentSize.width + seen) / 2 - reach;
+    return {std::clamp(at.x, left, std::max(left, right)), at.y};
 }
 
 int placesOf(const Station& plan) {
@@ -106,8 +119,9 @@ void KitchenFrame::buildAppliance(int station) {
         slot.home = holderPose(station, i);
         slot.vesselHome = vesselPose(station, i);
         slot.clockScale = layout.ClockScale[station][i];
-        slot.ProBarNode = SceneTableNode->add(make(), kClockZ, layout.ClockPos[station][i]);
-        slot.ProBarNodeAgain = SceneTableNode->add(make(), kClockZ, layout.ClockPos[station][i]);
+        const Point clockAt = clockInSight(layout.ClockPos[station][i], slot.clockScale);
+        slot.ProBarNode = SceneTableNode->add(make(), kClockZ, clockAt);
+        slot.ProBarNodeAgain = SceneTableNode->add(make(), kClockZ, clockAt);
         if (plan.shape == Shape::Row || (plan.shape == Shape::Single && i == 0))
             buildHolder(slot, layout.SlotTouchPos[station][i], scaleOf(layout.SlotTouchSize[station][i]));
         if (slot.dishStandsApart()) buildVessel(slot);
