@@ -149,9 +149,9 @@ private:
 // Serving comes before the appliances, so a tube that a guest wants goes to the guest and not to a tray.
 class Level_9_main : public Mark_9_layer {
     KitchenRules rules() const override {
-        return {.touchOrder = {{Reach::Piles, InLesson::Asked},
+        return {.touchOrder = {{Reach::Piles, InLesson::PressedThenAsked},
                                {Reach::ServeAppliances},
-                               {Reach::Appliances, InLesson::Asked},
+                               {Reach::Appliances, InLesson::PressedThenAsked},
                                {Reach::Trash, InLesson::Barred}}};
     }
 };

@@ -104,7 +104,6 @@ const KitchenPlan kPlan{
              .needs = Dough,
              .picture = kCandyPile.file,
              .places = {{{kCandiesAt, 1, kCandyPile.z}, kCandiesAt, {1.4, 1}}},
-             .greys = false,
              .stock =
                  Stock{.picture = {"SceneGame/Gs_Candies/Pile_ID_0_%d.png", 2, Point{59.5, 50.5}}, .showsEmpty = true},
              .candy = Candy{{"SceneGame/Gs_Candies/Pile_ID_0_Move.png", 2, kCandiesAt}}},

@@ -181,6 +181,10 @@ struct Station {
     std::optional<Candy> candy;  // served by `Reach::Candies` instead
     Gives gives = Gives::Dish;
     Point flightOffset;  // from where a dish rests to where its flight starts
+    // The scale that a dish pressed to be served sinks from, where not the one that it rests at; and whether it always
+    // eases back when let go, wherever the finger is lifted.
+    std::optional<float> pressedFrom;
+    bool easesBackWhenLetGo = false;
     Trash trash = Trash::Burnt;
     EnumDeleteType clears = EnumDeleteType::HolderContents;
 
@@ -222,6 +226,9 @@ enum class Reach { Piles, Appliances, Others, ServeAppliances, ServeOthers, Tras
 enum class InLesson {
     Free,   // as at any other time
     Asked,  // only if the lesson agrees, which then moves on
+    // The same, but what is hit counts as pressed before the lesson is asked: a refused tap still takes the pile or
+    // slot, and the scan stops there.
+    PressedThenAsked,
     Barred,
 };
 
@@ -250,4 +257,6 @@ struct KitchenRules {
     static KitchenRules servingFirst();
     // The lesson has its say in the other items too, as in the piles and the appliances; nothing is served from them.
     static KitchenRules othersInLesson();
+    // As usual, but a pile or slot that the lesson refuses is still pressed.
+    static KitchenRules pressedBeforeTheLesson();
 };
