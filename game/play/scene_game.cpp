@@ -87,7 +87,10 @@ void SceneGame::scheduleArrivals(double firstDelay) {
 
 void SceneGame::TeachEndPeopleCreate(float wait) {
     scheduleArrivals(wait);
-    StatusNode->TeachEndFunc();  // a guest that the lesson called keeps the patience that it had
+    StatusNode->TeachEndFunc();
+    // A guest that the lesson called and left waiting loses patience from now on, like any other.
+    for (const auto& need : PeopleNeedNode)
+        if (need && need->BoolNeedOpen) need->SetPeopleAutoTimeWait(true);
 }
 
 void SceneGame::GameTeachSceneNextStep() {

@@ -160,17 +160,6 @@ TEST_F(Guests, PatienceStandsStillThroughALessonWhateverIsServed) {
     EXPECT_EQ(bubble->ProBarTimer->percent(), 100);
 }
 
-TEST_F(Guests, ALessonsGuestStaysUnhurriedAfterTheLessonHandsOver) {
-    seatGuest(1);
-    host->BoolTeach = true;
-    game.wait(2);
-    host->BoolTeach = false;
-    host->TeachEndPeopleCreate(0.5);
-    game.wait(4);
-    EXPECT_EQ(bubble->WaitTime, 20);
-    EXPECT_EQ(bubble->ProBarTimer->percent(), 100);
-}
-
 TEST_F(Guests, AHiddenOrderTakesNothingUntilItsCoverIsTapped) {
     DataGameKitchenData.OrderPlayMode = SpecialOrders::Both;
     GoodsData.SpecialGuest.fill(OrderLook::Blinking);
