@@ -29,7 +29,7 @@ Station tray(OtherItem row, std::string_view bread, Point at, Point touchAt, std
 const KitchenPlan kPlan{
     .stations =
         {
-            {.row = Oven, .cooks = Cooking{}, .badge = Badge::Never, .showsItsLocks = true},  // under a locked lid
+            {.row = Oven, .cooks = Cooking{}, .badge = Badge::Never},  // under a locked lid
             {.row = Jars,
              .picture = "NverNode.csb",
              .serves = Serves::AnyDish,

@@ -44,6 +44,8 @@ const KitchenPlan kPlan{
          .vessel = {kBareVessel},
          .serves = Serves::AnyDish,
          .flightOffset = {0, 19},
+         .pressedFrom = 1,
+         .easesBackWhenLetGo = true,  // it has no touch area of its own for the dish
          .trash = Trash::Dish,
          .clears = EnumDeleteType::VesselContents,
          .badge = Badge::EverySlot},
@@ -60,6 +62,7 @@ const KitchenPlan kPlan{
          .dishOn = DishOn::Vessel,
          .vessel = {kBareVessel},
          .serves = Serves::AnyDish,
+         .pressedFrom = 1,
          .trash = Trash::Dish,
          .clears = EnumDeleteType::VesselContentsThenHide,
          .badge = Badge::Never,
@@ -69,6 +72,7 @@ const KitchenPlan kPlan{
          .shape = Shape::Single,
          .dishOn = DishOn::Vessel,
          .serves = Serves::AnyDish,
+         .pressedFrom = 1,
          .clears = EnumDeleteType::Vessel},
     }};
 

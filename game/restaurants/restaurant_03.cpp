@@ -122,7 +122,8 @@ private:
 // A touch reaches every pile under it, and only taps move the lesson on.
 class Level_3_main : public Mark_3_layer {
     KitchenRules rules() const override {
-        KitchenRules rules{.lessonHearsEvents = false};
+        KitchenRules rules = KitchenRules::pressedBeforeTheLesson();
+        rules.lessonHearsEvents = false;
         rules.touchOrder.front().everyHit = true;
         return rules;
     }

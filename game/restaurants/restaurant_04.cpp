@@ -30,7 +30,7 @@ const KitchenPlan kPlan{
              .dishOn = DishOn::VesselInHolder,
              .serves = Serves::AnyDish,
              .gives = Gives::Holder,
-             .flightOffset = {0, 16},
+             .flightOffset = {0, 16},  // of a soup bowl; a tofu bowl's is its own
              .trash = Trash::Anything},
             {.row = SoupPot,
              .needs = Egg,
@@ -49,6 +49,11 @@ public:
     Mark_4_layer() : KitchenFrame(kPlan) {}
 
 protected:
+    Point flightOffset(const Slot& slot) const override {
+        const bool tofuBowl = slot.spot.index == Bowls && !slot.SlotAddId.empty() && slot.SlotAddId[0] == TofuBowl;
+        return tofuBowl ? Point{-1, 14} : KitchenFrame::flightOffset(slot);
+    }
+
     void TableFoodsClickFunc(int pile) override {
         if (pile == Tofu) cookInFirstFreeSlot(TofuPots, pile, Sound::Sizzle);
         if (pile == ShrimpBalls) cookInFirstFreeSlot(BallPots, pile, Sound::Boil);
@@ -96,7 +101,9 @@ private:
     }
 };
 
-class Level_4_main : public Mark_4_layer {};
+class Level_4_main : public Mark_4_layer {
+    KitchenRules rules() const override { return KitchenRules::pressedBeforeTheLesson(); }
+};
 
 const KitchenEntry<Level_4_main> kEntry(4);
 

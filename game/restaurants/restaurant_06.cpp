@@ -114,7 +114,9 @@ private:
     }
 };
 
-class Level_6_main : public Mark_6_layer {};
+class Level_6_main : public Mark_6_layer {
+    KitchenRules rules() const override { return KitchenRules::pressedBeforeTheLesson(); }
+};
 
 const KitchenEntry<Level_6_main> kEntry(6);
 

@@ -21,7 +21,10 @@ const Ingredient kDressings[] = {
     {Soup, {"Foods/Cs_Qing.png", 3}, {Wontons}, {ChilliOil}},
     {Herbs, {"Foods/Cs_Xcai.png", 4}, {Wontons}},
 };
-constexpr std::array<Point, 3> kWontonBowlLocks = {{{956, 199}, {944, 274}, {934, 350}}};
+// Over the wonton bowls' places, each at its place's scale and a little askew.
+const std::vector<Piece> kWontonBowlLocks = {{kLightLock, 2, Point{956, 199}, 1, -1},
+                                             {kLightLock, 2, Point{944, 274}, 0.95, -1},
+                                             {kLightLock, 2, Point{934, 350}, 0.9, -1}};
 
 Station brothPot(Appliance row, Food broth, std::string_view level, RefillBubble bubble) {
     return {
@@ -41,7 +44,6 @@ const KitchenPlan kPlan{
             {.row = Stove, .needs = Wontons, .cooks = Cooking{}},
             {.row = WontonBowls,
              .needs = Wontons,
-             .mostSlots = kWontonBowlLocks.size(),
              .hidden = true,
              .dishes = {{UndressedWontons, {Wontons}},
                         {UndressedWontons, {Wontons, Herbs}},
@@ -51,7 +53,8 @@ const KitchenPlan kPlan{
                         {14, {Wontons, Soup, Herbs}}},
              .serves = Serves::AnyDish,
              .trash = Trash::Dish,
-             .clears = EnumDeleteType::HolderContentsThenHide},
+             .clears = EnumDeleteType::HolderContentsThenHide,
+             .locks = kWontonBowlLocks},
             {.row = RiceBallPot,
              .needs = RiceBalls,
              .shape = Shape::Single,
@@ -88,10 +91,6 @@ public:
 protected:
     void CreateTableGoodsInit() override {
         if (Slot* bowl = find(kSkewerBowl)) bowl->SlotTouchNode->setZ(2);
-        for (std::size_t i = item(WontonBowls).slots.size(); i < kWontonBowlLocks.size(); ++i) {
-            const Pose place{kWontonBowlLocks[i], GameSaveData.SlotScale[WontonBowls][i]};
-            put(SceneTableNode, kLightLock, place)->setRotation(-1);
-        }
     }
 
     void TableFoodsClickFunc(int pile) override {

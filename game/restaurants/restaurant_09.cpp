@@ -15,6 +15,7 @@ constexpr double kSteamSeconds = 1;
 constexpr Point kTubeMiddle{66.5, 64.5};
 constexpr Piece kScoops[] = {{"Kitchens/Zz_Foods_Id_%d_0.png", 2, kTubeMiddle},
                              {"Kitchens/Zz_Foods_Id_%d_1.png", 3, kTubeMiddle}};
+constexpr std::string_view kGreenLock = "PublicRes/Lock_Logo_Green.png";
 constexpr std::string_view kSpareLeaf = "Kitchens/Pile_Foods_2.png";
 
 const KitchenPlan kPlan{
@@ -33,8 +34,7 @@ const KitchenPlan kPlan{
              .trash = Trash::BurntOrBegun,
              .bases = {{kOtherItem, 1, Point{639, 223}},
                        {kOtherItem, 1, Point{757, 223}},
-                       {kOtherItem, 1, Point{875, 223}}},
-             .showsItsLocks = true},  // the long oven has a padlock in each hearth
+                       {kOtherItem, 1, Point{875, 223}}}},  // the long oven has a padlock in each hearth
             {.row = Trays, .needs = WhiteRice, .serves = Serves::AnyDish, .trash = Trash::Dish},
             // The basket of leaves never runs out, and its slots are the places where leaves are laid.
             {.row = Lotus,
@@ -46,7 +46,11 @@ const KitchenPlan kPlan{
              .dishOn = DishOn::Animation,
              .serves = Serves::UnlessCooking,
              .trash = Trash::Dish,
-             .clears = EnumDeleteType::HideAnimation},
+             .clears = EnumDeleteType::HideAnimation,
+             // a little below the leaves' places
+             .locks = {{kGreenLock, 2, Point{312, 199}},
+                       {kGreenLock, 2, Point{336, 281}},
+                       {kGreenLock, 2, Point{360, 359}}}},
             {.row = Pots, .needs = Cabbage, .cooks = Cooking{}},
             {.row = Bowls,
              .needs = Cabbage,
@@ -73,8 +77,6 @@ protected:
             put(basket->SlotNode, {kSpareLeaf, 3, Point{69, 58}})->setScale({-1, 1});
             put(basket->SlotNode, {kSpareLeaf, 4, Point{26, 49}});
         }
-        for (auto i = std::ssize(item(Lotus).slots); i < kLeafPlaces; ++i)
-            put(SceneTableNode, {"PublicRes/Lock_Logo_Green.png", 2, GameSaveData.VesselPos[Lotus][i] - Point{0, 5}});
     }
 
     void TableFoodsClickFunc(int pile) override {
@@ -147,9 +149,9 @@ private:
 // Serving comes before the appliances, so a tube that a guest wants goes to the guest and not to a tray.
 class Level_9_main : public Mark_9_layer {
     KitchenRules rules() const override {
-        return {.touchOrder = {{Reach::Piles, InLesson::Asked},
+        return {.touchOrder = {{Reach::Piles, InLesson::PressedThenAsked},
                                {Reach::ServeAppliances},
-                               {Reach::Appliances, InLesson::Asked},
+                               {Reach::Appliances, InLesson::PressedThenAsked},
                                {Reach::Trash, InLesson::Barred}}};
     }
 };

@@ -107,8 +107,8 @@ KitchenPlan plan() {
                         .picture = "SceneGame/Gs_Candies/Pile_Candies_0.png",
                         .places = {{{kCandyPileAt, 1, 4}, kCandyPileAt, {1.35, 1.05}}},
                         .stock = Stock{.picture = {"SceneGame/Gs_Candies/Pile_ID_0_%d.png", 2, Point{59.5, 50.5}}},
-                        .candy = Candy{{"SceneGame/Gs_Candies/Pile_ID_0_Move.png", 2, kCandyPileAt}},
-                        .showsItsLocks = true}},  // bought with jade: no level unlocks it
+                        .candy = Candy{{"SceneGame/Gs_Candies/Pile_ID_0_Move.png", 2,
+                                        kCandyPileAt}}}},  // bought with jade: no level unlocks it
             .scorchRescueCooksAgain = false};
 }
 

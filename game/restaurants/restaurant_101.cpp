@@ -80,8 +80,7 @@ const KitchenPlan kPlan{
              .stock = Stock{.portions = {{"Kitchens/Sa_Num_0.png"},
                                          {"Kitchens/Sa_Num_1.png"},
                                          {"Kitchens/Sa_Num_2.png"},
-                                         {"Kitchens/Sa_Num_3.png"}}},
-             .showsItsLocks = true},
+                                         {"Kitchens/Sa_Num_3.png"}}}},
             {.row = SidePlate,
              .needs = Taro,
              .mostSlots = 1,
@@ -114,7 +113,6 @@ const KitchenPlan kPlan{
              .needs = Dough,
              .picture = kCandyPile.file,
              .places = {{{kCandiesAt, 1, kCandyPile.z}, kCandiesAt, {1.4, 1}}},
-             .greys = false,
              .stock =
                  Stock{.picture = {"SceneGame/Gs_Candies/Pile_ID_0_%d.png", 2, Point{59.5, 50.5}}, .showsEmpty = true},
              .candy = Candy{{"SceneGame/Gs_Candies/Pile_ID_0_Move.png", 2, kCandiesAt}}},

@@ -9,30 +9,28 @@ namespace {
 
 constexpr float kScale = 0.9F;
 
-enum Saying { AboutBowls, AboutToppings, AboutTwoKindsOfBowl };
-
 // A spot of the kitchen, and where it is on the counter.
 struct Target {
     Spot spot;
     Point at;
 };
 
-LessonPlan fillingABowl(int level, Saying saying, Target bowl, Target filling, Target pot) {
+LessonPlan fillingABowl(int level, Target bowl, Target filling, Target pot) {
     return {.level = level,
             .start = {dim(), light(bowl.at, kScale, 2)},
             .steps = {
-                {0, {circle(bowl.at, kScale), sayAbove(saying)}, tapOn(bowl.spot)},
+                {0, {circle(bowl.at, kScale)}, tapOn(bowl.spot)},
                 {2, {pointAt(filling.at, kScale)}, tapOn(filling.spot)},
-                {4, {light(pot.at, kScale), noCircle(), sayAbove(AboutToppings)}},
+                {4, {light(pot.at, kScale), noCircle()}},
                 {6, {circle(pot.at, kScale)}, tapOn(pot.spot)},
                 {8, {finish()}},
             }};
 }
 
 const LessonPlan kTofu =
-    fillingABowl(0, AboutBowls, {pile(TofuBowl), {788, 63}}, {pile(Tofu), {960, 70}}, {slot(TofuPots), {784, 199}});
-const LessonPlan kShrimpBalls = fillingABowl(6, AboutTwoKindsOfBowl, {pile(SoupBowl), {435, 70}},
-                                             {pile(ShrimpBalls), {288, 72}}, {slot(BallPots), {472, 196}});
+    fillingABowl(0, {pile(TofuBowl), {788, 63}}, {pile(Tofu), {960, 70}}, {slot(TofuPots), {784, 199}});
+const LessonPlan kShrimpBalls =
+    fillingABowl(6, {pile(SoupBowl), {435, 70}}, {pile(ShrimpBalls), {288, 72}}, {slot(BallPots), {472, 196}});
 
 constexpr Target kSoupBase{pile(SoupBase), {1217, 63}}, kEgg{pile(Egg), {1231, 181}};
 const LessonPlan kEggSoup{.level = 3,

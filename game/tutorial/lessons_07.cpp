@@ -9,7 +9,6 @@ using namespace restaurant07;
 namespace {
 
 constexpr Spot kWrappers = pile(Wrapper), kSauce = pile(Sauce), kScallions = pile(Scallion);
-constexpr int kAboutRolling = 1;
 
 const LessonPlan kFirstPancake{
     .level = 0,
@@ -21,9 +20,9 @@ const LessonPlan kFirstPancake{
         {4, {pointAt({506, 272}, 0.75)}, tapOn(kScallions)},
         {6,
          {noLight(), noCircle(), lightIn(TeachScene::kSquareHighlight, {700, 215}, {1.25, 1}),
-          swipingFinger({700, 212}), sayAbove(kAboutRolling)},
+          swipingFinger({700, 212})},
          freeSwipe()},
-        {8, {noFinger(), noText()}},  // until it is rolled
+        {8, {noFinger()}},  // until it is rolled
         {10, {}, after(0.75)},
         {11, {showDishListButton({780, 240})}, freeTap()},
         {13, {finishWithDishList()}},

@@ -11,7 +11,7 @@ constexpr Spot kWhiteRice = pile(WhiteRice), kPurpleRice = pile(PurpleRice), kCa
                kBroth = pile(Broth);
 constexpr Spot kFirstTube = slot(Oven, 0), kFirstPot = slot(Pots, 0);
 
-enum Saying { AboutPairs, AboutBroth };
+constexpr int kAboutPairs = 0;
 
 constexpr Point kWhiteRiceAt{610, 88}, kTubeAt{635, 230}, kBrothAt{1070, 80}, kPotAt{1200, 185};
 
@@ -23,14 +23,14 @@ const LessonPlan kBambooRice{.level = 0,
                                  {4, {light(kTubeAt, 0.8), noCircle()}},
                                  {6, {circle(kTubeAt, 0.8)}, tapOn(kFirstTube)},
                                  {8, {noLights(), noCircle()}, after(0.75)},
-                                 {9, {showDishListButton({780, 350}, AboutPairs)}, freeTap()},
+                                 {9, {showDishListButton({780, 350}, kAboutPairs)}, freeTap()},
                                  {11, {finishWithDishList()}},
                              }};
 
 const LessonPlan kCabbageInBroth{.level = 11,
                                  .start = {dim(), light(kBrothAt, 0.8, 1)},
                                  .steps = {
-                                     {100, {circle(kBrothAt, 0.8), sayAbove(AboutBroth)}, tapOn(kBroth)},
+                                     {100, {circle(kBrothAt, 0.8)}, tapOn(kBroth)},
                                      {102, {pointAt({1240, 80}, 0.8)}, tapOn(kCabbage)},
                                      {104, {light(kPotAt, 0.9), noCircle()}},
                                      {106, {circle(kPotAt, 0.9)}, tapOn(kFirstPot)},

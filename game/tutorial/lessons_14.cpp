@@ -9,16 +9,14 @@ namespace {
 
 const Exit kTapOnSoupPot = tapOnAnyKind(slot(SoupPot));
 
-enum Saying { AboutLadles, AboutRefilling, AboutToppings };
-
 const LessonPlan kFirstBowl{.level = 0,
                             .start = {dim(), light({691, 89}, 1, 2)},
                             .steps = {
-                                {0, {circle({691, 89}, 1), finger({691, 75}), sayAbove(AboutLadles)}, kTapOnSoupPot},
+                                {0, {circle({691, 89}, 1), finger({691, 75})}, kTapOnSoupPot},
                                 {2, {}, kTapOnSoupPot},
-                                {3, {sayAbove(AboutRefilling)}, kTapOnSoupPot},
-                                {5, {noFinger(), sayAbove(AboutToppings)}},
-                                {7, {noLights(), noCircle(), noText()}, after(1)},
+                                {3, {}, kTapOnSoupPot},
+                                {5, {noFinger()}},
+                                {7, {noLights(), noCircle()}, after(1)},
                                 {8, {showDishListButton()}, freeTap()},
                                 {10, {finishWithDishList()}},
                             }};

@@ -233,17 +233,22 @@ TEST(Upgrades, TheLastDishRaisesItsPriceAndTurnsTheCardIntoACouplet) {
     EXPECT_EQ(GoodsData.FoodPrice[0], DataSceneInfo.DishTable[0][2].Price);
 }
 
-TEST(Upgrades, TheLessonIsOnlyAboutWhatThePlayerCanAfford) {
+// The lesson is about the kitchenware that the level has unlocked, or else the dish, and the coins pay what they can.
+TEST(Upgrades, TheLessonUpgradesWhatTheLevelHasUnlockedWhateverTheCoins) {
     struct Case {
         int level, coins;
         std::optional<UpgradeKind> lesson;
+        bool pays;
     };
-    const Case cases[] = {{3, 10, {}}, {3, 70, UpgradeKind::Dish}, {3, 500, UpgradeKind::Station}, {4, 500, {}}};
+    const Case cases[] = {{3, 10, UpgradeKind::Station, false},
+                          {3, 70, UpgradeKind::Station, false},
+                          {3, 500, UpgradeKind::Station, true},
+                          {4, 500, {}, false}};
     for (const Case& c : cases) {
         auto game = atLevelEntry({.level = c.level, .coins = c.coins});
         UI_Layer_Main& entry = *game.find<UI_Layer_Main>();
         EXPECT_EQ(entry.lessonUpgrade(), c.lesson);
-        const int price = c.lesson ? entry.card(*c.lesson)->offer()->price : 0;
+        const int price = c.pays ? entry.card(*c.lesson)->offer()->price : 0;
         entry.TeachGoodsUpFunc();
         entry.TeachGoodsUpFunc();
         EXPECT_EQ(DataSceneInfo.Coins, c.coins - price);

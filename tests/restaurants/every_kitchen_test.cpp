@@ -66,6 +66,17 @@ protected:
         return things;
     }
 
+    // The first level, and each that brings a food or a station.
+    std::set<int> unlockLevels() const {
+        std::set<int> levels{0};
+        const auto game = Driver::inLevel({.restaurant = restaurant});
+        for (int food = 0; food < GoodsData.FoodCount; ++food)
+            levels.insert(DataSceneInfo.DishTable[food][0].UnlockLevel - 1);
+        for (int station = 0; station < GoodsData.StationCount; ++station)
+            levels.insert(DataSceneInfo.StationTable[station][0].UnlockLevel - 1);
+        return levels;
+    }
+
     KitchenFrame& rebuild(Driver& game) const { return rebuildKitchen(game, restaurant); }
 
     // Often enough to fill every slot, and in several rounds, so that food moves on from station to station. Other
@@ -406,15 +417,7 @@ TEST_P(EveryKitchen, ATableWithMoreSlotsThanPlacesAndNoCookingTimeIsBounded) {
 
 // At each level that brings a food or a station, no padlock stands on what is built; with everything, none at all.
 TEST_P(EveryKitchen, PadlocksStandOnlyWherePlacesAreLocked) {
-    std::set<int> levels{0};
-    {
-        const auto game = Driver::inLevel({.restaurant = restaurant});
-        for (int food = 0; food < GoodsData.FoodCount; ++food)
-            levels.insert(DataSceneInfo.DishTable[food][0].UnlockLevel - 1);
-        for (int station = 0; station < GoodsData.StationCount; ++station)
-            levels.insert(DataSceneInfo.StationTable[station][0].UnlockLevel - 1);
-    }
-    for (const int level : levels) {
+    for (const int level : unlockLevels()) {
         SCOPED_TRACE(fmt::format("level {}", level + 1));
         const auto game = Driver::inLevel({.restaurant = restaurant, .level = level});
         for (const auto kind : {EnumKindType::Pile, EnumKindType::Appliance, EnumKindType::Other})
@@ -429,6 +432,27 @@ TEST_P(EveryKitchen, PadlocksStandOnlyWherePlacesAreLocked) {
     }
     const auto game = quietKitchen(restaurant);
     EXPECT_TRUE(padlocks().empty());
+}
+
+// A padlock is a mark that the kitchen's plan gives a place, not one that every place beyond the slots gets.
+TEST_P(EveryKitchen, APadlockStandsOnlyWhereItsPlanListsOne) {
+    for (const int level : unlockLevels()) {
+        SCOPED_TRACE(fmt::format("level {}", level + 1));
+        const auto game = Driver::inLevel({.restaurant = restaurant, .level = level});
+        std::vector<std::pair<std::string, Point>> listed;
+        for (const auto kind : {EnumKindType::Appliance, EnumKindType::Other})
+            for (const GoodsInfoStruct& item : game.find<KitchenFrame>()->items(kind))
+                for (auto i = std::ssize(item.slots); i < std::ssize(item.plan->locks); ++i)
+                    if (const Piece& lock = item.plan->locks[i]; lock.at)
+                        listed.emplace_back(kitchenPath(lock.file, static_cast<int>(i)), *lock.at);
+        for (const Sprite* padlock : padlocks()) {
+            const auto same = [&](const auto& mark) {
+                return mark.first == padlock->picture() && (mark.second - padlock->position()).length() < 1;
+            };
+            EXPECT_TRUE(std::ranges::any_of(listed, same))
+                << fmt::format("{} at {},{}", padlock->picture(), padlock->position().x, padlock->position().y);
+        }
+    }
 }
 
 // A 4:3 screen cuts the sides off the counter, but never a place that a player taps: its picture and its touch area
@@ -453,17 +477,22 @@ TEST_P(EveryKitchen, EveryPlaceIsInSightOnAFourByThreeScreen) {
                                        place == slot.SlotNode.get() ? "the picture" : "the touch area", slot.spot.index,
                                        toInt(kind), slot.spot.slot, box.left(), box.right(), screen.right());
                 }
-    // Nor is a cooking clock cut in two.
-    constexpr float kClockRadius = 33;
+    // Nor a cooking clock, its whole face.
+    constexpr float kRounding = 0.01F;
     for (const auto kind : {EnumKindType::Pile, EnumKindType::Appliance, EnumKindType::Other})
         for (const GoodsInfoStruct& item : game.find<KitchenFrame>()->items(kind))
             for (const Slot& slot : item.slots)
-                for (const Node* holder : {slot.ProBarNode, slot.ProBarNodeAgain}) {
+                for (Node* holder : {slot.ProBarNode, slot.ProBarNodeAgain}) {
                     if (!holder || !holder->parent() || item.cookTime <= 0) continue;
-                    const float x = holder->worldBox().centre().x, reach = kClockRadius * slot.clockScale;
-                    EXPECT_TRUE(x - reach >= 0 && x + reach <= screen.right()) << fmt::format(
-                        "the clock of item {} of kind {}, slot {}: {} to {} across, of {}", slot.spot.index,
-                        toInt(kind), slot.spot.slot, x - reach, x + reach, screen.right());
+                    CreateProgressTimerCustom(holder, ClockFace::Ripe, slot.clockScale, 0);
+                    holder->setScale(slot.clockScale);
+                    ASSERT_FALSE(holder->children().empty());
+                    const Rect box = holder->children().front()->worldBox();
+                    EXPECT_TRUE(box.left() >= kMargin - kRounding &&
+                                box.right() <= screen.right() - kMargin + kRounding)
+                        << fmt::format("the clock of item {} of kind {}, slot {}: {} to {} across, of {}",
+                                       slot.spot.index, toInt(kind), slot.spot.slot, box.left(), box.right(),
+                                       screen.right());
                 }
 }
 

@@ -1,4 +1,5 @@
-// A place that a later level or an upgrade opens shows a padlock until then, in every kitchen.
+// A place that a later level or an upgrade opens shows its kitchen's lock mark until then, and a kitchen marks only
+// the places that its plan lists.
 #include <gtest/gtest.h>
 
 #include <fmt/core.h>
@@ -17,31 +18,36 @@ struct Place {
 
 constexpr Place kPlaces[] = {
     {7, 0, 0, {703, 354}, false, "the first plate"},
-    {7, 0, 0, {577, 354}, true, "the second plate, until an upgrade"},
-    {7, 0, 0, {282, 90}, true, "the tofu pot, until its level"},
-    {7, 0, 0, {256, 222}, true, "and its first bowl"},
+    {7, 0, 0, {577, 354}, false, "the second plate: the kitchen marks no place"},
+    {7, 0, 0, {282, 90}, false, "nor the tofu pot"},
+    {7, 0, 0, {256, 222}, false, "nor its first bowl"},
     {7, 1, 0, {282, 90}, false, "the tofu pot, at its level"},
     {7, 1, 0, {374, 222}, false, "its second bowl"},
-    {7, 1, 0, {270, 322}, true, "its third bowl, until an upgrade"},
+    {7, 1, 0, {270, 322}, false, "nor its third bowl"},
     {7, 6, 1, {270, 322}, false, "which the first upgrade opens"},
-    {7, 6, 1, {384, 322}, true, "but not the fourth"},
+    {7, 6, 1, {384, 322}, false, "nor the fourth"},
     {0, 0, 0, {1060, 334}, false, "a locked oven, which has a lid with a padlock of its own"},
     {0, 0, 0, {348, 203}, true, "the second jar, by the kitchen's own padlock"},
-    {0, 0, 0, {491, 87}, true, "the beef block"},
+    {0, 0, 0, {491, 87}, false, "the beef block, unmarked"},
     {0, 11, 0, {491, 87}, false, "the beef block, at its level"},
-    {0, 11, 0, {532, 286}, true, "its second plate"},
-    {1, 0, 0, {1250, 332}, true, "the second noodle pot"},
+    {0, 11, 0, {532, 286}, false, "its second plate, unmarked"},
+    {1, 0, 0, {1250, 332}, false, "the second noodle pot, unmarked"},
     {1, 0, 0, {478, 343}, true, "a chicken plate, by the kitchen's own padlock"},
     {9, 0, 0, {875, 226}, false, "the oven's third hearth, whose padlock is in the oven's picture"},
-    {9, 0, 0, {757, 352}, true, "the second tray"},
-    {9, 0, 0, {282, 80}, true, "the basket of leaves"},
+    {9, 0, 0, {757, 352}, false, "the second tray, unmarked"},
+    {9, 5, 0, {312, 199}, false, "the first leaf place, at its level"},
+    {9, 5, 0, {336, 281}, true, "the second leaf place, under its mark"},
+    {9, 0, 0, {282, 80}, false, "the basket of leaves, unmarked"},
     {9, 5, 0, {282, 80}, false, "the basket of leaves, at its level"},
-    {10, 0, 0, {307, 229}, true, "a plate of dips, an item of the kitchen's code"},
+    {10, 0, 0, {307, 229}, false, "a plate of dips, unmarked"},
     {10, 3, 0, {307, 229}, false, "at its level"},
     {10, 0, 0, {806, 372}, false, "a small pot, whose places are hidden until it is used"},
     {5, 0, 0, {705, 190}, false, "an abalone plate, whose padlocks stand once the station is built"},
     {5, 7, 0, {709, 274}, true, "the second abalone plate"},
-    {14, 0, 0, {470, 195}, true, "a pastry plate"},
+    {14, 0, 0, {470, 195}, false, "a pastry plate, unmarked"},
+    {8, 0, 0, {944, 274}, true, "a wonton bowl place, before the wontons"},
+    {8, 13, 0, {956, 199}, false, "the first, at their level"},
+    {8, 13, 0, {944, 274}, true, "but not the second, until an upgrade"},
     {14, 0, 0, {305, 195}, true, "an oven, by the kitchen's own padlock"},
 };
 

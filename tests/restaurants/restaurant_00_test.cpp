@@ -122,7 +122,7 @@ TEST_F(FlatbreadInn, TheScorchRescueBakesRipeBreadAgainAndTheTrashRescueLeavesIt
 TEST(FlatbreadInnAtFirst, WhatIsNotYetBoughtIsCoveredOrAway) {
     auto game = Driver::inLevel({.restaurant = 0, .level = 3});
     EXPECT_EQ(game.count("Kitchens_ID_0_Top.png"), 2);
-    EXPECT_EQ(game.count("Lock_Logo.png"), 2 + 4);  // two jars, and the beef block with its three plates
+    EXPECT_EQ(game.count("Lock_Logo.png"), 2);  // two jars; the beef block and its plates are not marked
     EXPECT_FALSE(game.shows("Kitchens_ID_2.png"));
     for (int i = 0; i < 3; ++i) game.tap(pile(Dough));
     EXPECT_EQ(game.count("Ves_Foods_0_Raw.png"), 2);

@@ -1,6 +1,8 @@
 // What holds for every lesson of every restaurant: `--gtest_filter='*EveryLesson*/R4_*'` runs those of restaurant 4.
 #include <gtest/gtest.h>
 
+#include <fmt/core.h>
+
 #include <random>
 #include <utility>
 
@@ -127,6 +129,26 @@ TEST_P(EveryLesson, EndsInSpiteOfAPauseAtEveryStep) {
         if (std::exchange(pausedAt, lesson.step()) == lesson.step()) return;
         game.press("Btn_Pause.png").wait(2.5).press("Pause_Name_2").wait(0.6);
     });
+}
+
+// These kitchens teach by pointing alone: a text box comes only with the dish list's lesson, and with the fire of the
+// hill inn's wine.
+TEST(KitchenLessons, SpeakOnlyOfTheDishListAndOfTheFire) {
+    constexpr int kPointingOnly[] = {3, 4, 6, 7, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19};
+    constexpr Taught kFire{18, 15};
+    for (const int restaurant : kPointingOnly)
+        for (const Teach::LessonPlan& plan : Teach::lessonsOf(restaurant)) {
+            SCOPED_TRACE(fmt::format("restaurant {}, level {}", restaurant, plan.level + 1));
+            auto game = Driver::inLevel({.restaurant = restaurant, .level = plan.level});
+            const bool fire = restaurant == kFire.restaurant && plan.level == kFire.level;
+            bool spoke = false;
+            ASSERT_NO_FATAL_FAILURE(follow(game, [&] {
+                if (!game.shows("teach_text_bg.png") || game.find<SceneGame>()->BoolTeachMenu) return;
+                spoke = true;
+                EXPECT_TRUE(fire) << "at step " << game.find<TeachScene>()->step();
+            }));
+            EXPECT_EQ(spoke, fire);
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, EveryLesson, testing::ValuesIn(allLessons()), [](const auto& info) {

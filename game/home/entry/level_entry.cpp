@@ -149,23 +149,31 @@ void UI_Layer_Main::buyFromCard(UpgradeKind kind) {
         ZpAudio::playEffect(Sound::Click);
         return hintTooFewCoins(this);
     }
+    showUpgrade(kind);
+}
+
+void UI_Layer_Main::showUpgrade(UpgradeKind kind) {
     ZpAudio::playFanfare();
     home_->MoneyStateUpData();
     playUpgradeBurst(panel(), kBurstZ, card(kind)->picturePosition());
     for (UpgradeCard* each : cards_) each->refresh();
 }
 
-// A lesson cannot be left, so it is only ever about what the player can pay for. The station comes before the dish.
+// The lesson is about what the level has unlocked, whatever the coins; the kitchenware comes before the dish.
 void UI_Layer_Main::chooseLessonUpgrade() {
     const auto& info = DataSceneInfo;
     if (mode() != Mode::Campaign || info.StorySceneId != 0) return;
     if (info.StoryLevel < kUpgradeLessonLevels.lowest || info.StoryLevel > kUpgradeLessonLevels.highest) return;
     for (const UpgradeCard* each : cards_)
-        if (each->offer() && each->offer()->canBuy()) lessonUpgrade_ = each->offer()->kind;
+        if (each->offer() && each->offer()->available) lessonUpgrade_ = each->offer()->kind;
 }
 
 void UI_Layer_Main::TeachGoodsUpFunc() {
-    if (const auto kind = std::exchange(lessonUpgrade_, std::nullopt)) buyFromCard(*kind);
+    const auto kind = std::exchange(lessonUpgrade_, std::nullopt);
+    const std::optional<UpgradeOffer> offer = kind ? card(*kind)->offer() : std::nullopt;
+    if (closing() || !offer) return;
+    giveLessonUpgrade(*offer);
+    showUpgrade(*kind);
 }
 
 void UI_Layer_Main::handOverTo(Layer* popup, int z) {

@@ -44,6 +44,7 @@ private:
     void SetMeiHuaPost(EntryState state);
     void InitMainInfo();
     void buyFromCard(UpgradeKind kind);
+    void showUpgrade(UpgradeKind kind);
     void chooseLessonUpgrade();
     void handOverTo(Layer* popup, int z);
 

@@ -37,14 +37,27 @@ std::optional<UpgradeOffer> nextUpgrade(UpgradeKind kind) {
     return first;
 }
 
-bool buyUpgrade(const UpgradeOffer& offer) {
-    GameControl::SaveTogether together;
-    if (!offer.canBuy()) return false;
-    DataLevelRead::SetMoneyValue(-offer.price);
+namespace {
+
+void raise(const UpgradeOffer& offer) {
+    DataLevelRead::SetMoneyValue(-offer.price);  // which leaves coins that do not reach it as they are
     if (offer.kind == UpgradeKind::Dish) {
         DataLevelRead::SetFoodsUpLevel(offer.item);
     } else {
         DataLevelRead::SetKitsUpLevel(offer.item);
     }
+}
+
+}  // namespace
+
+bool buyUpgrade(const UpgradeOffer& offer) {
+    GameControl::SaveTogether together;
+    if (!offer.canBuy()) return false;
+    raise(offer);
     return true;
+}
+
+void giveLessonUpgrade(const UpgradeOffer& offer) {
+    GameControl::SaveTogether together;
+    raise(offer);
 }

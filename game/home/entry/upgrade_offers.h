@@ -21,3 +21,5 @@ std::optional<UpgradeOffer> nextUpgrade(UpgradeKind kind);
 
 // False, with nothing changed, if it cannot be bought.
 bool buyUpgrade(const UpgradeOffer& offer);
+// What the upgrade lesson has the player buy: the item goes up a level, and its price is paid if the coins reach it.
+void giveLessonUpgrade(const UpgradeOffer& offer);

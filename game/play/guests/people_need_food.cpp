@@ -18,7 +18,6 @@ using TweenSteps::scaleThrough;
 namespace {
 
 constexpr std::string_view kPatienceTick = "patience";
-constexpr std::string_view kLanding = "landing";
 
 constexpr double kContentsAfter = 7.0 / 30;
 constexpr double kPatienceAfter = kContentsAfter + 0.6;
@@ -90,8 +89,9 @@ Point PeopleNeedFood::Vec2NeedFoodShort(int dish) {
     NeedMoney += GoodsData.DishPrice[dish];
 
     BoolFoodMove = true;
-    once(kLanding, kLandingSeconds, [this] { dishLanded(); });  // of several dishes, the last one counts
-    complete() ? completeOrder() : refillLater(GoodsData.PatienceRefill, 0.3);
+    const bool last = complete();
+    after(kLandingSeconds, [this, last] { dishLanded(last); });  // each dish on its own time
+    last ? completeOrder() : refillLater(GoodsData.PatienceRefill, 0.3);
     return target;
 }
 
@@ -102,10 +102,10 @@ void PeopleNeedFood::completeOrder() {
     guest().SetPeopleActMoodId(Mood::LeavingHappy);
 }
 
-void PeopleNeedFood::dishLanded() {
+void PeopleNeedFood::dishLanded(bool last) {
     BoolFoodMove = false;
     HostGame.AllPeopleLeave();  // if time ran out meanwhile, this sends the guest away
-    if (complete() && BoolNeedOpen) PeopleLeaveFunc(false);
+    if (last && BoolNeedOpen) PeopleLeaveFunc(false);
 }
 
 Point PeopleNeedFood::Vec2NeedShortCandies() {

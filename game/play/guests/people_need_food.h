@@ -52,7 +52,7 @@ private:
     PeopleClass& guest() const;
     void ShowNeedFoodCom(int dishes);
     void completeOrder();
-    void dishLanded();
+    void dishLanded(bool last);  // the dish that completed the order, or another
     bool complete() const { return NeedMenuNode && NeedMenuNode->NeedSum == 0; }
 
     void AutoWaitTime();

@@ -94,7 +94,7 @@ void PeopleNeedMenu::putCoverOn() {
     if (!DataServerData.TeachPending[kHiddenOrderTutorial]) return;
     after(0.5, [this] {
         Node* finger = ReturnStudioNode("GameAction/TeachAction/FingerNode.csb", ClickMenuSprite, 2, {-25, 140});
-        finger->setScale({-0.8, 0.8});  // it comes from the left, to keep the patience bar in sight
+        finger->setScale(0.8);
         playLoop(finger, "one");
         finger->setOpacity(0);
         finger->run(fadeIn(0.5));

@@ -3,13 +3,13 @@
 #include "data/progress.h"
 #include "data/records.h"
 #include "play/kitchen/kitchen_frame.h"
+#include "ui/full_screen.h"
 #include "ui/pictures.h"
 
 namespace {
 
 constexpr int kTouchZ = 30;
 constexpr int kClockZ = 30;
-constexpr int kPadlockZ = 2;
 constexpr int kFirstToShowUpgrades = 13;
 
 const Station kPile{.picture = "Foods/Table_ID_%d.png"};
@@ -26,38 +26,22 @@ Pose vesselPose(int station, int slot) {
     return {layout.VesselPos[station][slot], layout.VesselScale[station][slot], layout.VesselZ[station][slot]};
 }
 
+// The counter is as wide as the content, and a narrow screen shows only its middle. A clock there keeps this far from
+// the screen's edges, whatever the layout says.
+constexpr float kClockMargin = 10;
+constexpr float kClockHalfWidth = 33;
+
+Point clockInSight(Point at, float scale) {
+    const float seen = std::min(visibleSize().width, kContentSize.width);
+    const float reach = kClockMargin + kClockHalfWidth * scale;
+    const float left = (kContentSize.width - seen) / 2 + reach, right = (kContentSize.width + seen) / 2 - reach;
+    return {std::clamp(at.x, left, std::max(left, right)), at.y};
+}
+
 int placesOf(const Station& plan) {
     int places = std::min(plan.mostSlots, kStationSlots);
     for (const auto* row : {&plan.bases, &plan.locks})
         if (!row->empty()) places = std::min(places, static_cast<int>(row->size()));
-    return places;
-}
-
-// Where an item will stand once a later level or an upgrade opens it: each place of a station or an other item that
-// is not built, and each slot of a station beyond those that it has. A place shared with a built slot is not locked,
-// and holders that are not to be seen, or hidden until used, have none.
-std::vector<Pose> lockedPlaces(const KitchenPlan& kitchen, const GoodsInfoStruct& item) {
-    const Station& plan = *item.plan;
-    if (plan.showsItsLocks || plan.shape == Shape::Unseen) return {};
-    std::vector<Pose> places;
-    const auto add = [&](Pose place) {
-        const auto at = [&](const Slot& slot) { return slot.home.at == place.at || slot.vesselHome.at == place.at; };
-        const auto same = [&](const Pose& other) { return other.at == place.at; };
-        if (!std::ranges::any_of(item.slots, at) && !std::ranges::any_of(places, same)) places.push_back(place);
-    };
-    if (std::ranges::any_of(kitchen.others, [&](const Station& other) { return &other == &plan; })) {
-        if (!item.built() && !plan.hidden && plan.atVesselOf == kNone)
-            std::ranges::for_each(plan.places, add, &Place::pose);
-        return places;
-    }
-    const int station = static_cast<int>(&plan - kitchen.stations.data());
-    const int most = std::min(DataSceneInfo.StationTable[station][kUpgradeLevels - 1].SlotCount, placesOf(plan));
-    if (plan.shape == Shape::Single && !item.built()) add(holderPose(station, 0));
-    if (plan.hidden) return places;
-    for (auto i = static_cast<int>(item.slots.size()); i < most; ++i) {
-        if (plan.shape == Shape::Row) add(holderPose(station, i));
-        if (plan.shape == Shape::Single && standsApart(plan.dishOn)) add(vesselPose(station, i));
-    }
     return places;
 }
 
@@ -134,8 +118,9 @@ void KitchenFrame::buildAppliance(int station) {
         slot.home = holderPose(station, i);
         slot.vesselHome = vesselPose(station, i);
         slot.clockScale = layout.ClockScale[station][i];
-        slot.ProBarNode = SceneTableNode->add(make(), kClockZ, layout.ClockPos[station][i]);
-        slot.ProBarNodeAgain = SceneTableNode->add(make(), kClockZ, layout.ClockPos[station][i]);
+        const Point clockAt = clockInSight(layout.ClockPos[station][i], slot.clockScale);
+        slot.ProBarNode = SceneTableNode->add(make(), kClockZ, clockAt);
+        slot.ProBarNodeAgain = SceneTableNode->add(make(), kClockZ, clockAt);
         if (plan.shape == Shape::Row || (plan.shape == Shape::Single && i == 0))
             buildHolder(slot, layout.SlotTouchPos[station][i], scaleOf(layout.SlotTouchSize[station][i]));
         if (slot.dishStandsApart()) buildVessel(slot);
@@ -218,10 +203,7 @@ void KitchenFrame::buildSurroundings(GoodsInfoStruct& each) {
     const Station& plan = *each.plan;
     const int slots = static_cast<int>(each.slots.size());
     for (int i = 0; i < slots && i < std::ssize(plan.bases); ++i) put(SceneTableNode, plan.bases[i], i);
-    if (plan.locks.empty())
-        for (const Pose& place : lockedPlaces(plan_, each))
-            put(SceneTableNode, {kLock, kPadlockZ, place.at, place.scale});
-    else if (each.built() || !plan.locksOnlyIfBuilt)
+    if (each.built() || !plan.locksOnlyIfBuilt)
         for (int i = slots; i < std::ssize(plan.locks); ++i) put(SceneTableNode, plan.locks[i], i);
     if (!each.built() || !plan.stock) return;
     if (const Slot* shownOn = find(plan.stock->shownOn.value_or(each.slots[0].spot)))

@@ -85,6 +85,7 @@ protected:
     virtual bool OtherTouchFunc(Point /*touch*/) { return false; }  // `Reach::Own`; true if it used the touch
     virtual void CountVesMenuSum(Slot& slot);                       // after each ingredient: looks up the dish
     virtual Node* flyingPicture(const Slot& slot, int dish);
+    virtual Point flightOffset(const Slot& slot) const { return slot.item->plan->flightOffset; }
     virtual void TrashDeleteGoods(Slot& slot);     // empties it, whether it was served, trashed or moved on
     virtual void cookAgain(Slot& slot, int food);  // for the scorch rescue
 

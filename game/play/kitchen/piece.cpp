@@ -27,13 +27,16 @@ Node* put(Node* parent, const Piece& piece, int number) {
     if (!parent || piece.file.empty()) return nullptr;
     const std::string path = kitchenPath(piece.file, number);
     const Point at = piece.at.value_or(Point{});
-    if (!isAnimation(piece.file))
-        return GameControl::CreateSprite(path, parent, piece.z, at, piece.scale, piece.at ? kCentre : Point{});
-
-    Node* animation = GameControl::ReturnStudioNode(path, parent, piece.z, at);
-    animation->setScale(piece.scale);
-    play(animation, Play::still());
-    return animation;
+    Node* node = nullptr;
+    if (!isAnimation(piece.file)) {
+        node = GameControl::CreateSprite(path, parent, piece.z, at, piece.scale, piece.at ? kCentre : Point{});
+    } else {
+        node = GameControl::ReturnStudioNode(path, parent, piece.z, at);
+        node->setScale(piece.scale);
+        play(node, Play::still());
+    }
+    if (piece.turn != 0) node->setRotation(piece.turn);
+    return node;
 }
 
 Node* put(Node* parent, std::string_view file, Pose pose, int number) {

@@ -36,6 +36,7 @@ struct Piece {
     int z = 2;
     std::optional<Point> at;  // of its middle; without one it is a layer that covers its parent from the corner
     float scale = 1;
+    float turn = 0;  // degrees, as `setRotation` takes them
 };
 
 std::string kitchenPath(std::string_view file, int number = 0);

@@ -41,6 +41,13 @@ KitchenRules KitchenRules::servingFirst() {
             }};
 }
 
+KitchenRules KitchenRules::pressedBeforeTheLesson() {
+    KitchenRules rules;
+    for (TouchStep& step : rules.touchOrder)
+        if (step.inLesson == InLesson::Asked) step.inLesson = InLesson::PressedThenAsked;
+    return rules;
+}
+
 KitchenRules KitchenRules::othersInLesson() {
     return {.touchOrder = {{Reach::Piles, InLesson::Asked},
                            {Reach::Appliances, InLesson::Asked},

@@ -196,14 +196,19 @@ struct Station {
     Gives gives = Gives::Dish;
     Point flightOffset;                // from where a dish rests to where its flight starts
     std::optional<float> flightScale;  // its size as it starts, if not that of where it rests
+    // The scale that a dish pressed to be served sinks from, where not the one that it rests at; and whether it always
+    // eases back when let go, wherever the finger is lifted.
+    std::optional<float> pressedFrom;
+    bool easesBackWhenLetGo = false;
     Trash trash = Trash::Burnt;
     EnumDeleteType clears = EnumDeleteType::HolderContents;
 
     Badge badge = Badge::FirstSlot;
     std::vector<Piece> bases;  // on the counter, by slot, for the slots that there are
-    std::vector<Piece> locks;  // and for those that there are not; without them, each such place has a padlock
+    // The marks on the places that a later level or an upgrade opens, by place, for those that there are not. A place
+    // is marked only where this lists it.
+    std::vector<Piece> locks;
     bool locksOnlyIfBuilt = false;
-    bool showsItsLocks = false;  // its own pictures, or the kitchen's code, mark the places that are locked
 };
 
 // A picture on the counter that takes no touches.
@@ -236,6 +241,9 @@ enum class Reach { Piles, Appliances, Others, ServeAppliances, ServeOthers, Tras
 enum class InLesson {
     Free,   // as at any other time
     Asked,  // only if the lesson agrees, which then moves on
+    // The same, but what is hit counts as pressed before the lesson is asked: a refused tap still takes the pile or
+    // slot, and the scan stops there.
+    PressedThenAsked,
     Barred,
 };
 
@@ -265,4 +273,6 @@ struct KitchenRules {
     static KitchenRules servingFirst();
     // The lesson has its say in the other items too, as in the piles and the appliances; nothing is served from them.
     static KitchenRules othersInLesson();
+    // As usual, but a pile or slot that the lesson refuses is still pressed.
+    static KitchenRules pressedBeforeTheLesson();
 };

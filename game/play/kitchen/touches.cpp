@@ -28,10 +28,13 @@ std::pair<Node*, Pose> pressedBy(const Slot& slot) {
     return {};
 }
 
+// The scale that the press feedback sinks from.
+float pressedFrom(const Slot& slot, Pose home) { return slot.item->plan->pressedFrom.value_or(home.scale); }
+
 // The dish may have left with its vessel in the meantime.
 void ParentGoodsTouchEndRunAct(Point lifted, const Slot& slot) {
     const auto [pressed, home] = pressedBy(slot);
-    if (BoolRectTouch(slot.dishTouch(), lifted))
+    if (!slot.item->plan->easesBackWhenLetGo && BoolRectTouch(slot.dishTouch(), lifted))
         ZpAnimation::PutInVesselAct(pressed, home.at, home.scale);
     else
         ZpAnimation::ActFoodBtnCancel(pressed, home.scale);
@@ -93,7 +96,11 @@ bool KitchenFrame::scan(EnumKindType kind, Act act, const TouchStep& step, Point
 bool KitchenFrame::tap(Slot& slot, const TouchStep& step, Point touch) {
     if (slot.tapped || !BoolRectTouch(slot.SlotTouchNode, touch)) return false;
     Lesson* lesson = askedLesson(step);
-    if (lesson && !(countsInLesson(slot) && lesson->TeachShowStep(Move::Tap, slot.spot))) return false;
+    if (lesson && !(countsInLesson(slot) && lesson->TeachShowStep(Move::Tap, slot.spot))) {
+        if (step.inLesson != InLesson::PressedThenAsked) return false;
+        slot.tapped = true;
+        return true;
+    }
 
     slot.tapped = true;
     if (greysUnderFinger(slot)) grey(slot.SlotNode);
@@ -121,7 +128,7 @@ bool KitchenFrame::serve(Slot& slot, const TouchStep& step, Point touch) {
 
     slot.servePressed = true;
     const auto [pressed, home] = pressedBy(slot);
-    ZpAnimation::ActFoodBtnDown(pressed, home.scale);
+    ZpAnimation::ActFoodBtnDown(pressed, pressedFrom(slot, home));
     if (!HostGame->BoolPeopleNeedFood(dish)) return false;
     const Point target = HostGame->PostPeopleShortTimeFood(dish);
     if (target == kNobody) return false;
@@ -140,7 +147,7 @@ bool KitchenFrame::serveCandy(Slot& slot, const TouchStep&, Point touch) {
 
     slot.servePressed = true;
     const auto [pressed, home] = pressedBy(slot);
-    ZpAnimation::ActFoodBtnDown(pressed, home.scale);
+    ZpAnimation::ActFoodBtnDown(pressed, pressedFrom(slot, home));
     const Point target = HostGame->PostPeopleShortTimeCandies();
     Node* sweet = put(HostGame->PlayLayer, candy->picture.file,
                       {candy->picture.at.value_or(slot.home.at), candy->picture.scale, kFlyingDishZ});
@@ -155,7 +162,7 @@ bool KitchenFrame::serveCandy(Slot& slot, const TouchStep&, Point touch) {
 
 void KitchenFrame::PeopleMoveFoodGoods(Point target, Slot& slot, int dish) {
     Pose from = slot.dishStandsApart() ? slot.vesselHome : slot.home;
-    from.at += slot.item->plan->flightOffset;
+    from.at += flightOffset(slot);
     from.scale = slot.item->plan->flightScale.value_or(from.scale);
     flyToGuest(flyingPicture(slot, dish), from, target);
     TrashDeleteGoods(slot);
@@ -241,7 +248,8 @@ void KitchenFrame::AllFoodCancelled(Point lifted) {
 Lesson* KitchenFrame::runningLesson() const { return HostGame->BoolTeach ? lesson_ : nullptr; }
 
 Lesson* KitchenFrame::askedLesson(const TouchStep& step) const {
-    return step.inLesson == InLesson::Asked ? runningLesson() : nullptr;
+    const bool asks = step.inLesson == InLesson::Asked || step.inLesson == InLesson::PressedThenAsked;
+    return asks ? runningLesson() : nullptr;
 }
 
 void KitchenFrame::GameTeachSceneNextStep() {

@@ -121,6 +121,20 @@ TEST_F(Guests, WhenTimeIsUpAFlyingDishIsPaidForAndAnArrivingGuestTurnsBack) {
     EXPECT_EQ(DataSceneInfo.LevelCoins, 10);
 }
 
+TEST_F(Guests, WhenTimeIsUpEachDishLandsOnItsOwnTime) {
+    seatGuest(3);
+    GoodsData.DishPrice.fill(10);
+    game.wait(2);
+    serve();
+    game.wait(0.6);
+    serve();
+    host->StatusNode->OverGamePeopleLeave();
+    game.wait(0.65);
+    EXPECT_FALSE(bubble) << "the first dish has landed, and the guest goes";
+    game.wait(2.5);
+    EXPECT_EQ(DataSceneInfo.LevelCoins, 20) << "paying for both";
+}
+
 TEST_F(Guests, ARescueWhileABubbleOpensDoesNotKeepItShut) {
     seatGuest(2);
     host->UseOverPropIdFunc(Rescue::Anger);
