@@ -31,8 +31,8 @@ std::string levelsFault(std::span<const double> numbers, TableRange sixth) {
         const int guests = limit > kGuests.most ? guestsWithin(limit, static_cast<float>(row[3]), kGuestGap) : limit;
         const int dishes = dishesOf(guests, static_cast<float>(row[4]));
         if (!kPlannedGuests.holds(guests) || !kPlannedDishes.holds(dishes))
-            return fmt::format("level {} has {} guests and {} dishes, more than {} and {}", level + 1, guests, dishes,
-                               kPlannedGuests.most, kPlannedDishes.most);
+            return fmt::format("level {} has {} guests and {} dishes, not 1 to {} and 1 to {}", level + 1, guests,
+                               dishes, kPlannedGuests.most, kPlannedDishes.most);
     }
     return {};
 }
@@ -79,6 +79,10 @@ std::string freePlayFault(std::span<const double> numbers) {
 }
 
 constexpr Shape kLevels{"SceneLevelData", kRowNumbers* kMaxLevels};
+constexpr Shape kSecondRun{"ComLevelDataYs", kSecondRunNumbersPerRestaurant* kNightRestaurants, "data error",
+                           secondRunFault};
+constexpr Shape kFreePlay{"ComLevelDataYs", kUntimedNumbers + kTimedNumbersPerRestaurant* kCampaignRestaurants,
+                          "YingSheng Error", freePlayFault};
 
 // A level table of the restaurant, normal or hard.
 Shape levelsOf(std::string_view pattern, int restaurant) {
@@ -87,10 +91,6 @@ Shape levelsOf(std::string_view pattern, int restaurant) {
     shape.fault = percent ? campaignLevelsFault : playKindLevelsFault;
     return shape;
 }
-constexpr Shape kSecondRun{"ComLevelDataYs", kSecondRunNumbersPerRestaurant* kNightRestaurants, "data error",
-                           secondRunFault};
-constexpr Shape kFreePlay{"ComLevelDataYs", kUntimedNumbers + kTimedNumbersPerRestaurant* kCampaignRestaurants,
-                          "YingSheng Error", freePlayFault};
 
 std::optional<NumberReader> numbersOf(const NumberFile& file, const Shape& shape) {
     if (!file.readable()) return std::nullopt;
