@@ -117,7 +117,7 @@ std::string damagedTable(std::string_view table, const std::function<double(int,
 }
 
 // A table of the right shape with numbers that no level can be played with: no guests, a clock of thirty years, no
-// slots or cook times of thirty years. Each level would never end.
+// slots or cook times of thirty years, each of which would never end; or a goal of nothing, won by waiting.
 TEST(LevelEntry, AKitchenWhoseNumbersCannotBePlayedStartsNothing) {
     constexpr double kHuge = 1e9;
     const auto everyLimit = [](double limit) {
@@ -144,6 +144,10 @@ TEST(LevelEntry, AKitchenWhoseNumbersCannotBePlayedStartsNothing) {
              return position % 5 == 2 && number > 0 ? 1 : number;  // cook times
          }},
         {"DataCsv/GoodsInfo/Json_Foods_29.json", every(kHuge)},
+        {"DataCsv/GoodsInfo/Json_Foods_29.json",
+         [](int position, double number) {
+             return position % 3 == 1 ? 0 : number;  // prices: the fifth level's coin goal is 0
+         }},
     };
     for (const auto& [table, numbers] : damages) {
         const std::string contents = damagedTable(table, numbers);
