@@ -5,6 +5,7 @@
 #include <span>
 
 #include "content/baker/source.h"
+#include "game/data/table_ranges.h"
 
 namespace baker {
 
@@ -13,10 +14,7 @@ struct Pair {
     double y = 0;
 };
 
-struct Range {
-    double least = 0;
-    double most = 0;
-};
+using Range = TableRange;
 
 class Fields {
 public:

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <thread>
 
+#include "content/baker/needs.h"
 #include "content/baker/pack.h"
 #include "content/baker/pictures/sheet.h"
 
@@ -19,7 +20,8 @@ struct Options {
 Options parseOptions(const std::vector<std::string>& arguments) {
     const std::invalid_argument usage(
         "usage: ombrix-bake [--jobs N] CONTENT_FOLDER ASSETS_FOLDER\n"
-        "       ombrix-bake --sheet OUT.png PATH_PREFIX|shapes [CONTENT_FOLDER]");
+        "       ombrix-bake --sheet OUT.png PATH_PREFIX|shapes [CONTENT_FOLDER]\n"
+        "       ombrix-bake --origins CONTENT_FOLDER");
     Options options;
     for (size_t at = 0; at < arguments.size(); ++at) {
         if (arguments[at] == "--jobs" && at + 1 < arguments.size()) {
@@ -55,6 +57,10 @@ int main(int count, char** arguments) {
     try {
         if ((count == 4 || count == 5) && std::string_view(arguments[1]) == "--sheet") {
             writeSheet(arguments[2], arguments[3], count == 5 ? arguments[4] : "content");
+            return 0;
+        }
+        if (count == 3 && std::string_view(arguments[1]) == "--origins") {
+            fmt::print("{}", baker::originsOf(baker::planPack(baker::Sources(arguments[2]), baker::Needs::Unchecked)));
             return 0;
         }
         const auto start = std::chrono::steady_clock::now();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/baker/animations/animations.h"
+#include "content/baker/needs.h"
 #include "content/baker/particles.h"
 #include "content/baker/pictures/pictures.h"
 #include "content/baker/sounds.h"
@@ -47,12 +48,13 @@ Fingerprint fingerprintOfCode(const Sources& sources, std::string_view prefix) {
 
 }  // namespace
 
-Plan planPack(const Sources& sources) {
+Plan planPack(const Sources& sources, Needs needs) {
     Plan plan;
     for (const Kind& kind : kKinds) {
         plan.dependOn(fingerprintOfCode(sources, kind.code));
         kind.plan(sources, plan);
     }
+    if (needs == Needs::Checked) checkNeeds(sources, plan);
     return plan;
 }
 

@@ -5,6 +5,8 @@
 
 namespace baker {
 
-Plan planPack(const Sources& sources);
+// Refuses a pack without a file of `pack.needs`, unless it is asked not to.
+enum class Needs { Checked, Unchecked };
+Plan planPack(const Sources& sources, Needs needs = Needs::Checked);
 
 }  // namespace baker

@@ -7,21 +7,20 @@
 #include <utility>
 
 #include "game/data/sizes.h"
+#include "game/data/table_ranges.h"
 
 namespace baker {
 namespace {
 
 // The game's records hold so many.
 constexpr size_t kUpgrades = kUpgradeLevels;
-constexpr size_t kSlots = kStationSlots;
+constexpr size_t kSlotCount = kStationSlots;
 constexpr int kOthers = kMaxOtherItems;
 
-constexpr int kLargestStock = 9;
-constexpr int kShortestCookTime = 3;       // the cooking animations need two seconds at the best speed bonus
+using namespace TableRanges;
 constexpr double kTouchPictureSize = 100;  // the game scales a picture of this size to make a touch area
 constexpr double kSmallestTouch = 30;
 constexpr Pair kScreen = {1560, 720};
-constexpr Range kCosts = {1, 1e6};
 constexpr int kSoupRestaurant = 14;  // its first station shows exactly two ladles of soup before any upgrade
 
 const std::string kPictureKeys = "at scale z";
@@ -36,7 +35,7 @@ Pair touchScale(const Place& place) {
 // The game's tables hold one property of all four slots after another. Slots beyond those given repeat the last.
 template <class Property>
 void appendForSlots(Numbers& numbers, const std::vector<Place>& places, Property property) {
-    for (size_t slot = 0; slot < kSlots; ++slot) {
+    for (size_t slot = 0; slot < kSlotCount; ++slot) {
         const auto value = std::invoke(property, places.empty() ? Place() : places[std::min(slot, places.size() - 1)]);
         if constexpr (std::is_same_v<decltype(value), const Pair>) {
             append(numbers, {value.x, value.y});
@@ -71,7 +70,7 @@ std::string nameOfNext(const Line& line, std::span<const std::string> word, cons
 
 // The first grade is there from the start.
 std::vector<int> costsOf(const Fields& fields) {
-    std::vector<int> costs = fields.integers("cost", kUpgrades - 1, kCosts);
+    std::vector<int> costs = fields.integers("cost", kUpgrades - 1, kUpgradeCosts);
     costs.insert(costs.begin(), 0);
     return costs;
 }
@@ -98,7 +97,7 @@ bool Kitchen::read(const Line& line, std::span<const std::string> word) {
 }
 
 std::vector<int> Kitchen::unlockLevels(const Fields& fields) const {
-    const std::vector<int> levels = fields.integers("unlock", kUpgrades, {1, 99});
+    const std::vector<int> levels = fields.integers("unlock", kUpgrades, kUnlockLevels);
     if (!std::ranges::is_sorted(levels)) fields.line().fail("an upgrade unlocks before the grade below it");
     if (levels[0] > restaurant_.levels) fields.line().fail("it unlocks after the restaurant's last level");
     return levels;
@@ -108,7 +107,7 @@ void Kitchen::addFood(const Line& line, std::span<const std::string> word) {
     Food food{.name = nameOfNext(line, word, foods_)};
     const Fields fields(line, word.subspan(3), "unlock price cost " + kPlaceKeys);
     const std::vector<int> unlock = unlockLevels(fields), cost = costsOf(fields);
-    const std::vector<int> price = fields.integers("price", kUpgrades, {0, 9999});
+    const std::vector<int> price = fields.integers("price", kUpgrades, kPrices);
     if (!std::ranges::is_sorted(price)) line.fail("an upgrade lowers the price");
     for (size_t grade = 0; grade < kUpgrades; ++grade) {
         for (const auto* values : {&unlock, &price, &cost}) food.upgrades.push_back((*values)[grade]);
@@ -123,10 +122,10 @@ void Kitchen::addStation(const Line& line, std::span<const std::string> word) {
     const std::vector<int> unlock = unlockLevels(fields), cost = costsOf(fields);
     const bool isStock = fields.has("stock");
     if (isStock && fields.has("slots")) line.fail("a station has either slots or a stock");
-    const std::vector<int> slots = isStock ? fields.integers("stock", kUpgrades, {1, kLargestStock})
-                                           : fields.integers("slots", kUpgrades, {1, kSlots});
-    const std::vector<int> cook = fields.integers("cook", kUpgrades, {0, 60}, "0");
-    const std::vector<int> burn = fields.integers("burn", kUpgrades, {0, 120}, "0");
+    const std::vector<int> slots =
+        isStock ? fields.integers("stock", kUpgrades, kStock) : fields.integers("slots", kUpgrades, kSlots);
+    const std::vector<int> cook = fields.integers("cook", kUpgrades, kCookTimes, "0");
+    const std::vector<int> burn = fields.integers("burn", kUpgrades, kBurnTimes, "0");
     if (!std::ranges::is_sorted(slots)) line.fail("an upgrade takes a slot away");
     if (!std::ranges::is_sorted(cook, std::greater())) line.fail("an upgrade slows the cooking");
     if (fields.has("cook") && cook.back() < kShortestCookTime) {  // a station without one only holds
@@ -149,7 +148,7 @@ void Kitchen::addSlotPlaces(const Line& line, std::span<const std::string> word)
     if (!places.empty()) line.fail(fmt::format("{} has its {} already", station.name, word[0]));
 
     const Fields fields(line, word.subspan(1), areVessels ? kPlaceKeys : kPlaceKeys + " clock clock-at clock-scale");
-    places = placesOf(fields, station.name, kSlots);
+    places = placesOf(fields, station.name, kSlotCount);
     if (places.size() > 1 && places.size() < station.mostSlots) {
         line.fail(fmt::format("{} {} for {} slots", places.size(), word[0], station.mostSlots));
     }

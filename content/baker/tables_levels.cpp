@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "game/data/sizes.h"
+#include "game/data/table_ranges.h"
 
 namespace baker {
 namespace {
@@ -13,15 +14,11 @@ namespace {
 // The game's records hold so many.
 constexpr size_t kRows = kMaxLevels;
 constexpr size_t kDifficulties = 3;
-constexpr size_t kGoalKinds = 3;
-constexpr int kMostGuests = kMaxGuests;
-constexpr int kMostOrders = kMaxOrderedDishes;
+constexpr size_t kGoalKindCount = 3;
 constexpr int kLenientRestaurants = 3;  // their normal levels ask for two dishes or one heart less
 constexpr double kFirstGuestSeated = 6.5;
-constexpr Range kDishes = {1, 3};
-constexpr Range kPace = {1, 30};
-constexpr Range kFreePace = {2.5, 30};  // keeps free play within its 30 guests
-constexpr Range kSpawn = {0.5, 20};
+using namespace TableRanges;
+constexpr Range kDishes = kDishesPerGuest;
 
 enum Goal { Coins, Dishes, Hearts };
 enum Limit { Guests, Seconds };
@@ -38,9 +35,9 @@ const std::map<std::string, Setting> kSettings = {
     {"special",
      {{"none", "hidden", "blinking", "pickup", "pickup+hidden", "mixed", "pickup+blinking", "pickup+mixed"}}},
     {"limit", {{"guests", "seconds"}}},
-    {"guests", {.range = {1, 29}, .whole = true}},  // the game tells the two limits apart by their size
-    {"seconds", {.range = {30, 600}, .whole = true}},
-    {"percent", {.range = {1, 150}, .whole = true}},
+    {"guests", {.range = kGuests, .whole = true}},  // the game tells the two limits apart by their size
+    {"seconds", {.range = kSeconds, .whole = true}},
+    {"percent", {.range = kCoinPercent, .whole = true}},
     {"pace", {.range = kPace}},
     {"dishes", {.range = kDishes}},
     {"spawn", {.range = kSpawn}},
@@ -77,7 +74,7 @@ bool Levels::read(const Line& line, std::span<const std::string> word) {
         readFreePlay(Fields(line, word.subspan(1), "counted pace dishes"));
     } else if ((word[0] == "second" || word[0] == "second-hard") && restaurant_.isNightMarket()) {
         const Fields fields(line, word.subspan(1), "pace dishes spawn");
-        Numbers& run = secondRun_[word[0] == "second" ? 0 : 1] = fields.reals("pace", kGoalKinds, kPace);
+        Numbers& run = secondRun_[word[0] == "second" ? 0 : 1] = fields.reals("pace", kGoalKindCount, kPace);
         run.insert(run.end(), {fields.real("dishes", kDishes), fields.real("spawn", kSpawn)});
     } else {
         return false;
@@ -109,7 +106,7 @@ void Levels::readCurve(const Line& line, std::span<const std::string> word) {
 
 void Levels::readFreePlay(const Fields& fields) {
     freePlay_ = {.countedDishes = fields.real("counted", kDishes),
-                 .pace = fields.reals("pace", kDifficulties, kFreePace),
+                 .pace = fields.reals("pace", kDifficulties, kFreePlayPace),
                  .dishes = fields.reals("dishes", kDifficulties, kDishes)};
 }
 
@@ -131,11 +128,12 @@ Numbers Levels::row(const Level& level, bool hard, const std::string& name) cons
     const double spawn = hard && !restaurant_.isNightMarket() ? 1 : needed("spawn");
     const double percent = normalCampaign && goal == Coins ? needed("percent") : optional("percent", 100);
 
-    // In floats, as the game works them out.
-    const int guests = static_cast<int>(timed ? static_cast<float>(limit) / (static_cast<float>(pace) + 0.5f) : limit);
-    const int orders = static_cast<int>(static_cast<float>(dishes) * static_cast<float>(guests));
-    if (guests < 1 || guests > kMostGuests) refuse(fmt::format("has {} guests, not 1 to {}", guests, kMostGuests));
-    if (orders > kMostOrders) refuse(fmt::format("has {} orders, more than {}", orders, kMostOrders));
+    const int guests =
+        timed ? guestsWithin(static_cast<int>(limit), static_cast<float>(pace), kGuestGap) : static_cast<int>(limit);
+    const int orders = dishesOf(guests, static_cast<float>(dishes));
+    if (!kPlannedGuests.holds(guests))
+        refuse(fmt::format("has {} guests, not {} to {}", guests, kPlannedGuests.least, kPlannedGuests.most));
+    if (orders > kPlannedDishes.most) refuse(fmt::format("has {} orders, more than {}", orders, kPlannedDishes.most));
     if (normalCampaign && restaurant_.id < kLenientRestaurants &&
         ((goal == Dishes && orders <= 2) || (goal == Hearts && guests <= 1))) {
         refuse("is won by doing nothing");

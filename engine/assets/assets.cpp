@@ -61,7 +61,10 @@ bool Assets::exists(std::string_view name) const {
 }
 
 std::optional<fs::path> Assets::locate(std::string_view name) {
-    if (exists(name)) return folder_ / name;
+    if (exists(name)) {
+        found_.emplace(name);
+        return folder_ / name;
+    }
     noteMissing(name);
     return {};
 }
@@ -69,6 +72,7 @@ std::optional<fs::path> Assets::locate(std::string_view name) {
 std::optional<std::string> Assets::read(std::string_view name) {
     auto contents = exists(name) ? readFile(folder_ / name) : std::nullopt;
     if (!contents) noteMissing(name);
+    if (contents) found_.emplace(name);
     return contents;
 }
 

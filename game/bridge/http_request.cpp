@@ -112,6 +112,8 @@ void HttpRequestFunc::ReadDataCompletedAndroid(const Answer& answer) {
     const ServerCopy copy = serverCopyIn(answer);
     if (copy == ServerCopy::RequestFailed) return owner_.SetShowReadEnd(LoadResult::Failed);
     if (copy == ServerCopy::None) return owner_.SetShowReadEnd(LoadResult::NoCopy);
+    // A copy that cannot be loaded has no counter to compare: the load has failed, whatever it seems to hold.
+    if (!AdAndAnalysis::CanDownSaveData(answer.body)) return owner_.SetShowReadEnd(LoadResult::Failed);
     if (localCounter() >= progressIn(answer.body).counter) return owner_.SetShowReadEnd(LoadResult::ServerNotNewer);
 
     // The copy is written in one go, whole, before the store stops taking writes.

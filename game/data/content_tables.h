@@ -5,9 +5,12 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "data/table_ranges.h"
 
 // The files of a restaurant's own tables, filled with its number.
 inline constexpr std::string_view kFoodsTable = "DataCsv/GoodsInfo/Json_Foods_%d.json";
@@ -20,19 +23,31 @@ inline constexpr std::array kRestaurantTables{kFoodsTable, kStationsTable, kLayo
 // The rows of both stalls' second run in the night market.
 inline constexpr std::string_view kSecondRunTable = "DataCsv/LevelInfo/LevelDataComHj.json";
 
+// The numbers of free play's levels, for every campaign restaurant.
+inline constexpr std::string_view kFreePlayTable = "DataCsv/LevelInfo/LevelDataComYs.json";
+
 namespace DataLevelRead {
 
-// Those of the restaurant's tables that are missing, no JSON object, or without an array at the length that its reader
-// takes, each logged as a "data error". Its kitchen cannot be played without them.
+// Those of the restaurant's tables that are missing, no JSON object, without an array at the length that its reader
+// takes, or with a number outside `TableRanges`, each logged as a "data error". Its kitchen cannot be played with
+// them: it would have no foods, stations or guests, or a level that never ends.
 std::vector<std::string> unreadableTables(int restaurant);
 
-// False, logged as a "data error", when `kSecondRunTable` is missing or does not hold the rows of both stalls.
+// False, logged as a "data error", when `kSecondRunTable` is missing, does not hold the rows of both stalls or holds a
+// number outside `TableRanges`.
 bool secondRunTableFits();
+// The same for `kFreePlayTable`.
+bool freePlayTableFits();
 
-// An array that a table must hold, at the length that its reader takes.
+// What is wrong with the numbers of an array, as "number 12 is 0, not 1 to 600"; empty when nothing is.
+using NumbersFault = std::string (*)(std::span<const double>);
+std::string outsideRange(int position, double value, TableRange range);
+
+// An array that a table must hold, at the length that its reader takes, with numbers that its kitchen can play.
 struct TableArray {
     std::string_view member;
     int length;
+    NumbersFault fault = nullptr;  // none: any numbers will do
 };
 // Those of a food, station or layout table of `kRestaurantTables`, for the restaurant's foods and stations; none for
 // another table.

@@ -1,6 +1,8 @@
 #include "data/currency.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "data/player_records.h"
 #include "data/save_keys.h"
@@ -12,6 +14,26 @@ using namespace GameControl;
 namespace {
 
 constexpr int kLargestChange = 9999;
+
+constexpr std::int64_t kMostInt = std::numeric_limits<int>::max();
+
+struct Balance {
+    int& record;
+    const SaveKey::Int<>& key;
+};
+
+Balance balanceOf(PublicDataGame::ValuMoneyType kind) {
+    switch (kind) {
+        using enum PublicDataGame::ValuMoneyType;
+        case PlumTokens: return {DataSceneInfo.PlumTokens, SaveKey::kPlumTokens};
+        case Jade: return {DataSceneInfo.Jade, SaveKey::kJade};
+        case Silk: return {DataSceneInfo.Silk, SaveKey::kSilk};
+        case Luxury: break;
+    }
+    return {DataSceneInfo.Luxury, SaveKey::kLuxury};
+}
+
+bool fitsUnder(int balance, int delta, std::int64_t most) { return static_cast<std::int64_t>(balance) + delta <= most; }
 
 void addTo(int& balance, const SaveKey::Int<>& key, int delta) {
     balance = boundedSum(GetIntDataInfoValue(key), delta);
@@ -31,14 +53,17 @@ void SetMoneyValue(int delta) {
 
 void SetGameMoneyKindValue(PublicDataGame::ValuMoneyType kind, int delta) {
     if (delta < -kLargestChange || delta > kLargestChange) return;
-    switch (kind) {
-        using enum PublicDataGame::ValuMoneyType;
-        case PlumTokens: return addTo(DataSceneInfo.PlumTokens, SaveKey::kPlumTokens, delta);
-        case Jade: return addTo(DataSceneInfo.Jade, SaveKey::kJade, delta);
-        case Silk: return addTo(DataSceneInfo.Silk, SaveKey::kSilk, delta);
-        case Luxury: return addTo(DataSceneInfo.Luxury, SaveKey::kLuxury, delta);
-    }
+    const auto [record, key] = balanceOf(kind);
+    addTo(record, key, delta);
 }
+
+bool canHoldCoins(int delta) { return fitsUnder(GetIntDataInfoValue(SaveKey::kCoins), delta, kMaxCoins); }
+
+bool canHold(PublicDataGame::ValuMoneyType kind, int delta) {
+    return delta <= kLargestChange && fitsUnder(GetIntDataInfoValue(balanceOf(kind).key), delta, kMostInt);
+}
+
+bool canHoldActivityMoney(int delta) { return fitsUnder(DataSceneInfo.ActivityMoney, delta, kMostInt); }
 
 void SetMoneyActValue(int delta) {
     DataSceneInfo.ActivityMoney = boundedSum(DataSceneInfo.ActivityMoney, delta);

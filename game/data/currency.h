@@ -14,4 +14,10 @@ void SetGameMoneyKindValue(PublicDataGame::ValuMoneyType kind, int delta);
 // The money of the running story activity.
 void SetMoneyActValue(int delta);
 
+// Whether a balance would take a gain of `delta` whole from its setter above: a purchase must not pay for goods that
+// are capped or ignored.
+bool canHoldCoins(int delta);
+bool canHold(PublicDataGame::ValuMoneyType kind, int delta);
+bool canHoldActivityMoney(int delta);
+
 }  // namespace DataLevelRead

@@ -1,4 +1,6 @@
 // The readers of a restaurant's foods, stations and counter layout.
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "data/content_tables.h"
@@ -20,6 +22,39 @@ constexpr int kNumbersPerPileLayout = 10;
 constexpr int kNumbersPerStationLayout = 46;
 constexpr int kNumbersPerVesselLayout = 35;
 constexpr int kNumbersPerOtherItemLayout = 5;
+
+using namespace TableRanges;
+using DataLevelRead::outsideRange;
+
+// Each grade of a food is its unlock level, price and upgrade cost; of a station its unlock level, capacity, cook time,
+// burn time and upgrade cost. The first grade of each costs nothing.
+template <size_t Fields>
+std::string gradesFault(std::span<const double> numbers, const std::array<TableRange, Fields>& ranges) {
+    constexpr int kFields = Fields;
+    for (int position = 0; position < std::ssize(numbers); ++position) {
+        const int field = position % kFields;
+        const bool firstGrade = position / kFields % kUpgradeLevels == 0;
+        const TableRange range = field == kFields - 1 && firstGrade ? TableRange{0, 0} : ranges[field];
+        if (!range.holds(numbers[position])) return outsideRange(position, numbers[position], range);
+    }
+    return {};
+}
+
+std::string foodsFault(std::span<const double> numbers) {
+    return gradesFault<kNumbersPerFood / kUpgradeLevels>(numbers, {kUnlockLevels, kPrices, kUpgradeCosts});
+}
+
+std::string stationsFault(std::span<const double> numbers) {
+    constexpr int kFields = kNumbersPerStation / kUpgradeLevels, kCookTime = 2;
+    std::string fault =
+        gradesFault<kFields>(numbers, {kUnlockLevels, kStationCapacity, kCookTimes, kBurnTimes, kUpgradeCosts});
+    for (int position = kCookTime; fault.empty() && position < std::ssize(numbers); position += kFields) {
+        if (!cooksInTime(numbers[position]))
+            fault = fmt::format("number {} is {}, a cook time of 0 or at least {}", position, numbers[position],
+                                kShortestCookTime);
+    }
+    return fault;
+}
 
 NumberFile restaurantFile(std::string_view pattern) {
     return NumberFile::ifPresent(engine::fill(pattern, DataSceneInfo.CurSceneId));
@@ -118,8 +153,8 @@ std::vector<TableArray> kitchenTableArrays(std::string_view table, int restauran
         night ? GlobalDataSave::GetSceneFoodsSumGs(restaurant) : GlobalDataSave::GetSceneFoodsSum(restaurant);
     const int stations =
         night ? GlobalDataSave::GetSceneKitsSumGs(restaurant) : GlobalDataSave::GetSceneKitsSum(restaurant);
-    if (table == kFoodsTable) return {{"ArrayFoodsData", kNumbersPerFood * foods}};
-    if (table == kStationsTable) return {{"ArrayKitchenData", kNumbersPerStation * stations}};
+    if (table == kFoodsTable) return {{"ArrayFoodsData", kNumbersPerFood * foods, foodsFault}};
+    if (table == kStationsTable) return {{"ArrayKitchenData", kNumbersPerStation * stations, stationsFault}};
     if (table != kLayoutTable) return {};
     return {{"FoodsInfo", kNumbersPerPileLayout * foods},
             {"KitchenInfo", kNumbersPerStationLayout * stations},

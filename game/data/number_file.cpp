@@ -51,7 +51,9 @@ NumberFile NumberFile::ifPresent(std::string_view path) {
     return {};
 }
 
-NumberReader NumberFile::array(std::string_view member) const {
+NumberReader NumberFile::array(std::string_view member) const { return NumberReader(numbers(member)); }
+
+std::span<const double> NumberFile::numbers(std::string_view member) const {
     const auto found = arrays_.find(member);
-    return found == arrays_.end() ? NumberReader({}) : NumberReader(found->second);
+    return found == arrays_.end() ? std::span<const double>() : std::span<const double>(found->second);
 }

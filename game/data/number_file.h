@@ -52,6 +52,7 @@ public:
     bool readable() const { return readable_; }
     // Has no numbers when the member is missing or holds anything else. Valid as long as the file is.
     NumberReader array(std::string_view member) const;
+    std::span<const double> numbers(std::string_view member) const;
 
 private:
     NumberFile() = default;

@@ -3,6 +3,7 @@
 #include "data/free_play.h"
 #include "data/progress.h"
 #include "data/scene_info.h"
+#include "data/table_ranges.h"
 
 namespace GameControl {
 
@@ -21,10 +22,7 @@ int GetNowMusic() {
 
 namespace DataLevelRead {
 
-bool GetBoolPeopleNum() {
-    constexpr int kLargestGuestLimit = 29;
-    return DataSceneInfo.LevelLimit > kLargestGuestLimit;
-}
+bool GetBoolPeopleNum() { return DataSceneInfo.LevelLimit > TableRanges::kGuests.most; }
 
 bool GetBoolPeopleNumYsTz() { return GetBoolPeopleNum(); }
 

@@ -146,6 +146,13 @@ Reading readCopy(std::string_view text) {
     return reading;
 }
 
+std::optional<Reading> acceptedCopy(std::string_view text) {
+    Reading reading = readCopy(text);
+    if (reading.refusal.empty()) return reading;
+    engine::log("Refused the copy of the save from the server: {}", reading.refusal);
+    return std::nullopt;
+}
+
 // Drops the entry's old line, if it has one, and appends the new one.
 void replaceLine(std::string& image, const Entry& entry) {
     const auto start = image.find(fmt::format("{}{}{}\"", kIndent, entry.opener, entry.key));
@@ -206,16 +213,15 @@ void ClearAndroidData() {
 
 namespace AdAndAnalysis {
 
+bool CanDownSaveData(std::string_view text) { return acceptedCopy(text).has_value(); }
+
 bool DownSaveData(std::string_view text) {
-    const Reading reading = readCopy(text);
-    if (!reading.refusal.empty()) {
-        engine::log("Refused the copy of the save from the server: {}", reading.refusal);
-        return false;
-    }
+    const std::optional<Reading> reading = acceptedCopy(text);
+    if (!reading) return false;
     // A crash in the middle must not leave the server's counter beside local balances, which would both mix the two
     // saves and refuse the load from then on as not newer.
     const GameControl::SaveTogether together;
-    for (const Write& write : reading.writes) {
+    for (const Write& write : reading->writes) {
         std::visit([](const auto& keyAndValue) { store(keyAndValue.first, keyAndValue.second); }, write);
     }
     return true;

@@ -33,6 +33,8 @@ namespace AdAndAnalysis {
 // and says whether it did. The text is refused whole, and nothing written, unless its map holds only keys of the game,
 // each once, with values of their types and within their ranges (`save_key_list.h`).
 bool DownSaveData(std::string_view text);
+// Whether `DownSaveData` would take the text; logs why not.
+bool CanDownSaveData(std::string_view text);
 // The text's progress counter, 0 when it has none.
 int FindServerDataId(std::string_view text);
 // The text's int under `key`, -1 when it has none.

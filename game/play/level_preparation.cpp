@@ -16,6 +16,7 @@
 #include "data/save_store.h"
 #include "data/vitality.h"
 #include "engine/assets/assets.h"
+#include "engine/base/fill.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "play/kitchen.h"
@@ -62,7 +63,7 @@ void chooseRestaurant() {
     }
     DataLevelRead::ReadSceneData();
     DataLevelRead::ClearFoodsInfo();
-    checkTables(info.CurSceneId);
+    checkTables(info.CurSceneId, isFreePlay(mode()) ? SharedTable::FreePlay : SharedTable::None);
 }
 
 int tableRow() { return std::clamp(levelNumber(), 0, kMaxLevels - 1); }
@@ -78,8 +79,9 @@ LevelRecord chosenLevel() {
 
 void planCampaignOrders() {
     auto& info = DataSceneInfo;
-    const int guests =
-        info.TimedLevel ? guestsWithin(info.LevelLimit, info.GuestPeriod[tableRow()], 0.5f) : info.LevelLimit;
+    const int guests = info.TimedLevel
+                           ? guestsWithin(info.LevelLimit, info.GuestPeriod[tableRow()], TableRanges::kGuestGap)
+                           : info.LevelLimit;
     planOrders(guests, info.DishesPerGuest[tableRow()]);
 }
 
@@ -152,17 +154,31 @@ void prepareLevel() {
     isFreePlay(mode()) ? planFreePlayOrders() : planCampaignOrders();
     GameFoodMenuMoveCom::MenuNeedClear(info.CurSceneId);
     info.GoalTarget = goalTarget();
+    refuseGoalOfNothing(isFreePlay(mode())             ? kFreePlayTable
+                        : mode() == Mode::HardCampaign ? kHardLevelsTable
+                                                       : kLevelsTable);
     if (info.TimedLevel) info.LevelLimit += inGentleRestaurant() ? 5 : 3;  // time to spare: no guest is planned for it
 }
 
 const std::vector<std::string>& unreadableTables() { return unreadable; }
 
-void checkTables(int restaurant, bool secondRun) {
+void checkTables(int restaurant, SharedTable shared) {
     unreadable.clear();
     if (!hasKitchen(restaurant)) return;
     unreadable = DataLevelRead::unreadableTables(restaurant);
-    if (secondRun && !DataLevelRead::secondRunTableFits()) unreadable.emplace_back(kSecondRunTable);
+    if (shared == SharedTable::SecondRun && !DataLevelRead::secondRunTableFits())
+        unreadable.emplace_back(kSecondRunTable);
+    if (shared == SharedTable::FreePlay && !DataLevelRead::freePlayTableFits()) unreadable.emplace_back(kFreePlayTable);
     for (const std::string& file : unreadable) engine::assets().noteMissing(file);
+}
+
+void refuseGoalOfNothing(std::string_view levelTable) {
+    if (DataSceneInfo.GoalTarget > 0 || !unreadable.empty() || !hasKitchen(DataSceneInfo.CurSceneId)) return;
+    // A level of coins is worth what its foods' prices make; any other goal is counted from the level's own numbers.
+    const std::string_view table = DataSceneInfo.GoalKind == Goal::Coins ? kFoodsTable : levelTable;
+    unreadable.push_back(engine::fill(table, DataSceneInfo.CurSceneId));
+    engine::log("data error: {} gives a goal of {}", unreadable.back(), DataSceneInfo.GoalTarget);
+    engine::assets().noteMissing(unreadable.back());
 }
 
 int levelNumber() {
@@ -245,7 +261,7 @@ LevelRecord freePlayLevel(Mode mode, int level) {
 
 void planOrders(int guests, float dishesPerGuest) {
     guests = std::clamp(guests, 0, kMaxGuests);
-    const int dishes = static_cast<int>(dishesPerGuest * static_cast<float>(guests));
+    const int dishes = TableRanges::dishesOf(guests, dishesPerGuest);
     guests = std::max(guests, 1);
     GoodsData.OrderCount = dishes;
     GoodsData.OrderSizeCount = guests;
@@ -256,7 +272,7 @@ void planOrders(int guests, float dishesPerGuest) {
 
 int guestsWithin(int seconds, float& period, float gap) {
     if (!(period > 0)) period = 1;
-    return static_cast<int>(static_cast<float>(seconds) / (period + gap));
+    return TableRanges::guestsWithin(seconds, period, gap);
 }
 
 }  // namespace LevelPreparation

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/save_keys.h"
@@ -21,8 +22,13 @@ void prepareLevel();
 // The tables of the prepared kitchen that cannot be read, each noted as missing from the pack. With any of them the
 // level has no goal and no guests, and cannot be played. So too in the night market.
 const std::vector<std::string>& unreadableTables();
-// Finds them: none of a restaurant without a kitchen, and in the night market's second run one table more.
-void checkTables(int restaurant, bool secondRun = false);
+// Finds them: none of a restaurant without a kitchen, and one table more for the levels of free play or of the night
+// market's second run.
+enum class SharedTable { None, FreePlay, SecondRun };
+void checkTables(int restaurant, SharedTable shared = SharedTable::None);
+// Once the goal is settled: a level whose goal is not above 0 would be won by doing nothing, so the table that gave it
+// is refused too, the foods' prices for coins or else `levelTable`, the table of the level's own numbers.
+void refuseGoalOfNothing(std::string_view levelTable);
 // The level that the mode is at, counted from 0.
 int levelNumber();
 // Sets `TzChallengeKind` for the prepared challenge. A level without a clock cannot be given less time.

@@ -74,7 +74,7 @@ bool prepareNightLevel() {
     if (!second && !isNightRestaurant(info.CurSceneId)) return false;
     DataLevelRead::ReadSceneData();
     DataLevelRead::ClearFoodsInfo();
-    checkTables(info.CurSceneId, second);
+    checkTables(info.CurSceneId, second ? SharedTable::SecondRun : SharedTable::None);
 
     float moneyFactor = 1;
     if (second) {
@@ -83,7 +83,8 @@ bool prepareNightLevel() {
         SecondRunRecord& run = info.SecondRunTable[hard ? 1 : 0];
         if (!(run.SpawnInterval > 0)) run.SpawnInterval = 1;  // the gap between arrivals
         float& period = run.Period[std::clamp(toInt(info.GoalKind), 0, 2)];
-        planOrders(info.TimedLevel ? guestsWithin(info.LevelLimit, period, 0.5f) : info.LevelLimit, run.DishesPerGuest);
+        planOrders(info.TimedLevel ? guestsWithin(info.LevelLimit, period, TableRanges::kGuestGap) : info.LevelLimit,
+                   run.DishesPerGuest);
     } else {
         const int level = GetIntWithin(keys.level, {0, kMaxLevels - 1});
         const LevelRecord& row = info.LevelTable[level];
@@ -92,11 +93,13 @@ bool prepareNightLevel() {
         info.LevelLimit = row.Limit;
         info.TimedLevel = DataLevelRead::GetBoolPeopleNum();
         moneyFactor = info.GuestPeriod[level];
-        planOrders(info.TimedLevel ? guestsWithin(info.LevelLimit, info.GuestPeriod[level], 0.5f) : info.LevelLimit,
+        planOrders(info.TimedLevel ? guestsWithin(info.LevelLimit, info.GuestPeriod[level], TableRanges::kGuestGap)
+                                   : info.LevelLimit,
                    info.DishesPerGuest[level]);
     }
     GameFoodMenuMoveCom::MenuNeedClear(info.CurSceneId);
     info.GoalTarget = nightGoal(moneyFactor);
+    refuseGoalOfNothing(second ? kSecondRunTable : hard ? kHardLevelsTable : kLevelsTable);
     return true;
 }
 

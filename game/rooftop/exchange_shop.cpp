@@ -139,9 +139,10 @@ void UI_Layer_Top_Swop::BtnBuyGoods(int goods) {
 
     const Goods& row = kTable[goods];
     auto* dialog = add(UI_Layer_Actvity_Buy::create(), kDialogZ);
-    dialog->BuyHouseTopKindLayer(
-        goods, 1, goods == kPlumGoods ? left : row.limit, row.plumTokens, row.jade, row.coins, row.unitAmount,
-        [this, goods](const Purchase& bought) { BuySucceedHouseTop(goods, bought.amount, bought.quantity); });
+    dialog->BuyHouseTopKindLayer(goods, 1, goods == kPlumGoods ? left : row.limit, row.plumTokens, row.jade, row.coins,
+                                 row.unitAmount, row.gives, [this, goods](const Purchase& bought) {
+                                     BuySucceedHouseTop(goods, bought.amount, bought.quantity);
+                                 });
 }
 
 void UI_Layer_Top_Swop::BuySucceedHouseTop(int goods, int amount, int quantity) {

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "data/sizes.h"
+#include "ui/panels/quantity_dialog.h"
 #include "ui/popup.h"
 
 namespace RooftopExchange {
@@ -20,15 +21,16 @@ struct Goods {
     int unitAmount;               // what one unit gives
     int limit;                    // the largest quantity of one purchase
     int jade, coins, plumTokens;  // the price of a unit; 0 is not asked
+    BuyOffer::Gives gives;
 };
 // Pet, jade for coins, jade for plum tokens, coins, plum tokens, luxury.
 inline constexpr std::array<Goods, kGoods> kTable{{
-    {1, 1, 15, 0, 50},
-    {1, 60, 0, 8000, 1},
-    {1, 60, 0, 100, 5},
-    {5000, 20, 0, 0, 10},
-    {2, kPlumUnitsAWeek, 1, 500, 0},
-    {1, 30, 2, 3000, 0},
+    {1, 1, 15, 0, 50, BuyOffer::Gives::Nothing},
+    {1, 60, 0, 8000, 1, BuyOffer::Gives::Jade},
+    {1, 60, 0, 100, 5, BuyOffer::Gives::Jade},
+    {5000, 20, 0, 0, 10, BuyOffer::Gives::Coins},
+    {2, kPlumUnitsAWeek, 1, 500, 0, BuyOffer::Gives::PlumTokens},
+    {1, 30, 2, 3000, 0, BuyOffer::Gives::Luxury},
 }};
 
 // Units of plum tokens that may still be bought this week.

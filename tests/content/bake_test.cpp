@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "tests/content/bakery.h"
 
 namespace {
@@ -121,6 +123,42 @@ TEST(Bake, ASourceCutShortIsRefusedWhereItBreaksOff) {
     Bakery bakery;
     bakery.content.writeCut(file, whole.substr(0, whole.find(head) + head.size()));
     EXPECT_THAT(bakery.fault(), testing::MatchesRegex(file + ":[0-9]+: the animation has no layers"));
+}
+
+// A source cut at a line end reads as a whole one, with fewer pictures or clips: the list of what the game asks for
+// shows what went missing, and which source should have made it.
+TEST(Bake, APackWithoutAFileThatTheGameAsksForIsRefusedNamingItsSource) {
+    const struct {
+        std::string file;
+        int lines;
+        std::vector<std::string> lacking;
+    } cases[] = {
+        {"night/puzzle.pictures",
+         8,
+         {"SceneHome/UI_House_Top/GuiShi/Btn_Buy.png", "SceneHome/UI_House_Top/GuiShi/Buy_Base.png"}},
+        {"restaurants/29/kitchen.animations",
+         10,
+         {"GameAction/GameScene/SceneID_29_Act/NiuRou.csb", "GameAction/GameScene/SceneID_29_Act/TangGaiZi.csb"}},
+    };
+    for (const auto& [file, lines, lacking] : cases) {
+        SCOPED_TRACE(file);
+        TempFolder content;
+        fs::copy(sourceFolder() / "content", content.path(), fs::copy_options::recursive);
+        std::ifstream whole(content.path() / file);
+        std::string head;
+        for (std::string line; std::ranges::count(head, '\n') < lines && std::getline(whole, line);)
+            head += line + "\n";
+        content.write(file, head);
+        try {
+            baker::planPack(baker::Sources(content.path()));
+            ADD_FAILURE() << "the cut source was taken";
+        } catch (const baker::SourceError& error) {
+            EXPECT_THAT(error.what(), testing::MatchesRegex("pack.needs:[0-9]+: the game asks for files that no source "
+                                                            "makes:(\n.*)+"));
+            for (const std::string& asset : lacking)
+                EXPECT_THAT(error.what(), testing::HasSubstr("\n    " + asset + ", which " + file + " should make"));
+        }
+    }
 }
 
 TEST(Bake, FamiliesMultiplyAndFillInTheirValues) {

@@ -1,8 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
+#include <fstream>
+#include <functional>
 #include <optional>
+#include <sstream>
 
+#include "data/content_tables.h"
 #include "data/records.h"
 #include "engine/base/log.h"
 #include "home/entry/upgrade_card.h"
@@ -90,6 +97,82 @@ TEST(LevelEntry, AKitchenWhoseTableIsMissingOrDamagedStartsNothingAndNamesTheFil
         EXPECT_THAT(game.missing().files, testing::Contains(table));
         EXPECT_THAT(log, testing::HasSubstr(fmt::format("data error: {}", table)));
     }
+}
+
+// The baked table with every number of its one array changed by `damage`, which is given the number's position.
+std::string damagedTable(std::string_view table, const std::function<double(int, double)>& damage) {
+    std::ifstream file(packFolder() / table);
+    std::stringstream text;
+    text << file.rdbuf();
+    rapidjson::Document document;
+    document.Parse(text.str().c_str());
+    for (auto& member : document.GetObject()) {
+        int position = 0;
+        for (auto& number : member.value.GetArray()) number.SetDouble(damage(position++, number.GetDouble()));
+    }
+    rapidjson::StringBuffer out;
+    rapidjson::Writer writer(out);
+    document.Accept(writer);
+    return out.GetString();
+}
+
+// A table of the right shape with numbers that no level can be played with: no guests, a clock of thirty years, no
+// slots or cook times of thirty years, each of which would never end; or a goal of nothing, won by waiting.
+TEST(LevelEntry, AKitchenWhoseNumbersCannotBePlayedStartsNothing) {
+    constexpr double kHuge = 1e9;
+    const auto everyLimit = [](double limit) {
+        return [limit](int position, double number) { return position % 7 == 2 ? limit : number; };
+    };
+    const auto every = [](double value) { return [value](int, double) { return value; }; };
+    struct Damage {
+        std::string_view table;
+        std::function<double(int, double)> numbers;
+    };
+    const Damage damages[] = {
+        {"DataCsv/LevelInfo/Json_Level_29.json", everyLimit(-5)},
+        {"DataCsv/LevelInfo/Json_Level_29.json", everyLimit(0)},
+        {"DataCsv/LevelInfo/Json_Level_29.json", everyLimit(kHuge)},
+        {"DataCsv/LevelInfo/Json_Level_29.json", every(0)},
+        {"DataCsv/LevelInfo/Json_Level_29.json",
+         [](int position, double number) {
+             return position % 7 == 4 ? 20 : number;  // dishes a guest
+         }},
+        {"DataCsv/GoodsInfo/Json_Kits_29.json", every(0)},
+        {"DataCsv/GoodsInfo/Json_Kits_29.json", every(kHuge)},
+        {"DataCsv/GoodsInfo/Json_Kits_29.json",
+         [](int position, double number) {
+             return position % 5 == 2 && number > 0 ? 1 : number;  // cook times
+         }},
+        {"DataCsv/GoodsInfo/Json_Foods_29.json", every(kHuge)},
+        {"DataCsv/GoodsInfo/Json_Foods_29.json",
+         [](int position, double number) {
+             return position % 3 == 1 ? 0 : number;  // prices: the fifth level's coin goal is 0
+         }},
+    };
+    for (const auto& [table, numbers] : damages) {
+        const std::string contents = damagedTable(table, numbers);
+        SCOPED_TRACE(contents.substr(0, 60));
+        const DamagedPack pack(table, contents);
+        std::string log;
+        const auto formerSink = engine::setLogSink([&](std::string_view line) { log += line; });
+        auto game = atLevelEntry({.restaurant = 29, .level = 4, .assets = pack.path()});
+        game.allowMissing();
+        engine::setLogSink(formerSink);
+        EXPECT_TRUE(game.showsText("Level_Unreadable_Info"));
+        EXPECT_FALSE(reachesLevel(game.press("Level_Begin")));
+        EXPECT_THAT(game.missing().files, testing::Contains(table));
+        EXPECT_THAT(log, testing::HasSubstr(fmt::format("data error: {}", table)));
+    }
+}
+
+TEST(LevelEntry, EveryTableOfThePackCanBePlayed) {
+    auto game = Driver::loaded({});
+    for (int restaurant = 0; restaurant < kFirstNightRestaurant + kNightRestaurants; ++restaurant) {
+        if (!hasKitchen(restaurant)) continue;
+        EXPECT_THAT(DataLevelRead::unreadableTables(restaurant), testing::IsEmpty()) << restaurant;
+    }
+    EXPECT_TRUE(DataLevelRead::secondRunTableFits());
+    EXPECT_TRUE(DataLevelRead::freePlayTableFits());
 }
 
 TEST(LevelEntry, AFinishedRestaurantLeadsToThePanelOfTheNext) {

@@ -133,7 +133,6 @@ TEST(CloudLoad, OnlyANewerCopyIsTaken) {
     const std::pair<HttpResponse, std::string_view> cases[] = {
         {kNoCopy, "ReadEnd_Fail_Null"},
         {copyAt({41, 9, 9}), "ReadEnd_Fail_Hight"},
-        {{200, "ReadSucceed"}, "ReadEnd_Fail_Hight"},
     };
     for (const auto& [answer, shown] : cases) {
         SCOPED_TRACE(answer.body);
@@ -170,11 +169,15 @@ TEST(CloudLoad, AHostileCopyIsRefusedWholeAndTheGamePlaysOnWithItsOwnSave) {
     EXPECT_EQ(cloud.game.savedInt(kCoins), 5);
 }
 
-// A load that takes nothing is no load: the player is told that it failed, and the game saves on.
-TEST(CloudLoad, ACopyWithoutItsOwnCounterOrWithNulBytesIsAFailedLoad) {
+// A load that takes nothing is no load: the player is told that it failed, and the game saves on. A copy that cannot be
+// loaded is not taken for an older one either.
+TEST(CloudLoad, ACopyWithoutItsOwnCounterInAnotherFormOrWithNulBytesIsAFailedLoad) {
     const std::string newer = copyAt({42, 0, 7}).body;
     const std::pair<std::string_view, std::string> cases[] = {
         {"an empty map with the counter outside", "ReadSucceed<map></map>" + line("Int_Game_Data_Save_Inter", 99)},
+        {"the word alone", "ReadSucceed"},
+        {"a JSON body",
+         R"({"state": "ReadSucceed", "save": {"Int_Game_Data_Save_Inter": 99, "Int_Game_Money_Value": 9}})"},
         {"NUL bytes between its lines", newer.substr(0, newer.find("</map>")) + std::string(2, '\0') + "</map>"},
     };
     for (const auto& [name, body] : cases) {

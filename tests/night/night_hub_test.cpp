@@ -109,22 +109,21 @@ TEST(NightHub, TheTasksDotShowsWhileATaskWaitsToBeClaimed) {
 
 // A timed row of the second run plans its guests by its goal kind's interval, mended when it is not above 0, and
 // never more guests than an order table holds.
-TEST(NightEntry, ATimedSecondRunMendsItsGoalKindsIntervalAndHoldsTheGuestsToForty) {
-    // The first stall's normal second run: intervals of 0.1, 0 and -2 seconds by goal kind, and no arrival gap.
+TEST(NightEntry, ATimedSecondRunHoldsTheGuestsToForty) {
+    // The first stall's normal second run at its quickest: a guest a second for each goal kind.
     const DamagedPack pack("DataCsv/LevelInfo/LevelDataComHj.json",
-                           R"({"ComLevelDataYs": [0.1, 0, -2, 1.5, 0, 6, 6, 7, 1.7, 3, 6, 6, 7, 1.1, 4.5,)"
+                           R"({"ComLevelDataYs": [1, 1, 1, 1.5, 0.5, 6, 6, 7, 1.7, 3, 6, 6, 7, 1.1, 4.5,)"
                            R"( 6.5, 6.5, 7, 1.5, 3.5]})");
     struct Case {
         int row, guests;
     };
-    // 100 seconds: hearts at an interval mended to 1 have 66 guests, coins at 0.1 have 166; both held to 40.
+    // 100 seconds at 1.5 seconds a guest have 66 guests, held to 40; a counted row has its 18.
     for (const Case c : {Case{39, 40}, Case{3, 40}, Case{0, 18}}) {
         SCOPED_TRACE(c.row);
         auto game = atNightHub(
             {.save = {{"Int_Game_Gs_Scene_Id", 101}, {"Int_Game_Gs_HuoJi_Pt_Id", c.row}}, .assets = pack.path()});
         game.press("Btn_GuiShi_Id_0").wait(1);
         EXPECT_EQ(GoodsData.OrderSizeCount, c.guests);
-        EXPECT_GT(DataSceneInfo.SecondRunTable[0].SpawnInterval, 0);
         ASSERT_TRUE(reachesLevel(game.press("Level_Begin")));
     }
 }
@@ -138,6 +137,9 @@ TEST(NightEntry, AStallWhoseTableIsMissingOrDamagedStartsNothingAndNamesTheFile)
         std::vector<SavedValue> save;
         std::string_view button;
     };
+    std::string noSlots = R"({"ArrayKitchenData": [0)";  // the first stall's eleven stations, all of zeros
+    for (int number = 1; number < 11 * 15; ++number) noSlots += ",0";
+    noSlots += "]}";
     const Damage damages[] = {
         {"DataCsv/GoodsInfo/Json_Foods_100.json", std::nullopt, {{"Int_Game_Gs_Scene_Level", 3}}, "Btn_Main.png"},
         {"DataCsv/LevelInfo/Json_Level_101.json", std::nullopt, {{"Int_Game_Gs_Scene_Id", 101}}, "Btn_Main.png"},
@@ -151,6 +153,12 @@ TEST(NightEntry, AStallWhoseTableIsMissingOrDamagedStartsNothingAndNamesTheFile)
          "{\"ComLevelDataYs\": [1, 2, 3]}",
          {{"Int_Game_Gs_Scene_Id", 101}},
          "Btn_GuiShi_Id_0"},
+        // Guests every 0.1, 0 and -2 seconds, and none between one and the next.
+        {"DataCsv/LevelInfo/LevelDataComHj.json",
+         R"({"ComLevelDataYs": [0.1, 0, -2, 1.5, 0, 6, 6, 7, 1.7, 3, 6, 6, 7, 1.1, 4.5, 6.5, 6.5, 7, 1.5, 3.5]})",
+         {{"Int_Game_Gs_Scene_Id", 101}},
+         "Btn_GuiShi_Id_0"},
+        {"DataCsv/GoodsInfo/Json_Kits_100.json", noSlots, {{"Int_Game_Gs_Scene_Level", 3}}, "Btn_Main.png"},
     };
     for (const auto& [table, contents, save, button] : damages) {
         SCOPED_TRACE(table);

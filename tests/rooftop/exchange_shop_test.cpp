@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <map>
+
+#include "data/currency.h"
 #include "data/save_format.h"
 #include "engine/widgets/slider.h"
 #include "rooftop/scene_house_top.h"
@@ -139,6 +143,31 @@ TEST(RooftopExchange, TooLittleOfAnyCurrencyBuysNothing) {
     EXPECT_FALSE(game.savedBool("Bool_Pet_7_Clear"));
     EXPECT_EQ(game.savedInt(kJade), 14);
     EXPECT_EQ(game.savedInt(kPlum), 500);
+}
+
+// Goods that a balance cannot hold whole would be paid for in full and given in part: they are refused, nothing taken.
+TEST(RooftopExchange, GoodsThatABalanceCannotHoldAreRefusedWithNothingTaken) {
+    constexpr int kMostInt = std::numeric_limits<int>::max();
+    const struct {
+        int goods, quantity;
+        std::string_view balance;
+        int held;
+    } cases[] = {
+        {1, 60, kJade, 2'147'483'632},        {2, 1, kJade, kMostInt},   {kCoinGoods, 1, kCoins, kMaxCoins - 4999},
+        {kPlumGoods, 1, kPlum, kMostInt - 1}, {5, 1, kLuxury, kMostInt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.goods);
+        std::map<std::string_view, int> balances{{kJade, 1000}, {kCoins, 1'000'000}, {kPlum, 1000}, {kLuxury, 0}};
+        balances[c.balance] = c.held;
+        std::vector<SavedValue> save;
+        for (const auto& [key, balance] : balances) save.emplace_back(key, balance);
+        auto game = atShop(save);
+        buy(game, c.goods, c.quantity);
+        EXPECT_TRUE(game.has<UI_Layer_Actvity_Buy>()) << "the dialog stays with its hint";
+        EXPECT_TRUE(game.showsText("Hint_Cannot_Hold_More"));
+        for (const auto& [key, balance] : balances) EXPECT_EQ(game.savedInt(key), balance) << key;
+    }
 }
 
 namespace {

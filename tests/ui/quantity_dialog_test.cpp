@@ -67,7 +67,10 @@ TEST(QuantityDialog, AFixedQuantityStandsFullAndNothingMovesIt) {
     const std::vector<std::pair<int, Entry>> entries{
         {20, buyPet},
         {20, [](auto& dialog, Bought bought) { dialog.BuyClothKindLayer(2, 1, 50, 5000, std::move(bought)); }},
-        {20, [](auto& dialog, Bought bought) { dialog.BuyHouseTopKindLayer(0, 1, 1, 50, 15, 0, 1, bought); }},
+        {20,
+         [](auto& dialog, Bought bought) {
+             dialog.BuyHouseTopKindLayer(0, 1, 1, 50, 15, 0, 1, BuyOffer::Gives::Nothing, bought);
+         }},
         {1, buyCoins},  // the activity allows one more exchange
     };
     for (const auto& [allowance, entry] : entries) {
@@ -145,10 +148,11 @@ TEST(QuantityDialog, TheRooftopAsksForEveryPriceAtOnceAndIsPaidBeforeItHears) {
             {{SaveKey::kJade, c.balances[0]}, {SaveKey::kCoins, c.balances[1]}, {SaveKey::kPlumTokens, c.balances[2]}});
         std::array<int, 3> seen{-1, -1, -1};
         shop.open([&](auto& dialog, Bought bought) {
-            dialog.BuyHouseTopKindLayer(c.goods, 1, 20, c.plum, c.jade, c.coins, 5000, [&, bought](const Purchase& p) {
-                seen = {DataSceneInfo.Jade, DataSceneInfo.Coins, DataSceneInfo.PlumTokens};
-                bought(p);
-            });
+            dialog.BuyHouseTopKindLayer(c.goods, 1, 20, c.plum, c.jade, c.coins, 5000, BuyOffer::Gives::Nothing,
+                                        [&, bought](const Purchase& p) {
+                                            seen = {DataSceneInfo.Jade, DataSceneInfo.Coins, DataSceneInfo.PlumTokens};
+                                            bought(p);
+                                        });
         });
         EXPECT_EQ(shop.priceBars(), c.bars);
         shop.plus(c.units - 1).buy();

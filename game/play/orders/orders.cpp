@@ -4,6 +4,7 @@
 
 #include "data/level_records.h"
 #include "data/queries.h"
+#include "data/table_ranges.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "play/orders/menus.h"
@@ -76,7 +77,9 @@ void InitLvMaxNeedMenuPrice(bool best) {
     GoodsData.DishPrice = {};
     GoodsData.FoodPrice = {};
     for (int food = 0; food < GoodsData.FoodCount; ++food) {
-        GoodsData.FoodPrice[food] = DataSceneInfo.DishTable[food][upgradeLevelOf(food, best)].Price;
+        // A damaged table, which level entry refuses, may still be shown: its sums must not overflow.
+        const int price = DataSceneInfo.DishTable[food][upgradeLevelOf(food, best)].Price;
+        GoodsData.FoodPrice[food] = std::clamp(price, 0, static_cast<int>(TableRanges::kPrices.most));
         if (!best && GoodsData.FoodPrice[food] == 0) engine::logLine("error !!!!!!!");
     }
     MenuNeedArrry::priceDishes(DataSceneInfo.CurSceneId);

@@ -38,11 +38,14 @@ struct ExchangeCell {
     std::string_view picture;
     BuyOffer::Pays pays;
     int limit;
+    BuyOffer::Gives gives;
 };
-constexpr ExchangeCell kJadeCell{"SceneHome/UI_Layer_Activity/Goods_Node_BaoYu.png", BuyOffer::Pays::ActivityMoney, 60};
+constexpr ExchangeCell kJadeCell{"SceneHome/UI_Layer_Activity/Goods_Node_BaoYu.png", BuyOffer::Pays::ActivityMoney, 60,
+                                 BuyOffer::Gives::Jade};
 constexpr ExchangeCell kCoinCell{"SceneHome/UI_Layer_Activity/Goods_Node_Money.png", BuyOffer::Pays::ActivityMoney,
-                                 kCoinExchangeLimit};
-constexpr ExchangeCell kMoneyCell{"SceneHome/UI_Layer_Activity/Goods_Act_%d_Money.png", BuyOffer::Pays::Coins, 80};
+                                 kCoinExchangeLimit, BuyOffer::Gives::Coins};
+constexpr ExchangeCell kMoneyCell{"SceneHome/UI_Layer_Activity/Goods_Act_%d_Money.png", BuyOffer::Pays::Coins, 80,
+                                  BuyOffer::Gives::ActivityMoney};
 
 const ExchangeCell* exchangeCell(int cell) {
     switch (cell) {
@@ -117,6 +120,7 @@ void UI_Layer_Actvity_Buy::BuyGoodsOthers(int unitAmount, int unitPrice, int cel
              .limit = cell == kCoinExchangeCell ? coinExchangeLimit() : goods->limit,
              .unitPrice = unitPrice,
              .unitAmount = unitAmount,
+             .gives = goods->gives,
              .bought = std::move(bought)},
             Activity);
 }
@@ -131,18 +135,20 @@ void UI_Layer_Actvity_Buy::BuyClothKindLayer(int kind, int limit, int unitPrice,
              .limit = limit,
              .unitPrice = unitPrice,
              .unitAmount = unitAmount,
+             .gives = outfit ? BuyOffer::Gives::Nothing : kCells[kind - 1]->gives,
              .bought = std::move(bought)},
             Activity);
 }
 
 void UI_Layer_Actvity_Buy::BuyHouseTopKindLayer(int goods, int shownUnits, int limit, int plumPrice, int jadePrice,
-                                                int coinPrice, int unitAmount, Bought bought) {
+                                                int coinPrice, int unitAmount, BuyOffer::Gives gives, Bought bought) {
     present({.picture = fill("SceneHome/UI_House_Top/Buy_Node_%d.png", goods),
              .pays = BuyOffer::Pays::Rooftop,
              .limit = limit,
              .unitPrices = {jadePrice, coinPrice, plumPrice},
              .unitAmount = unitAmount,
              .shownUnits = shownUnits,
+             .gives = gives,
              .bought = std::move(bought)},
             HouseTop);
 }
@@ -280,6 +286,22 @@ bool UI_Layer_Actvity_Buy::affordable() const {
     return false;
 }
 
+bool UI_Layer_Actvity_Buy::holdable() const {
+    using Balance = PublicDataGame::ValuMoneyType;
+    using DataLevelRead::canHold;
+    const int amount = offer_.unitAmount * quantity_;
+    if (offer_.luxury > 0 && !canHold(Balance::Luxury, offer_.luxury)) return false;
+    switch (offer_.gives) {
+        case BuyOffer::Gives::Nothing: return true;
+        case BuyOffer::Gives::Coins: return DataLevelRead::canHoldCoins(amount);
+        case BuyOffer::Gives::Jade: return canHold(Balance::Jade, amount);
+        case BuyOffer::Gives::PlumTokens: return canHold(Balance::PlumTokens, amount);
+        case BuyOffer::Gives::Luxury: return canHold(Balance::Luxury, amount);
+        case BuyOffer::Gives::ActivityMoney: return DataLevelRead::canHoldActivityMoney(amount);
+    }
+    return false;
+}
+
 void UI_Layer_Actvity_Buy::pay() {
     using enum PublicDataGame::ValuMoneyType;
     if (offer_.pays == BuyOffer::Pays::Rooftop) {
@@ -298,6 +320,10 @@ void UI_Layer_Actvity_Buy::BtnBuy(Button* button) {
         ZpAudio::playEffect(Sound::Refused);
         return NeedMoreValueBold(
             this, offer_.pays == BuyOffer::Pays::Silk ? "Need_More_SiChou_Value" : "Need_More_Value", screenCentre());
+    }
+    if (!holdable()) {
+        ZpAudio::playEffect(Sound::Refused);
+        return NeedMoreValueBold(this, "Hint_Cannot_Hold_More", screenCentre());
     }
     button->setEnabled(false);
     {

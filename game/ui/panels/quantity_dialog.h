@@ -2,7 +2,8 @@
 // more than one, and a buy button that checks the balance. A shop makes it, adds it at z 3 and calls one of its
 // entries; the entry's `bought` hears of the purchase as the dialog closes. The rooftop and the outfit shop have been
 // paid by then; the activity's shops only had the balance checked, and pay and deliver themselves. What the dialog
-// takes and what `bought` sets are saved as one, so that a crash never takes the price without giving the goods.
+// takes and what `bought` sets are saved as one, so that a crash never takes the price without giving the goods; and
+// goods of a balance that cannot hold them all are refused before anything is taken.
 //
 //     auto* dialog = shop->add(UI_Layer_Actvity_Buy::create(), 3);
 //     dialog->BuyGoodsOthers(1, 50, 9, [this](const Purchase& p) { BuySucceedOthers(p.amount, p.quantity, p.price); });
@@ -32,6 +33,8 @@ struct BuyOffer {
         Rooftop,  // jade, coins and plum tokens at once
     };
     enum Currency { Jade, RooftopCoins, PlumTokens };  // the order of the rooftop's prices
+    // The balance that the goods add to, `unitAmount` a unit; the outfit shop's `luxury` is added besides.
+    enum class Gives { Nothing, Coins, Jade, PlumTokens, Luxury, ActivityMoney };
 
     std::string picture;
     Pays pays = Pays::ActivityMoney;
@@ -41,6 +44,7 @@ struct BuyOffer {
     int unitAmount = 0;  // 0: no amount on the picture
     int shownUnits = 1;  // the amount first shown is for so many units
     int luxury = 0;      // credited by the dialog with the purchase
+    Gives gives = Gives::Nothing;
     Bought bought;
 };
 
@@ -60,7 +64,7 @@ public:
     void BuyClothKindLayer(int kind, int limit, int unitPrice, int unitAmount, Bought bought);
     // The rooftop's exchange shop. The dialog takes the payment itself.
     void BuyHouseTopKindLayer(int goods, int shownUnits, int limit, int plumPrice, int jadePrice, int coinPrice,
-                              int unitAmount, Bought bought);
+                              int unitAmount, BuyOffer::Gives gives, Bought bought);
     // A luxury slot of the outfit shop. The dialog takes the silk and credits the luxury itself.
     void BuyClothChipLayer(int silkPrice, int luxury, Bought bought);
 
@@ -87,6 +91,7 @@ private:
 
     std::array<int, 3> totals() const;  // of the rooftop's prices, in the order of `BuyOffer::Currency`
     bool affordable() const;
+    bool holdable() const;  // the goods, by the player's balances
     void pay();
     void BtnBuy(Button* button);
 
