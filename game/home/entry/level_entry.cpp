@@ -152,7 +152,7 @@ void UI_Layer_Main::buyFromCard(UpgradeKind kind) {
     ZpAudio::playFanfare();
     home_->MoneyStateUpData();
     playUpgradeBurst(panel(), kBurstZ, card(kind)->picturePosition());
-    for (UpgradeCard* each : cards_) each->refresh();
+    card(kind)->refresh();
 }
 
 // A lesson cannot be left, so it is only ever about what the player can pay for. The station comes before the dish.
