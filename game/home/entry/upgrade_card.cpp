@@ -1,5 +1,6 @@
 #include "home/entry/upgrade_card.h"
 
+#include "data/queries.h"
 #include "data/scene_info.h"
 #include "home/entry/entry_look.h"
 #include "ui/toolkit.h"
@@ -117,7 +118,7 @@ void UpgradeCard::addCouplet() {
     Sprite* scene = CreateSprite(look.coupletPicture, this, 0, {look.coupletX, 246});
     Sprite* strip = CreateSprite("SceneHome/UI_Layer_Main/Max_Text.png", scene, 1, {104, 215});
     // Traditional characters sit a little higher in the strip.
-    const Point text = DataSceneInfo.Language == 1 ? Point{39, 140} : Point{39, 135};
+    const Point text = BoolLangueChineseFon() ? Point{39, 140} : Point{39, 135};
     addUprightLabel(strip, mainText(look.coupletKey), text, 224,
                     {.size = 28, .color = {255, 190, 80}, .lineHeight = 32});
     scene->setOpacity(0);
