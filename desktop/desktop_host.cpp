@@ -14,6 +14,7 @@
 #include "engine/base/random.h"
 #include "engine/store/store.h"
 #include "ui/texts.h"
+#include "ui/wait_overlay.h"
 
 namespace {
 
@@ -31,6 +32,12 @@ std::string userId() {
 
 // The host's messages are shown as they come, so it says them in the player's language.
 void say(std::string_view key) { AdAndAnalysis::ChanneLoginReturnString(mainText(key).words); }
+
+// A refused login leaves nothing to wait for: the "please wait" goes as the reason comes up.
+void refuseLogin(std::string_view key) {
+    say(key);
+    GameControl::PayRemoveChildLayerIng(AdAndAnalysis::kHostMessageDelay);
+}
 
 }  // namespace
 
@@ -70,7 +77,7 @@ void DesktopHost::answerMessage(Java_Type_Enum kind) {
         case CloudLogin:
         case SecondCloudLogin:
             // The id is an account on the cloud-save server; without one there is nothing to log in to.
-            if (Servers.game.empty()) return say("Host_No_Account");
+            if (Servers.game.empty()) return refuseLogin("Host_No_Account");
             AdAndAnalysis::SaveReturnUseIdString(userId());
             break;
         case LogOut:

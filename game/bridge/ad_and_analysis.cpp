@@ -36,7 +36,7 @@ void ChanneLoginReturn(int answer) {
 
 void ChanneLoginReturnString(std::string_view message) {
     SetStringValue(SaveKey::kLoginInfo, message);
-    if (Scene* scene = stage().scene()) scene->after(1, NeedMoreHintString);
+    if (Scene* scene = stage().scene()) scene->after(kHostMessageDelay, NeedMoreHintString);
 }
 
 void SaveReturnUseIdString(std::string_view id) {

@@ -20,7 +20,8 @@ void CommentShopGoUpdata();
 
 // A `LoginAnswer`; any other number does nothing.
 void ChanneLoginReturn(int answer);
-// Stores the host's message and shows it as a hint a second later.
+// Stores the host's message and shows it as a hint `kHostMessageDelay` later.
+inline constexpr double kHostMessageDelay = 1;
 void ChanneLoginReturnString(std::string_view message);
 // The user id for the cloud save.
 void SaveReturnUseIdString(std::string_view id);

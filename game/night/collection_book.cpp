@@ -5,6 +5,7 @@
 #include "data/currency.h"
 #include "data/save_keys.h"
 #include "data/scene_info.h"
+#include "night/puzzle_pieces.h"
 #include "ui/panels/reward_popup.h"
 #include "ui/toolkit.h"
 
@@ -17,10 +18,8 @@ constexpr std::string_view kTexts = "GuiShi";
 constexpr int kColumns = 5;
 constexpr float kCellScale = 0.78f;
 constexpr Size kView{600, 352}, kContent{600, 750};
-constexpr Color kGreen{0, 155, 6};
-constexpr Color kDividerTint{255, 240, 231};
 constexpr int kLongName = 4;        // letters past which a name is drawn smaller
-constexpr float kPageMiddle = 915;  // of the right-hand page
+constexpr float kPageMiddle = 860;  // of the right-hand page
 constexpr float kPageRoom = 300;    // for a line centred on the page under the picture
 
 std::string itemPicture(int item) { return fill("SceneHome/UI_House_Top/GuiShi/Collect/ID_Name_%d.png", item); }
@@ -59,7 +58,7 @@ bool buy(int item) {
 UI_Scene_GuiShi_Collect::UI_Scene_GuiShi_Collect(Node* popups, Callback balancesChanged)
     : popups_(popups), balancesChanged_(std::move(balancesChanged)) {
     Sprite* panel = open("SceneHome/UI_House_Top/GuiShi/Collect/Collect_Base.png",
-                         {.sound = true, .scale = 0.95f, .offset = {0, -30}});
+                         {.scale = 0.95f, .offset = {0, -30}});  // the button that opens it clicks
     CreateSprite("SceneHome/UI_House_Top/GuiShi/Collect/Light_Logo.png", panel, 1, {28, 514});
     addCloseButton({1076, 518}, {}, {.sound = Sound::Button, .once = true});
 
@@ -70,7 +69,7 @@ UI_Scene_GuiShi_Collect::UI_Scene_GuiShi_Collect(Node* popups, Callback balances
             popups->add(make<UI_Scene_BuyCollect_Layer>(this, popups, selected_), kBuyZ);
         }
     });
-    done_ = CreateSprite("PublicRes/TaskEnd.png", panel, 2, {kPageMiddle, 90}, 1.2f);
+    done_ = CreateSprite("PublicRes/TaskEnd.png", panel, 2, {kPageMiddle, 97}, 1.3f);
     detail_ = panel->add(make<Node>(), 2);
     addLabel(panel, textOf(kTexts, "Collect_NoBad"), {kPageMiddle, 170},
              {.size = 30, .color = {166, 94, 42}, .fit = {kPageRoom, 0}});
@@ -81,7 +80,7 @@ UI_Scene_GuiShi_Collect::UI_Scene_GuiShi_Collect(Node* popups, Callback balances
             AddGeneralButton("SceneHome/UI_Scene_Cloth/Goods_Node.png", content, 1, cellPlace(item), kCellScale);
         Sprite* label = CreateSprite("PublicRes/Label_Node.png", cell, 4, {103, 41});
         addLabel(label, mainText("Name_Collect"), {45, 26},
-                 {.size = 22, .color = {255, 232, 210}, .fit = {label->size().width - 10, 0}});
+                 {.size = 18, .color = {255, 232, 210}, .fit = {label->size().width - 10, 0}});
         label->setRotation(-45);
         label->setVisible(bought(item));
         labels_[item] = label;
@@ -150,7 +149,7 @@ UI_Scene_BuyCollect_Layer::UI_Scene_BuyCollect_Layer(UI_Scene_GuiShi_Collect* bo
                        .crest = "SceneHome/UI_House_Top/GuiShi/Logo_Base.png",
                        .divider = "PublicRes/Goods_Info_Gang.png",
                        .dividerScale = {1.5f, 1},
-                       .dividerTint = kDividerTint,
+                       .dividerTint = NightPuzzle::kDividerTint,
                        .titleAt = {250, 258},
                        .titleSize = 20,
                        .dividerAt = {288, 172},
@@ -159,13 +158,18 @@ UI_Scene_BuyCollect_Layer::UI_Scene_BuyCollect_Layer(UI_Scene_GuiShi_Collect* bo
                        .okAt = {187, 68},
                        .cancelAt = {392, 68},
                        .buttonScale = 0.9f,
+                       .captionSize = NightPuzzle::kDialogCaptionSize,
+                       .titleInk = NightPuzzle::kDoneInk,
+                       .bonusInk = NightPuzzle::kDialogInk,
                        .answer = kPurchaseAnswer},
                       textOf(kTexts, "PinTu_Clear"), textOf(kTexts, "PinTu_Buy"), canBuy, [this] { buyItem(); });
     addLabel(panel, mainText("Level_Info_Name").with(mainText("Scene_Name_Id_%d", item).words), {296, 258},
-             {.size = 20, .color = kGreen, .anchor = {0, 0.5f}});
-    addConditionRow(panel, textOf(kTexts, "Buy_Collect_%d", 0), wins(item), kWinsNeeded, {288, 226}, 20);
+             {.size = 20, .color = NightPuzzle::kDoneInk, .anchor = {0, 0.5f}});
+    using NightPuzzle::kDialogInk, NightPuzzle::kUnmetInk;
+    addConditionRow(panel, textOf(kTexts, "Buy_Collect_%d", 0), wins(item), kWinsNeeded, {288, 226}, 20, kDialogInk,
+                    kUnmetInk);
     addConditionRow(panel, textOf(kTexts, "Buy_Collect_%d", 1), GetIntDataInfoValue(SaveKey::kJade), kJadePrice,
-                    {288, 196}, 20);
+                    {288, 196}, 20, kDialogInk, kUnmetInk);
 }
 
 void UI_Scene_BuyCollect_Layer::buyItem() {

@@ -58,8 +58,8 @@ bool UI_Layer_GuiShi_Main::secondRun() const {
 
 void UI_Layer_GuiShi_Main::InitCreateUI() {
     open(picture("Layer_Base.png"), {.offset = {0, -30}, .z = kContentZ});
-    CreateSprite("SceneHome/UI_House_Top/GuiShi/Main_GuiShi/Light_Logo.png", panel(), 1, {29, 389});
-    addCloseButton({876, 372}, {}, {.sound = Sound::Button, .once = true});
+    CreateSprite("SceneHome/UI_House_Top/GuiShi/Collect/Light_Logo.png", panel(), 1, {29, 389});
+    addCloseButton({858, 396}, {}, {.sound = Sound::Button, .once = true});
     info_ = panel()->add(make<Node>(), kContentZ);
     if (secondRun()) {
         CreateSprite(picture("Logo_Hero_Hj.png"), panel(), 3, {5, 158});
@@ -208,7 +208,11 @@ void UI_Layer_GuiShi_Main::InitGoodsUpInfo() {
     for (Handle<Sprite>& row : goodsRows_) row.remove();
     if (runComplete_) {
         addLabel(info_, mainText("Level_UnLock"), {634, 247},
-                 {.size = 72, .color = {255, 237, 227}, .outline = {{118, 38, 38}}, .fit = {400, 0}});
+                 {.size = 72,
+                  .color = {255, 237, 227},
+                  .outline = {{118, 38, 38}},
+                  .wrap = BoolLangueChineseFon() ? 20 : 0,
+                  .fit = {400, 0}});
         return;
     }
     for (int goods = 0; goods < kNightGoodsKinds; ++goods) {
@@ -298,8 +302,9 @@ void UI_Layer_GuiShi_Main::BtnBeginHuoFunc() {
 void UI_Layer_GuiShi_Main::VitConsume() {
     LevelPreparation::payEntryCost();
     hub_->VitStateUpData();
-    floatEntryCost(panel(), "SceneHome/UI_Layer_Main/Vit_Logo.png", {207, 95}, LevelPreparation::entryCost().vitality,
-                   28, kWhite);
+    Sprite* sign = CreateSprite("SceneHome/UI_Layer_Main/Vit_Logo.png", panel(), kBadgeZ, {207, 95}, 0.8);
+    addEntryCost(sign, LevelPreparation::entryCost().vitality, {58, 17}, 28);
+    LabelMoveHintTextVanish(sign);
 }
 
 void UI_Layer_GuiShi_Main::startLevel(const SaveKey::Int<>& difficultyKey) {

@@ -52,7 +52,8 @@ UI_Scene_GuiShi::UI_Scene_GuiShi(int open) {
 void UI_Scene_GuiShi::InitCreate() {
     const Size screen = visibleSize();
     backdrop_ = CreateSprite(picture("Base.png"), this, -2, screenCentre());
-    board_ = CreateSprite(picture("Base_Bg.png"), backdrop_, 1, {586, 428});  // clear of the balances along the top
+    // In front of the street, which is painted to the edges.
+    board_ = CreateSprite(picture("Base_Bg.png"), backdrop_, 1, {586, 448});
     NightPuzzle::drawPuzzleBoard(
         {.background = backdrop_, .board = board_, .popups = this, .balancesChanged = [this] { MoneyStateUpData(); }});
 

@@ -28,10 +28,7 @@ namespace {
 
 constexpr int kPuzzles = 4;  // one for each themed backdrop
 constexpr std::string_view kTexts = "GuiShi";
-constexpr Color kBrown{170, 82, 3};
-constexpr Color kGreen{0, 155, 6};
 constexpr Color kDaysColour{157, 66, 9};
-constexpr Color kDividerTint{255, 240, 231};
 constexpr int kHalfSeen = 75;  // the opacity of the whole picture under the pieces bought
 constexpr double kFade = 1;
 
@@ -46,7 +43,6 @@ constexpr std::array<Point, kPieces> kPiecePlaces{{{119, 286.5f},
                                                    {299.1f, 65.5f},
                                                    {490.6f, 68}}};
 constexpr Point kBaseAt{303, 188}, kPlateAt{494, 35}, kBuyAt{400, 230}, kSoldOutAt{385, 555};
-constexpr Point kBoardShift{17, 12};  // the picture's middle onto the middle of the 640 x 400 frame under it
 constexpr std::string_view kBoardName = "PuzzleBoard";
 
 std::string piecePicture(int puzzle, int piece) {
@@ -88,7 +84,7 @@ public:
         Sprite* plate = CreateSprite("SceneHome/UI_House_Top/GuiShi/Buy_Base.png", this, 10, kPlateAt);
         addLabel(plate, textOf("StoryInfo", "Activity_Time").with(std::max(GetGhostAct(true), 0)), {81, 63},
                  {.size = 18, .color = kDaysColour});
-        // Above the pieces, which would otherwise cover it as the puzzle fills.
+        // Above the pieces, which would otherwise hide it from the sixth piece on, while there is still one to buy.
         buy_ = AddGeneralButton("SceneHome/UI_House_Top/GuiShi/Btn_Buy.png", this, 6, kBuyAt);
         onTap(buy_, [links] { openBuyPiece(links); }, {.sound = Sound::Button});
         PushPintAct(false);
@@ -185,7 +181,7 @@ int buyNextPiece() {
 
 void drawPuzzleBoard(const BoardLinks& links) {
     if (!links.board || runningPuzzle() == kNoEvent) return;
-    links.board->add(make<PuzzleBoard>(links, runningPuzzle()), 0, kBoardShift);
+    links.board->add(make<PuzzleBoard>(links, runningPuzzle()), 0);
 }
 
 UI_Scene_BuyGuiShiLayer* openBuyPiece(const BoardLinks& links) {
@@ -212,17 +208,20 @@ UI_Scene_BuyGuiShiLayer::UI_Scene_BuyGuiShiLayer(const BoardLinks& links) : link
                                    .bonusAt = {408, 374},
                                    .okAt = {272, 74},
                                    .cancelAt = {548, 74},
+                                   .captionSize = kDialogCaptionSize,
+                                   .titleInk = kDialogInk,
+                                   .bonusInk = kDialogInk,
                                    .answer = kPurchaseAnswer},
                                   textOf(kTexts, "PinTu_Name").with(owned_ + 1), textOf(kTexts, "PinTu_Info"), canBuy,
                                   [this] { CloseBuyValue(); });
     CreateSprite("PublicRes/Goods_Info_Gang.png", panel, 1, {408, 204}, {1.8f, 1})->setColor(kDividerTint);
-    addLabel(panel, textOf(kTexts, "PinTu_Clear"), {408, 317}, {.size = 28, .color = kGreen});
-    addLabel(panel, textOf(kTexts, "PinTu_Buy"), {408, 168}, {.size = 42, .color = kBrown});
+    addLabel(panel, textOf(kTexts, "PinTu_Clear"), {408, 317}, {.size = 28, .color = kDoneInk});
+    addLabel(panel, textOf(kTexts, "PinTu_Buy"), {408, 168}, {.size = 42, .color = kDialogInk});
     if (!conditions) return;
     for (int row = 0; row < 2; ++row) {
         const Condition& condition = (*conditions)[row];
         addConditionRow(panel, textOf(kTexts, "Buy_Term_%d", static_cast<int>(condition.need)), valueOf(condition.need),
-                        condition.amount, {408, row == 0 ? 279.0f : 241.0f}, 26);
+                        condition.amount, {408, row == 0 ? 279.0f : 241.0f}, 26, kDialogInk, kUnmetInk);
     }
 }
 

@@ -16,6 +16,11 @@ namespace NightPuzzle {
 inline constexpr int kPieces = 9;
 inline constexpr int kPiecePopupZ = 55;  // of the buy popup and the reward popup on the hub
 
+// The ink of the night market's purchase dialogs, the puzzle's and the collection book's.
+inline constexpr Color kDialogInk{170, 82, 3}, kUnmetInk{201, 16, 6}, kDoneInk{0, 155, 6};
+inline constexpr Color kDividerTint{255, 240, 231};
+inline constexpr int kDialogCaptionSize = 38;
+
 // What a condition compares. Currencies are paid at the purchase; progress is only compared, and every purchase
 // starts it again from nothing.
 enum class Need {

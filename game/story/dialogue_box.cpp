@@ -23,7 +23,7 @@ void popIn(Node* box) {
 
 }  // namespace
 
-float DialogueBox::ChatTextInfo(const StoryStep& step, DialogueLine line) {
+float DialogueBox::ChatTextInfo(const StoryStep& step, DialogueLine line, bool arrowAfterTyping) {
     removeChildren();
     Sprite* box = CreateSprite(fill("StoryScene/Chat_ID_%d.png", static_cast<int>(step.box)), this, 0, {780, 146});
     popIn(box);
@@ -32,7 +32,8 @@ float DialogueBox::ChatTextInfo(const StoryStep& step, DialogueLine line) {
     text_ = box->add(make<Node>(), 2);
     line_ = std::move(line);
     lowerIfLong_ = step.box == ChatBox::Speech;
-    return StoryInfoTextBold(text_, line_.dictionary, line_.key, lineSize_, linePosition_, true, lowerIfLong_);
+    return StoryInfoTextBold(text_, line_.dictionary, line_.key, lineSize_, linePosition_, true, lowerIfLong_,
+                             arrowAfterTyping);
 }
 
 void DialogueBox::completeLine() {

@@ -15,8 +15,9 @@ struct DialogueLine {
 
 class DialogueBox : public Node {
 public:
-    // In place of the line before. Returns the seconds that the typing takes.
-    float ChatTextInfo(const StoryStep& step, DialogueLine line);
+    // In place of the line before. Returns the seconds that the typing takes. The arrow that asks for the next touch
+    // follows the typing only when `arrowAfterTyping`.
+    float ChatTextInfo(const StoryStep& step, DialogueLine line, bool arrowAfterTyping);
     void completeLine();  // at once, with the arrow that asks for the next touch
     void placeLinesAt(Point position, int size) {
         linePosition_ = position;

@@ -110,7 +110,8 @@ void DialoguePlayer::ChatNextPeopleInit() {
     const StoryStep& step = chapter_.steps[step_];
     stepShown(step_);
     state_ = State::Typing;
-    readyAfter(box_->ChatTextInfo(step, lineOf(step_)) + pauseAfterTyping_);
+    // Where a touch completes a line, the arrow comes with the completion, and a line typed out by itself ends bare.
+    readyAfter(box_->ChatTextInfo(step, lineOf(step_), !completesLines_) + pauseAfterTyping_);
     if (step.speaker == kNarrator) return figures_.showOnlookers(step.onlookers);
     PlayStorySound(step_);
     figures_.showSpeaker(step, figureOf(step.speaker));

@@ -14,6 +14,7 @@
 class DialoguePlayer : public FixGoodsLayer {
 public:
     bool touchBegan(const Touch& touch) override;
+    bool typing() const { return state_ == State::Typing; }  // a line is being typed out
 
 protected:
     // A story told on one backdrop of its own needs no black overlay to change pictures behind.

@@ -65,9 +65,11 @@ bool Scene_Thing::pausesAfter(int step) {
 void Scene_Thing::CreateQuestionInit() {
     dimFigures();
     const std::string dictionary = fill("Thing_ID_%d", hero_);
-    content()->add(make<StoryQuestion>(DialogueLine{dictionary, fill("Selete_Stage_%d_Name_0", stage_)},
-                                       DialogueLine{dictionary, fill("Selete_Stage_%d_Name_1", stage_)},
-                                       [this](StoryOption option) { ThingQuestionAnswer(option); }),
+    content()->add(make<StoryQuestion>(
+                       DialogueLine{dictionary, fill("Selete_Stage_%d_Name_0", stage_)},
+                       DialogueLine{dictionary, fill("Selete_Stage_%d_Name_1", stage_)},
+                       [this](StoryOption option) { ThingQuestionAnswer(option); },
+                       OptionLettering{.size = 32, .smallerIfLong = false}),
                    kQuestionZ);
 }
 

@@ -12,6 +12,7 @@ constexpr Point kOptionPlaces[] = {{780, 532}, {780, 400}};
 constexpr Point kOptionTextPlace{255, 50};
 constexpr Color kOptionTextColor{161, 76, 3};
 constexpr size_t kLongOption = 17;  // letters; a longer option is set smaller
+constexpr float kOptionMargin = 30;
 constexpr double kSettleSeconds = 0.8;
 
 size_t letters(std::string_view text) {
@@ -21,7 +22,7 @@ size_t letters(std::string_view text) {
 }  // namespace
 
 StoryQuestion::StoryQuestion(const DialogueLine& optionA, const DialogueLine& optionB,
-                             std::function<void(StoryOption)> answer)
+                             std::function<void(StoryOption)> answer, OptionLettering lettering)
     : answer_(std::move(answer)) {
     const DialogueLine* lines[] = {&optionA, &optionB};
     for (const StoryOption option : {StoryOption::A, StoryOption::B}) {
@@ -29,8 +30,10 @@ StoryQuestion::StoryQuestion(const DialogueLine& optionA, const DialogueLine& op
         Button* button =
             GameControl::AddGeneralButton("StoryScene/OptionNode.png", this, kContentZ, kOptionPlaces[index]);
         const Text text = textOf(lines[index]->dictionary, lines[index]->key);
-        Label* label = addLabel(button, text, kOptionTextPlace, {.size = 30, .color = kOptionTextColor});
-        if (letters(text.words) > kLongOption) label->setScale(0.85);
+        const Size room{lettering.smallerIfLong ? 0 : button->size().width - 2 * kOptionMargin, 0};
+        Label* label =
+            addLabel(button, text, kOptionTextPlace, {.size = lettering.size, .color = kOptionTextColor, .fit = room});
+        if (lettering.smallerIfLong && letters(text.words) > kLongOption) label->setScale(0.85);
 
         button->onTouch(
             [this, option](Button& sender, TouchPhase phase) { StoryQuestionButton(sender, phase, option); });

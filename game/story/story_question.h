@@ -8,10 +8,18 @@
 
 enum class StoryOption { A, B };
 
+// How the options are lettered: the rooftop's set a long option smaller, the event heroes' keep one size and shrink
+// only what would not fit the button.
+struct OptionLettering {
+    int size = 30;
+    bool smallerIfLong = true;
+};
+
 class StoryQuestion : public Node {
 public:
     // Placed at the content layer's origin. The options stretch in and answer only once they have settled.
-    StoryQuestion(const DialogueLine& optionA, const DialogueLine& optionB, std::function<void(StoryOption)> answer);
+    StoryQuestion(const DialogueLine& optionA, const DialogueLine& optionB, std::function<void(StoryOption)> answer,
+                  OptionLettering lettering = {});
 
 private:
     void StoryQuestionButton(Button& sender, TouchPhase phase, StoryOption option);

@@ -15,29 +15,12 @@ constexpr float kScreenMargin = 40;
 // A hint is one line, however large its caller wants it.
 Size roomOnScreen() { return {visibleSize().width - 2 * kScreenMargin, 0}; }
 
-// A dark band that fades at both ends lies under a hint's words, so that they read on a pale wall as well as on a dark
-// counter, and over whatever text they rise past.
-constexpr std::string_view kHintBand = "PublicRes/Hint_Band.png";
-constexpr Size kBandReach{70, 18};  // beyond the words, on each side
-
-void underBand(Node* holder, const Node* words) {
-    if (!words) return;
-    const Rect box = words->box();
-    Sprite* band = GameControl::CreateSprite(kHintBand, holder, -1, box.centre());
-    const Size picture = band->size();
-    if (picture.width <= 0 || picture.height <= 0) return;
-    band->setScale({(box.size.width + 2 * kBandReach.width) / picture.width,
-                    (box.size.height + 2 * kBandReach.height) / picture.height});
-}
-
+// A hint whose words are missing shows nothing at all.
 Node* addHint(Node* parent, const Text& text, Point position, int size, bool vanish, int outlineWidth = 2) {
-    if (!parent) return nullptr;
+    if (!parent || text.words.empty()) return nullptr;
     Node* holder = parent->add(make(), kOverlayZ);
-    underBand(
-        holder,
-        addLabel(
-            holder, text, position,
-            {.size = size, .color = {255, 244, 222}, .outline = {{148, 73, 0}, outlineWidth}, .fit = roomOnScreen()}));
+    addLabel(holder, text, position,
+             {.size = size, .color = {255, 244, 222}, .outline = {{148, 73, 0}, outlineWidth}, .fit = roomOnScreen()});
     if (vanish) GameControl::LabelMoveHintTextVanish(holder);
     return holder;
 }
@@ -89,10 +72,8 @@ void NeedMoreHintString() {
                            .font = kFontKl,
                            .fit = roomOnScreen(),
                            .z = kOverlayZ};
-    Node* holder = stage().scene()->add(make(), kOverlayZ);
-    underBand(holder,
-              addLabel(holder, GameControl::GetStringValue(SaveKey::kLoginInfo, ""), AdaptiveGamePost(100), style));
-    LabelMoveHintTextVanish(holder);
+    LabelMoveHintTextVanish(
+        addLabel(stage().scene(), GameControl::GetStringValue(SaveKey::kLoginInfo, ""), AdaptiveGamePost(100), style));
 }
 
 void AddGetGemMoveHintVanish(int gems) {

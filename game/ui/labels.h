@@ -76,9 +76,10 @@ Label* SetLablePostColorShadow(Label* label, Point position, const LabelStyle& s
 Label* SetLablePostColorShadow(Node* parent, Label* label, Point position, const LabelStyle& style);
 void SetLableWidthAndHeight(Label* label, int wrap, int lineHeight);
 
-// A line of a story on its dialogue box. When `typed`, its letters appear one by one, followed by the next-line arrow,
-// and the result is the seconds that this takes. With `lowerIfLong` a long typed line stands a little lower.
+// A line of a story on its dialogue box. When `typed`, its letters appear one by one, followed by the next-line arrow
+// unless `arrowAfter` is false, and the result is the seconds that this takes. With `lowerIfLong` a long typed line
+// stands a little lower.
 float StoryInfoTextBold(Node* box, std::string_view dictionary, std::string_view key, int size, Point position,
-                        bool typed, bool lowerIfLong);
+                        bool typed, bool lowerIfLong, bool arrowAfter = true);
 
 }  // namespace GameControl

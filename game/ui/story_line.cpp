@@ -53,13 +53,13 @@ void wrapStoryLine(Label* line) {
 }
 
 float GameControl::StoryInfoTextBold(Node* box, std::string_view dictionary, std::string_view key, int size,
-                                     Point position, bool typed, bool lowerIfLong) {
+                                     Point position, bool typed, bool lowerIfLong, bool arrowAfter) {
     Label* line = addLine(box, textOf(dictionary, key), size, position);
     if (!typed) return 0;
 
     const float seconds = layOut(line, lowerIfLong);
     typeOut(line);
-    box->after(seconds, [box] { addArrow(box); });
+    if (arrowAfter) box->after(seconds, [box] { addArrow(box); });
     return seconds;
 }
 

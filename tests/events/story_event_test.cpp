@@ -10,6 +10,7 @@
 #include "story/scene_story_activity.h"
 #include "tests/driver/sight.h"
 #include "tests/events/at_event.h"
+#include "tests/story/reading.h"
 #include "ui/sound.h"
 
 namespace {
@@ -97,7 +98,7 @@ TEST(StoryEvent, TheLastTouchAndTheSkipTogetherEndTheStoryOnce) {
     buy(game, 10);
     game.waitFor<Scene_Story_Activity>(3).wait(1);
     for (int taps = 0; !game.showsText("Story_0_Step_16") && taps < 100; ++taps) game.tap(kAnywhere).wait(0.55);
-    game.waitUntil([&] { return game.shows("chat_next.png"); }).wait(0.55);
+    finishLine(game);
     const engine::Button* skip = game.button("Btn_Break_Skip.png");
     ASSERT_TRUE(skip);
     const Point skipAt = skip->worldBox().centre();

@@ -290,17 +290,14 @@ TEST(Upgrades, AStationIsPaidForToTheLastCoinAndFeltInTheLevel) {
     EXPECT_EQ(GoodsData.StationRecords[oven.item].CookTime, better.CookTime);
 }
 
-TEST(Upgrades, AKitchenCardPromisesOnlyWhatTheUpgradeChanges) {
-    struct Case {
-        int restaurant;  // whose first station grows in slots, or only in speed
-        bool slots, time;
-    };
-    for (const Case& c : {Case{0, true, true}, Case{9, false, true}}) {
-        auto game = atLevelEntry({.restaurant = c.restaurant, .level = 4});
+// A station's card tells both its places and its cooking time, also the one that the upgrade leaves as it is.
+TEST(Upgrades, AKitchenCardTellsEachValueThatTheStationHas) {
+    for (const int restaurant : {0, 9}) {  // whose first station grows in places and speed, or only in speed
+        auto game = atLevelEntry({.restaurant = restaurant, .level = 4});
         const UpgradeOffer station = *card(game, UpgradeKind::Station).offer();
         ASSERT_EQ(station.item, 0);
-        EXPECT_EQ(game.showsText("Kits_Info_ID_0"), c.slots) << c.restaurant;
-        EXPECT_EQ(game.showsText("Kits_Info_ID_1"), c.time) << c.restaurant;
+        EXPECT_TRUE(game.showsText("Kits_Info_ID_0")) << restaurant;
+        EXPECT_TRUE(game.showsText("Kits_Info_ID_1")) << restaurant;
     }
 }
 

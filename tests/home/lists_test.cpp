@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "data/save_keys.h"
 #include "data/scene_info.h"
 #include "home/lists/dish_board.h"
@@ -169,6 +171,8 @@ TEST(DishBoard, HoldsTheLevelUntilATapBesideIt) {
 }
 
 TEST(Lists, EveryKitchenBringsItsBoardItsDishesAndItsChapter) {
+    // Only these boards carry a title; the others have an emblem painted in its place.
+    const std::set<int> titled{7, 9, 10, 12, 14, 15, 16, 24, 30};
     auto game = arrivedAt(0);
     for (int restaurant = 0; restaurant < kCampaignRestaurants; ++restaurant) {
         if (!hasKitchen(restaurant)) continue;
@@ -176,6 +180,7 @@ TEST(Lists, EveryKitchenBringsItsBoardItsDishesAndItsChapter) {
         DataSceneInfo.CurSceneId = DataSceneInfo.StorySceneId = DataSceneInfo.StoryOpenIndex = restaurant;
         game.set(SaveKey::kStoryId, 9).open(make<Scene>());
         game.add(Screens::dishListPopup());
+        EXPECT_EQ(game.wait(0.5).showsText("FoodsMenu_Name"), titled.contains(restaurant));
         game.add(make<UI_Layer_Cate>(KnownDishes(0b111) << restaurant * kDishesPerRestaurant));
         for (int column = 0; column < kDishesPerRestaurant; ++column) {
             const int dish = restaurant * kDishesPerRestaurant + column;

@@ -12,6 +12,7 @@
 #include "tests/home/at_home.h"
 #include "tests/support/loopback_server.h"
 #include "ui/texts.h"
+#include "ui/wait_overlay.h"
 
 namespace {
 
@@ -98,10 +99,13 @@ TEST(CloudSaveScreen, LoggedOutItOffersTheLoginWhoseSecondTapShowsTheIdTheHostGa
     EXPECT_TRUE(cloud.shows("Name_Save"));
 }
 
-TEST(CloudSaveScreen, ALoginWithNoServerToReachTellsThePlayerAndLeavesTheScreenLoggedOut) {
+TEST(CloudSaveScreen, ALoginWithNoServerToReachTellsThePlayerInPlaceOfTheWaitAndLeavesTheScreenLoggedOut) {
     Driver game = atHome();
-    game.press("Btn_Map_Id_5").wait(1.5).press("Name_LogIn_TapTap").wait(1.5);
-    EXPECT_TRUE(game.showsWords(mainText("Host_No_Account").words)) << "beside the wait, not after it";
+    game.press("Btn_Map_Id_5").wait(1.5).press("Name_LogIn_TapTap").wait(0.5);
+    EXPECT_TRUE(game.has<PayShieldLayer>());
+    game.wait(1);
+    EXPECT_TRUE(game.showsWords(mainText("Host_No_Account").words));
+    EXPECT_FALSE(game.has<PayShieldLayer>()) << "nothing is left to wait for";
     game.wait(5).press("Name_LogIn_TapTap").wait(1);
     EXPECT_EQ(storedId(), "null");
     EXPECT_TRUE(game.showsWords("ID:null"));

@@ -2,6 +2,7 @@
 // its popup, and what the free-play wins and a bought keepsake do in the kitchens.
 #include "night/collection_book.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "data/free_play.h"
@@ -29,6 +30,7 @@ std::unique_ptr<Book> openBook(std::vector<SavedValue> save) {
     Driver& game = book->game;
     game.wait(1);
     auto* hub = game.add(make<Layer>(), 40).get();
+    game.host().takeEvents();
     int* refreshed = &book->refreshed;
     openCollectionBook(hub, 50, [refreshed] { ++*refreshed; });
     game.wait(1);
@@ -65,6 +67,21 @@ TEST(CollectionBook, OnlyTheRestaurantsReachedCanBeChosenAndTheFirstIsChosenAtOn
     EXPECT_TRUE(game.showsWords("Gate Key"));
     EXPECT_TRUE(game.showsWords("Gate"));
     for (int item = 0; item < kItems; ++item) EXPECT_EQ(available(item), item < 8) << item;
+}
+
+// The hub's button clicks as the book opens; the book itself is silent until a keepsake or its cross is pressed.
+TEST(CollectionBook, OpensWithoutASoundOfItsOwnAndEveryCellSoundsAsItIsPressed) {
+    auto book = openBook({});
+    Driver& game = book->game;
+    const auto heard = [&game] { return game.host().takeEvents().sounds; };
+    EXPECT_TRUE(heard().empty());
+    for (const int item : {3, 12}) {  // one that can be chosen, one ahead of the campaign
+        choose(game, item);
+        EXPECT_THAT(heard(), testing::ElementsAre(std::array{1, toInt(Sound::TakeFood)})) << item;
+    }
+    game.press("Btn_Clear.png").wait(1);
+    EXPECT_THAT(heard(), testing::ElementsAre(std::array{1, toInt(Sound::Button)}));
+    EXPECT_FALSE(game.has<UI_Scene_GuiShi_Collect>());
 }
 
 TEST(CollectionBook, AKeepsakeIsBoughtWhenBothConditionsAreMetAndNeverTwice) {

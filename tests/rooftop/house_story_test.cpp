@@ -6,6 +6,7 @@
 #include "tests/driver/driver.h"
 #include "tests/home/at_home.h"
 #include "tests/rooftop/fireworks_shown.h"
+#include "tests/story/reading.h"
 #include "ui/screens.h"
 
 namespace {
@@ -27,7 +28,7 @@ std::string stepKey(const RooftopDay& day, int step) { return HouseTopStoryData:
 void readTo(Driver& game, const RooftopDay& day, int step) {
     for (int taps = 0; !game.showsText(stepKey(day, step)) && taps < 100; ++taps) game.tap(kAnywhere).wait(0.5);
     ASSERT_TRUE(game.showsText(stepKey(day, step))) << step;
-    game.waitUntil([&] { return game.shows("chat_next.png"); }, 5).wait(0.75);
+    finishLine(game, kAnywhere).wait(0.2);
 }
 
 TEST(RooftopCalendar, EachDayTellsItsSeasonsFestivalsOrEventsStory) {
@@ -227,8 +228,7 @@ TEST_P(ToldRooftopStory, PlaysBothRepliesWithEveryLineAndOptionInsideItsBox) {
                 if (story.asks() && step == story.question) step = first;
                 game.waitUntil([&] { return game.showsText(stepKey(day, step)); }, 3);
                 expectInside(HouseTopStoryData::lineOf(day, step), {780, 120});
-                if (!game.shows("chat_next.png")) game.tap(kAnywhere);
-                game.wait(0.75);
+                finishLine(game, kAnywhere).wait(0.2);
                 if (step == end) break;
                 game.tap(kAnywhere);
                 if (story.asks() && step + 1 == story.question) {

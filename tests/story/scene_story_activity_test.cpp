@@ -5,6 +5,7 @@
 #include "data/records.h"
 #include "story/script.h"
 #include "tests/driver/driver.h"
+#include "tests/story/reading.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ std::string lineKey(int chapter, int step) { return fill("Story_%d_Step_%d", cha
 // Taps until the line is on the screen and typed out.
 void readTo(Driver& game, int chapter, int step) {
     for (int taps = 0; !game.showsText(lineKey(chapter, step)) && taps < 200; ++taps) game.tap(kAnywhere).wait(0.55);
-    game.waitUntil([&] { return game.shows("chat_next.png"); }).wait(0.55);
+    finishLine(game);
 }
 
 std::vector<const Sprite*> fireworks() {

@@ -10,6 +10,7 @@
 #include "data/pet_tables.h"
 #include "data/records.h"
 #include "tests/driver/driver.h"
+#include "tests/story/reading.h"
 #include "ui/labels.h"
 #include "ui/screens.h"
 
@@ -30,7 +31,7 @@ Driver inStory(int story, int chapter, DriverOptions options = {}) {
 // Taps until the line is on the screen, typed out and ready for the next touch.
 void readTo(Driver& game, int chapter, int step) {
     for (int taps = 0; !game.showsText(lineKey(chapter, step)) && taps < 200; ++taps) game.tap(kAnywhere).wait(0.55);
-    game.waitUntil([&] { return game.shows("chat_next.png"); }).wait(0.55);
+    finishLine(game);
 }
 
 TEST(Story, ANewGameOpensOnTheCardAndLowersTheMusicUntilTheStoryEnds) {
@@ -62,7 +63,10 @@ TEST(Story, ATouchCompletesTheLineAndTheNextMustWaitHalfASecond) {
     EXPECT_TRUE(game.showsText(lineKey(0, 1)));
     EXPECT_TRUE(game.showsText("Hero_Name_1"));
     EXPECT_FALSE(game.shows("chat_next.png"));
-    EXPECT_TRUE(game.wait(2).shows("chat_next.png")) << "a line that ends by itself gets its arrow";
+    game.waitUntil([&] { return !game.find<DialoguePlayer>()->typing(); }, 5);
+    EXPECT_FALSE(game.shows("chat_next.png")) << "a line that types out by itself ends bare";
+    game.tap(kAnywhere).wait(0.5);
+    EXPECT_TRUE(game.showsText(lineKey(0, 2))) << "and takes the next touch all the same";
 }
 
 TEST(Story, ABackdropChangeClearsTheStageAndIgnoresTouches) {
@@ -170,8 +174,7 @@ TEST_P(ToldStory, PlaysThroughWithEveryLineInsideItsBox) {
             game.waitUntil([&] { return game.showsText(key); }, 3);
             const Size size = sight::label(key)->box().size;
             EXPECT_TRUE(size.width <= 780 && size.height <= 120) << key;
-            if (!game.shows("chat_next.png")) game.tap(kAnywhere);
-            game.wait(0.55);
+            finishLine(game);
         }
     }
 }

@@ -90,22 +90,21 @@ TEST_F(Popups, TheSceneShadeIsDarkestAtTheChosenMoment) {
     }
 }
 
-TEST_F(Popups, AHintRisesFadesAndGoesUnlessToldToStay) {
+TEST_F(Popups, AHintIsItsWordsAloneAndRisesFadesAndGoesUnlessToldToStay) {
     NeedScreenTextShow("Clear_Level", 72, 2, 1);
     const Handle<Node> hint = scene->children().back();
     CustomNeedMoreHint("Ads_Limit", 42, false);
     const Handle<Node> staying = scene->children().back();
-    Label* words = nullptr;
-    Sprite* band = nullptr;
-    for (Node* node : hint->children()) {
-        if (auto* label = dynamic_cast<Label*>(node)) words = label;
-        if (auto* sprite = dynamic_cast<Sprite*>(node); sprite && sprite->z() < 0) band = sprite;
-    }
-    ASSERT_TRUE(words && band);
+    ASSERT_EQ(hint->children().size(), 1u) << "nothing lies behind the words";
+    const auto* words = dynamic_cast<const Label*>(hint->children().front());
+    ASSERT_TRUE(words);
     EXPECT_EQ(words->text(), "Opens at level 2-1");
-    // A dark band lies under the words and beyond them on every side, so that they read on a pale wall.
-    const Rect under = band->box(), over = words->box();
-    EXPECT_TRUE(under.contains(over.origin) && under.contains({over.right(), over.top()}));
+
+    const size_t shown = scene->children().size();
+    CustomNeedMoreHint("Hint_No_Text_Has", 42);
+    NeedMoreValueBold(scene, "Hint_No_Text_Has", screenCentre(), 36, false);
+    EXPECT_EQ(scene->children().size(), shown) << "a hint without words shows nothing";
+
     wait(0.6);
     EXPECT_NEAR(hint->position().y, 25, 0.1);
     EXPECT_NEAR(hint->opacity(), 127, 1);

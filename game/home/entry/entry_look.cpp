@@ -5,11 +5,13 @@
 
 using namespace GameControl;
 
-void addNamePlate(Node* panel, std::string_view picture, Point position, const Text& name, int fontSize) {
+Label* addNamePlate(Node* panel, std::string_view picture, Point position, const Text& name, int fontSize,
+                    std::string_view font, std::optional<Point> namePosition) {
     constexpr float kMargin = 30;
     Sprite* plate = CreateSprite(picture, panel, kContentZ, position);
-    addUprightLabel(plate, name, plate->size().centre(), plate->size().height - 2 * kMargin,
-                    {.size = fontSize, .color = {255, 214, 83}, .outline = {{65, 27, 0}}, .lineHeight = 45});
+    return addUprightLabel(
+        plate, name, namePosition.value_or(plate->size().centre()), plate->size().height - 2 * kMargin,
+        {.size = fontSize, .color = {255, 214, 83}, .outline = {{65, 27, 0}}, .font = font, .lineHeight = 45});
 }
 
 void playUpgradeBurst(Node* parent, int z, Point position) {

@@ -14,6 +14,7 @@ namespace {
 constexpr float kMiddle = 453.5f;
 constexpr int kPoolSlots = 35, kPoolColumns = 6;
 constexpr Size kCaptionRoom{100, 0};
+constexpr float kSealGap = 6;
 constexpr LabelStyle kRowNameStyle{.size = 28, .color = {160, 86, 38}, .fit = {112, 0}};
 constexpr LabelStyle kProfitStyle{.size = 22, .color = {172, 88, 28}};
 
@@ -37,19 +38,27 @@ struct Drop {
 
 std::string percent(float chance) { return fill("%.2f%%", chance); }
 
-std::vector<Drop> dropsOf(const FreePlayChoices& choices) {
+// What a won level may drop, and how large the line that tells it is drawn: the fuller the line, the smaller.
+struct DropLine {
+    std::vector<Drop> drops;
+    float ruleScale = 0.7f;
+    int textSize = 26;
+};
+
+DropLine dropsOf(const FreePlayChoices& choices) {
     const FreePlayOdds odds = choices.odds();
     if (choices.mode == Mode::Money) {
         const float extra = BreakHongYuProp();
-        return {{"SceneHome/UI/House_Top_1.png", percent(odds.jade) + (extra > 0 ? " + " + percent(extra) : "")}};
+        if (extra <= 0) return {{{"SceneHome/UI/House_Top_1.png", percent(odds.jade)}}};
+        return {{{"SceneHome/UI/House_Top_1.png", percent(odds.jade) + " + " + percent(extra)}}, 0.5f, 22};
     }
     const Drop silk{"SceneHome/UI_Scene_Cloth/Logo_Sichou.png", percent(odds.silk)};
-    if (choices.difficulty == Difficulty::Normal) return {silk};
-    return {{"SceneHome/UI_Scene_Cloth/Logo_SheHua.png", percent(odds.luxury)}, silk};
+    if (choices.difficulty == Difficulty::Normal) return {{silk}};
+    return {{{"SceneHome/UI_Scene_Cloth/Logo_SheHua.png", percent(odds.luxury)}, silk}, 0.3f, 24};
 }
 
 // Sets the words and the drops side by side, between two rules, centred on the holder.
-void layOutDrops(Node* holder, const std::vector<Drop>& drops) {
+void layOutDrops(Node* holder, const DropLine& drops) {
     constexpr float kGap = 12, kIconHeight = 44;
     Node* line = holder->add(make<Node>());
     float width = 0;
@@ -58,16 +67,17 @@ void layOutDrops(Node* holder, const std::vector<Drop>& drops) {
         node->setX(width);
         width = node->box().right() + kGap;
     };
-    const LabelStyle style{.size = drops.size() > 1 ? 24 : 26, .color = kEntryInk};
-    append(CreateSprite(kEntryRule, line, 0, {}, 0.6f));
-    append(addLabel(line, mainText(drops.size() > 1 ? "Hint_Setting_Level_Tz" : "Hint_Setting_Level_Ys"), {}, style));
-    for (const Drop& drop : drops) {
+    const bool twoDrops = drops.drops.size() > 1;
+    const LabelStyle style{.size = drops.textSize, .color = kEntryInk};
+    append(CreateSprite(kEntryRule, line, 0, {}, drops.ruleScale));
+    append(addLabel(line, mainText(twoDrops ? "Hint_Setting_Level_Tz" : "Hint_Setting_Level_Ys"), {}, style));
+    for (const Drop& drop : drops.drops) {
         Sprite* icon = CreateSprite(drop.picture, line, 0, {});
         icon->setScale(kIconHeight / icon->size().height);
         append(icon);
         append(addLabel(line, drop.chance, {}, style));
     }
-    append(CreateSprite(kEntryRule, line, 0, {}, 0.6f));
+    append(CreateSprite(kEntryRule, line, 0, {}, drops.ruleScale));
     line->setX(-(width - kGap) / 2);
 }
 
@@ -82,7 +92,7 @@ UI_Level_Setting::UI_Level_Setting(SceneHome* home) : home_(home), choices_(Data
 void UI_Level_Setting::InitCreateUI() {
     open(picture("Node_Level"), {.z = kContentZ, .fadePanel = false});
     addCloseButton({882, 486}, [this] { home_->GoToSettingFunc(); }, {.sound = Sound::None, .once = true});
-    addNamePlate(panel(), "SceneHome/UI/Name_Base.png", {26, 460}, mainText("Name_Model"), 40);
+    addNamePlate(panel(), "SceneHome/UI/Name_Base.png", {26, 460}, mainText("Name_Model"), 40, kFontKl);
     DiffInfoFunc();
     PlaySeleteKind();
     LevelSeleteInfoFunc();
@@ -133,7 +143,13 @@ void UI_Level_Setting::LevelSeleteInfoFunc() {
         Button* button = addSwitch(
             grid, mainText("Scene_Name_Id_%d", slot), 24, place, [this, slot] { return choices_.pool[slot]; },
             [this, slot] { choices_.toggleRestaurant(slot); });
-        if (LevelUpGoodsData::allAtTopLevel(slot)) CreateSprite(kTopLevelSeal, button, 5, {92, 48}, 0.75f);
+        if (!LevelUpGoodsData::allAtTopLevel(slot)) continue;
+        Sprite* seal = CreateSprite(kTopLevelSeal, button, 5, {92, 40});
+        // The seal takes the button's right end, and the name the room to its left.
+        Label* name = switches_.back().caption.get();
+        const float room = seal->box().origin.x - kSealGap;
+        name->setX(room / 2);
+        name->fitWithin({room - kSealGap, 0});
     }
 }
 

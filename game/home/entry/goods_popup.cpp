@@ -49,10 +49,21 @@ UI_Layer_UpGoods::UI_Layer_UpGoods(SceneHome* home) : home_(home) {
 void UI_Layer_UpGoods::InitCreateUI() {
     open(picture("UpLayer"), {.fadePanel = false});
     addCloseButton({547.5f, 445}, [this] { home_->GoToSettingFunc(); }, {.sound = Sound::None, .once = true});
-    addNamePlate(panel(), "SceneHome/UI/Name_Base_C.png", {26, 412},
-                 mainText("Scene_Name_Id_%d", DataSceneInfo.CurSceneId), BoolLangueChineseFon() ? 38 : 40);
+    addRestaurantPlate();
     for (int goods = 0; goods < kGoodsKinds; ++goods) addRow(goods);
     ZpAudio::playEffect(Sound::Button);
+}
+
+// A short Chinese name is spaced out down its plate, a longer one pressed together.
+void UI_Layer_UpGoods::addRestaurantPlate() {
+    constexpr int kShortName = 4;
+    const bool column = BoolLangueChineseFon();
+    Label* name = addNamePlate(panel(), "SceneHome/UI/Name_Base_C.png", {26, 412},
+                               mainText("Scene_Name_Id_%d", DataSceneInfo.CurSceneId), column ? 38 : 40, {},
+                               column ? Point{45, 103} : Point{45, 98});
+    if (!column || name->letterCount() < kShortName) return;
+    SetLableWidthAndHeight(name, 5, 42);
+    name->setScale(name->scale().x * 0.84f);
 }
 
 void UI_Layer_UpGoods::addRow(int goods) {

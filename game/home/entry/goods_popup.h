@@ -20,6 +20,7 @@ private:
     };
 
     void InitCreateUI();
+    void addRestaurantPlate();
     void addRow(int goods);
     void SelectGoodsButton(int goods);
     void PushGoodsInfo(int goods, bool initial);

@@ -41,7 +41,6 @@ void addMessage(Node* panel, const Text& heading, std::string_view key) {
 
 struct Line {
     Text text;
-    std::string_view icon;
     Color color = kEntryInk;
 };
 
@@ -51,29 +50,25 @@ Line handicapLine() {
     const int seconds = top ? 5 : 3, percent = top ? 30 : 20;
     return {
         mainText("Level_Info_Challenge_%d", toInt(handicap)).with(handicap == Handicap::LessTime ? seconds : percent),
-        "Handicap",
         {205, 45, 56}};
 }
 
 std::vector<Line> levelLines() {
-    constexpr std::string_view kGoalIcons[] = {"Coins", "Dishes", "Hearts"};
     const auto& info = DataSceneInfo;
     const int goal = toInt(info.GoalKind);
     const bool hasRule = info.FailRule != FailOn::Nothing || isFreePlay(mode());
 
-    std::vector<Line> lines{{mainText("Level_Info_Win_%d", goal).with(info.GoalTarget), kGoalIcons[goal]}};
-    if (hasRule) lines.push_back({mainText("Level_Info_Fail_%d", toInt(info.FailRule)), "Rule"});
-    lines.push_back({mainText("Level_Info_NumTime_%d", info.TimedLevel).with(info.LevelLimit),
-                     info.TimedLevel ? "Seconds" : "Guests"});
+    std::vector<Line> lines{{mainText("Level_Info_Win_%d", goal).with(info.GoalTarget)}};
+    if (hasRule) lines.push_back({mainText("Level_Info_Fail_%d", toInt(info.FailRule))});
+    lines.push_back({mainText("Level_Info_NumTime_%d", info.TimedLevel).with(info.LevelLimit)});
     if (mode() == Mode::HardCampaign && hasRule)
-        lines.push_back({mainText("Level_Info_Play_%d", info.PlayKind[info.HardLevel]), "Play"});
+        lines.push_back({mainText("Level_Info_Play_%d", info.PlayKind[info.HardLevel])});
     if (mode() == Mode::Challenge) lines.push_back(handicapLine());
     return lines;
 }
 
 // A left-aligned list, centred as a whole.
 void addLevelLines(Node* panel) {
-    constexpr float kIconRoom = 38;
     const std::vector<Line> lines = levelLines();
     const int size = mode() == Mode::Challenge ? 20 : lines.size() > 2 ? 22 : 24;
     const float step = lines.size() > 3 ? kLineStep : kLineStep + 8;
@@ -81,8 +76,7 @@ void addLevelLines(Node* panel) {
     Node* list = panel->add(make<Node>(), kContentZ);
     float width = 0, y = kBodyY + step * static_cast<float>(lines.size() - 1) / 2;
     for (const Line& line : lines) {
-        CreateSprite(fill("SceneHome/UI_Layer_Main/Line_%s.png", line.icon), list, 0, {15, y});
-        const Label* label = addLabel(list, line.text, {kIconRoom, y},
+        const Label* label = addLabel(list, line.text, {0, y},
                                       {.size = size, .color = line.color, .anchor = {0, 0.5f}, .fit = kLineRoom});
         width = std::max(width, label->box().right());
         y -= step;

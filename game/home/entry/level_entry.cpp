@@ -156,7 +156,7 @@ void UI_Layer_Main::showUpgrade(UpgradeKind kind) {
     ZpAudio::playFanfare();
     home_->MoneyStateUpData();
     playUpgradeBurst(panel(), kBurstZ, card(kind)->picturePosition());
-    for (UpgradeCard* each : cards_) each->refresh();
+    card(kind)->refresh();
 }
 
 // The lesson is about what the level has unlocked, whatever the coins; the kitchenware comes before the dish.

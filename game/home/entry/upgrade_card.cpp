@@ -1,5 +1,6 @@
 #include "home/entry/upgrade_card.h"
 
+#include "data/queries.h"
 #include "data/scene_info.h"
 #include "home/entry/entry_look.h"
 #include "ui/toolkit.h"
@@ -87,17 +88,12 @@ void UpgradeCard::CreateFoodsInfo(Node* card) {
 void UpgradeCard::CreateKitsInfo(Node* card) {
     const StationRecord& now = DataSceneInfo.StationTable[offer_->item][offer_->level];
     const StationRecord& next = DataSceneInfo.StationTable[offer_->item][offer_->level + 1];
-    // Only what the upgrade changes is promised; a row such as "Holds 2 -> 2" would promise nothing.
-    const bool slotsChange = now.SlotCount != 0 && now.SlotCount != next.SlotCount;
-    const bool timeChanges = now.CookTime != 0 && now.CookTime != next.CookTime;
-    const bool showSlots = slotsChange || (!timeChanges && now.SlotCount != 0);
-    const bool showTime = timeChanges || (!slotsChange && now.CookTime != 0);
-    const bool both = showSlots && showTime;
-    if (showSlots) {
+    const bool both = now.SlotCount != 0 && now.CookTime != 0;
+    if (now.SlotCount != 0) {
         addLabel(card, mainText("Kits_Info_ID_%d", 0).with(now.SlotCount, next.SlotCount),
                  both ? Point{94, 148} : kOnlyValue, kValueStyle);
     }
-    if (showTime) {
+    if (now.CookTime != 0) {
         addLabel(card, mainText("Kits_Info_ID_%d", 1).with(now.CookTime, next.CookTime),
                  both ? Point{94, 113} : kOnlyValue, kValueStyle);
     }
@@ -121,7 +117,9 @@ void UpgradeCard::addCouplet() {
     const CardLook& look = lookOf(kind_);
     Sprite* scene = CreateSprite(look.coupletPicture, this, 0, {look.coupletX, 246});
     Sprite* strip = CreateSprite("SceneHome/UI_Layer_Main/Max_Text.png", scene, 1, {104, 215});
-    addUprightLabel(strip, mainText(look.coupletKey), {39, 140}, 224,
+    // Traditional characters sit a little higher in the strip.
+    const Point text = BoolLangueChineseFon() ? Point{39, 140} : Point{39, 135};
+    addUprightLabel(strip, mainText(look.coupletKey), text, 224,
                     {.size = 28, .color = {255, 190, 80}, .lineHeight = 32});
     scene->setOpacity(0);
     scene->run(fadeIn(0.5));

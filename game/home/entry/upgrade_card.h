@@ -15,7 +15,7 @@ public:
     Button* buyButton() const { return buyButton_; }  // null while nothing is available
     Point picturePosition() const;
 
-    // After a purchase, of either card.
+    // After this card's item was bought.
     void refresh();
 
 private:

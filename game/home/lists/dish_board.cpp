@@ -17,7 +17,7 @@ constexpr Wording kTitle{"FoodsMenu_Name", 44, {200, 73, 32}};
 constexpr Wording kAny{"FoodsMenu_Any_Name", 30, {203, 87, 70}};
 constexpr Wording kSame{"FoodsMenu_Same_Name", 26, {203, 87, 70}};
 
-// The words laid over a board's picture. Most boards need none.
+// The words laid over a board's picture. Most boards need none: an emblem is painted where a title would stand.
 struct Caption {
     int restaurant;
     Wording wording;
@@ -27,10 +27,7 @@ constexpr Caption kCaptions[] = {
     {7, kTitle, {310, 458}},  {7, kAny, {414, 79}},     {7, kAny, {510, 79}},     {9, kTitle, {310, 458}},
     {9, kSame, {291, 100}},   {9, kSame, {430, 100}},   {10, kTitle, {310, 455}}, {12, kTitle, {310, 455}},
     {14, kTitle, {310, 440}}, {15, kTitle, {310, 456}}, {16, kTitle, {310, 456}}, {24, kTitle, {310, 460}},
-    {30, kTitle, {310, 455}}, {11, kTitle, {310, 455}}, {17, kTitle, {310, 456}}, {22, kTitle, {310, 456}},
-    {29, kTitle, {310, 458}}, {31, kTitle, {310, 462}}, {13, kTitle, {310, 458}}, {19, kTitle, {310, 458}},
-    {20, kTitle, {310, 458}}, {21, kTitle, {310, 458}}, {23, kTitle, {310, 458}}, {25, kTitle, {310, 458}},
-    {27, kTitle, {310, 458}}, {28, kTitle, {310, 458}},
+    {30, kTitle, {310, 455}},
 };
 
 }  // namespace

@@ -121,8 +121,8 @@ void UI_Layer_Story::addEpisode(Node* list, int chapter, int episode) {
     const bool seen = isSeen(chapter, episode);
     const Text title =
         seen ? textOf(kStoryInfo, "Story_%d_Name_%d", chapter, episode) : textOf(kStoryInfo, "Story_Name_UnClear");
-    // A row holds one line, so a long title shrinks.
-    addLabel(row, title, {78, 31}, {.size = 24, .color = {140, 85, 56}, .anchor = {0, 0.5f}, .fit = {250, 0}});
+    addLabel(row, title, {78, seen && BoolLangueChineseFon() ? 46.f : 43.f},
+             {.size = 24, .color = {140, 85, 56}, .wrap = 200, .lineHeight = 35, .anchor = {0, 1}});
     if (!seen) return;
 
     Button* play = AddGeneralButton(pictureOf("Tabs_True"), row, kContentZ, {380, 31});

@@ -11,25 +11,27 @@ Sprite* ConditionDialog::openCondition(const ConditionLayout& layout, const Text
     confirm_ = std::move(confirm);
     answer_ = layout.answer;
     Sprite* panel = open(layout.panel, {.scale = layout.scale, .offset = {0, 20}});
-    addLabel(panel, title, layout.titleAt, {.size = layout.titleSize, .color = kMet});
+    addLabel(panel, title, layout.titleAt, {.size = layout.titleSize, .color = layout.titleInk});
     CreateSprite(layout.divider, panel, 1, layout.dividerAt, layout.dividerScale)->setColor(layout.dividerTint);
     const std::string_view crest = !layout.crest.empty() ? layout.crest
                                    : met                 ? "PublicRes/Info_Goods_Logo.png"
                                                          : "PublicRes/Info_Base_Logo.png";
     CreateSprite(crest, panel, 1, layout.crestAt);
-    addLabel(panel, bonus, layout.bonusAt, {.size = 22, .color = kMet, .fit = {panel->size().width - 60, 0}});
-    Button* ok = addColourButton(panel, BtnColor::Green, mainText("Name_True"), layout.okAt, {layout.buttonScale});
+    addLabel(panel, bonus, layout.bonusAt,
+             {.size = 22, .color = layout.bonusInk, .fit = {panel->size().width - 60, 0}});
+    const ColourButtonLook buttons{layout.buttonScale, layout.captionSize};
+    Button* ok = addColourButton(panel, BtnColor::Green, mainText("Name_True"), layout.okAt, buttons);
     onTap(ok, [this, ok, met] { TrueButtonFunc(ok, met); }, {.sound = Sound::None});
-    onTap(addColourButton(panel, BtnColor::Yellow, mainText("Name_Cancel"), layout.cancelAt, {layout.buttonScale}),
+    onTap(addColourButton(panel, BtnColor::Yellow, mainText("Name_Cancel"), layout.cancelAt, buttons),
           [this] { CloseButtonFunc(); }, {.sound = answer_.cancelled, .once = true});
     return panel;
 }
 
-Label* ConditionDialog::addConditionRow(Node* panel, const Text& pattern, int have, int need, Point position,
-                                        int size) {
+Label* ConditionDialog::addConditionRow(Node* panel, const Text& pattern, int have, int need, Point position, int size,
+                                        Color metInk, Color unmetInk) {
     const bool met = have >= need;
     return addLabel(panel, pattern.with(std::min(have, need), need), position,
-                    {.size = size, .color = conditionColor(met)});
+                    {.size = size, .color = met ? metInk : unmetInk});
 }
 
 void ConditionDialog::TrueButtonFunc(Button* button, bool met) {

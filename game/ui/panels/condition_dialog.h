@@ -21,6 +21,8 @@ struct ConditionAnswer {
 inline constexpr ConditionAnswer kPurchaseAnswer{
     .fanfare = false, .refused = Sound::Refused, .hintSize = 48, .hintOnDialog = true, .cancelled = Sound::Button};
 
+inline constexpr Color kConditionInk{175, 100, 38}, kUnmetConditionInk{183, 25, 17};
+
 struct ConditionLayout {
     std::string_view panel = "PublicRes/Info_Base.png";
     float scale = 1;
@@ -34,15 +36,18 @@ struct ConditionLayout {
     Point bonusAt;
     Point okAt, cancelAt;
     float buttonScale = 1;
+    int captionSize = 36;  // of OK and Cancel
+    Color titleInk = kConditionInk, bonusInk = kConditionInk;
     ConditionAnswer answer;
 };
 
 class ConditionDialog : public Popup {
 public:
-    static constexpr Color kMet{175, 100, 38}, kUnmet{183, 25, 17};
+    static constexpr Color kMet = kConditionInk, kUnmet = kUnmetConditionInk;
     static Color conditionColor(bool met) { return met ? kMet : kUnmet; }
     // A line of a condition, "have/need", red until it is met.
-    static Label* addConditionRow(Node* panel, const Text& pattern, int have, int need, Point position, int size);
+    static Label* addConditionRow(Node* panel, const Text& pattern, int have, int need, Point position, int size,
+                                  Color metInk = kMet, Color unmetInk = kUnmet);
 
 protected:
     // Opens the panel with title, divider, crest, the bonus and the two buttons; the caller adds the condition.
