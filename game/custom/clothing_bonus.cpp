@@ -91,6 +91,7 @@ void ClothingAddInfoLayer::CreateInitLayer() {
     const int owned = ownedOutfits(), need = outfitsForSection(section_);
     const bool met = owned >= need;
     Sprite* panel = openCondition({.titleAt = {290, 252},
+                                   .titleColour = kCardTitle,
                                    .dividerAt = {290, 225},
                                    .crestAt = {130, 377},
                                    .bonusAt = {290, 156},
@@ -117,7 +118,10 @@ void ClothingAddInfoLayer::CreateInitLayerLv2() {
     addLabel(panel, textOf(kPetInfo, "Info_Cloth_Clear"), {236, 334}, line);
     addLabel(panel, textOf("StoryInfo", section_ == 0 ? "Hero_Name_67" : "Hero_Name_73"), {324, 334}, line);
     addLabel(panel, textOf(kPetInfo, "Info_Cloth_AddInfo"), {415, 334}, line);
-    for (const int outfit : {6, 7}) addOutfitCell(panel, kind, outfit, {outfit == 6 ? 239.0f : 413.0f, 213}, 0.8f);
+    for (const int outfit : {6, 7})
+        addLockableCell(panel, "SceneHome/UI_Scene_Cloth/Goods_Node.png",
+                        fill("SceneHome/UI_Scene_Cloth/ClothHero/Hero_%d_Cloth_%d.png", kind, outfit),
+                        {outfit == 6 ? 239.0f : 413.0f, 213}, outfitState(kind, outfit) == OutfitState::Locked, 0.8f);
 }
 
 void ClothingAddInfoLayer::activate() {

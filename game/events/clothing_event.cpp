@@ -112,7 +112,7 @@ void UI_Layer_Activity_Cloth::InitHeroShow(Node* panel) {
     addLabel(panel, mainText("Info_Name_0"), {kBonusX, 140}, {.size = 22, .color = kInk});
     const Text line = mainText("Add_Info_Name_%d", kind).with(amount);
     if (bonus == HeroBonus::Combo) {
-        addLabel(panel, line, {kBonusX, 80}, {.size = 16, .color = kInk, .wrap = 280, .align = Align::Centre});
+        addLabel(panel, line, {kBonusX, 80}, {.size = 16, .color = kInk, .wrap = 300, .align = Align::Centre});
     } else {
         addLabel(panel, line, {kBonusX, 80}, {.size = 22, .color = kInk, .fit = {240, 0}});
     }
@@ -148,10 +148,13 @@ void UI_Layer_Activity_Cloth::BuyGoodsLayer(Node* panel) {
     }
     if (DataServerData.HeroOutfitOwned[outfit_.hero][outfit_.outfit]) stampSoldOut(cells_[Outfit], false);
 
-    ribbon_ = CreateSprite(picture("Astrict_Node"), cells_[Coins], 3, {50, 90});
+    // A sash across the cell's upper corner, short enough to stay within the cell and off the row above.
+    constexpr float kSashLength = 0.75f;
+    ribbon_ = cells_[Coins]->add(make(), 3, {41, 71});
     ribbon_->setRotation(-45);
-    allowanceText_ = addLabel(ribbon_, textOf("StoryInfo", "Astrict_Name").with(allowance_), {67, 16},
-                              {.size = 14, .fit = {110, 0}});
+    CreateSprite(picture("Astrict_Node"), ribbon_.get(), 0, {})->setScale({kSashLength, 1});
+    allowanceText_ =
+        addLabel(ribbon_.get(), textOf("StoryInfo", "Astrict_Name").with(allowance_), {}, {.size = 14, .fit = {80, 0}});
     ribbon_->setVisible(allowance_ > 0);
 }
 

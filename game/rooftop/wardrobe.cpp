@@ -81,12 +81,10 @@ void UI_Layer_Top_Cloth::InitCreate() {
     description_ = panel->add(make(), kContentZ);
     equip_ = panel->add(make(), kContentZ);
 
-    // Beside the figure's frame, below its corner, where the words of the button fit under it.
-    Sprite* stand = CreateSprite(picture("Huan_Base"), panel, kShowZ, {1022, 96});
-    showButton_ = AddGeneralButton(picture("Huan_Btn_Green"), stand, 1, {21, 37});
+    // On the lower corner of the figure's frame.
+    Sprite* stand = CreateSprite(picture("Huan_Base"), panel, kShowZ, {993, 190});
+    showButton_ = AddGeneralButton(picture("Huan_Btn_Green"), stand, 1, {21, 17});
     onTap(showButton_, [this] { ButtonShowFunc(); }, {.press = Press::Shrink});
-    addLabel(stand, mainText("Cloth_Show_Name"), {21, -15},
-             {.size = 18, .color = kEquippedColour, .outline = {{255, 246, 228}, 2}, .fit = {110, 0}});
 
     InitCreateHero(panel);
     row_.emplace(

@@ -11,7 +11,7 @@ Sprite* ConditionDialog::openCondition(const ConditionLayout& layout, const Text
     confirm_ = std::move(confirm);
     answer_ = layout.answer;
     Sprite* panel = open(layout.panel, {.scale = layout.scale, .offset = {0, 20}});
-    addLabel(panel, title, layout.titleAt, {.size = layout.titleSize, .color = kMet});
+    addLabel(panel, title, layout.titleAt, {.size = layout.titleSize, .color = layout.titleColour.value_or(kMet)});
     CreateSprite(layout.divider, panel, 1, layout.dividerAt, layout.dividerScale)->setColor(layout.dividerTint);
     const std::string_view crest = !layout.crest.empty() ? layout.crest
                                    : met                 ? "PublicRes/Info_Goods_Logo.png"

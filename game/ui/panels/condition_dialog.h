@@ -5,6 +5,8 @@
 // (`addConditionRow`) and passes whether all are met.
 #pragma once
 
+#include <optional>
+
 #include "ui/popup.h"
 #include "ui/sound.h"
 
@@ -30,6 +32,7 @@ struct ConditionLayout {
     Color dividerTint{255, 255, 255};
     Point titleAt;
     int titleSize = 28;
+    std::optional<Color> titleColour;  // by default that of a condition met
     Point dividerAt, crestAt;
     Point bonusAt;
     Point okAt, cancelAt;
