@@ -72,7 +72,7 @@ void UI_Layer_Top_Cloth::InitCreate() {
     addCloseButton({1052, 438}, {}, {.sound = Sound::Button});
     Sprite* plate = CreateSprite("SceneHome/UI/Name_Base.png", panel, kContentZ, {26, 410});
     addUprightLabel(plate, mainText("Btn_Top_Id_%d", 3), {44, 77}, 150,
-                    {.size = 40, .color = {255, 214, 83}, .outline = {{65, 27, 0}}, .font = kFontKl});
+                    {.size = 40, .color = {255, 214, 83}, .outline = {{65, 27, 0}}, .font = kFontKl, .lineHeight = 45});
 
     Node* window = panel->add(make(), 1, {775, 175});
     window->setSize({238, 316});
