@@ -29,8 +29,8 @@ constexpr Color kPriceOutline{120, 52, 16};
 constexpr int kDialogZ = 3, kHintZ = 20;
 constexpr float kOutfitTurn = -48, kAllowanceTurn = -45;
 constexpr int kJadePerBuy = 1;
-constexpr Point kAmountPlace{54, 50};  // on the tag that the goods' picture has at its lower left
-constexpr Point kCoinAmountPlace{73, 56};
+constexpr Point kAmountPlace{54, 50};      // on the tag that the goods' picture has at its lower left
+constexpr Point kCoinAmountPlace{73, 56};  // on the tag of the coins, whose picture is narrower
 
 // By activity: the nine decorations, the two outfits and the pet.
 constexpr std::pair<int, Goods> kGoods[] = {

@@ -9,8 +9,8 @@ Label* addCounter(Node* bar, int value, Point position, int size, int outline = 
 Point statusBarPlace(float x, int aboveCentre);
 // The coins at the top of the wardrobe and of the decoration editor, with an add button that does nothing: the label.
 Label* addCoinBar(Node* screen, int z, Point position);
-// A short counter of one currency, the currency's icon over its left end, or at `iconAt` within it; its number goes at
-// `kShortBarNumber`, in at most `kShortBarNumberWidth`.
+// A short counter of one currency, with the currency's icon over its left end unless `look` puts it elsewhere; its
+// number goes at `kShortBarNumber`, in at most `kShortBarNumberWidth`.
 struct ShortBarIcon {
     Point at{0, 37};
     float scale = 0.88f;
