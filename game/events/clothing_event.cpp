@@ -66,7 +66,7 @@ void UI_Layer_Activity_Cloth::InitCreate() {
     CreateSprite(picture("Cloth/Cloth_Base_1"), panel, -1, {893, 352});
     // Pinned small to the frame, beside the goods.
     CreateSprite(activityPicture("Activity_Logo_%d", activity_), panel, kBadgeZ, GetActivityLogoPost(0), 0.5f);
-    addDaysLeft(panel, {321, 511}, DaysLeftOn::Frame, 18);
+    addDaysLeft(panel, {321, 511}, 18);
     addLabel(panel, mainText("Btn_Activity_Id_%d", activity_), {507, 518},
              {.size = 42, .color = {254, 212, 0}, .outline = {{97, 37, 0}, 2}, .fit = {230, 0}});
     addCloseButton({1052, 480},

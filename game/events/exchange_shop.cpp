@@ -79,7 +79,7 @@ void UI_Layer_ActCoin::InitCreateBig(Sprite* panel) {
                    },
                    {.sound = Sound::Button, .once = true});
     InitCreateGoodsInfoBig(panel);
-    addDaysLeft(panel, {152, 540}, DaysLeftOn::Frame, 18);
+    addDaysLeft(panel, {152, 540}, 18);
 }
 
 void UI_Layer_ActCoin::InitCreateGoodsInfoBig(Sprite* panel) {

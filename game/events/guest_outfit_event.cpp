@@ -75,7 +75,7 @@ void UI_Layer_GuestAct::InitCreate(Sprite* panel) {
     CreateSprite(picture("Base_Node_0"), panel, 0, {152, 273});
     CreateSprite(picture("Base_Node_1"), panel, 0, {895, 325});
 
-    addDaysLeft(panel, {505, 465}, DaysLeftOn::Frame, 22);
+    addDaysLeft(panel, {505, 465}, 22);
     SetIntDataInfoValue(SaveKey::kGuestActivitySeen, activity());
     addLabel(panel, textOf("HeroInfo", "Cate_Guest_Info_Act_%d", activity()), {298, 385},
              {.size = 20, .color = kInk, .wrap = 415, .anchor = {0, 1}});

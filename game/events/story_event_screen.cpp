@@ -87,7 +87,7 @@ void UI_Layer_Activity::InitCreate() {
     SetIntDataInfoValue(SaveKey::kActivitySeen, activity_);
 }
 
-void UI_Layer_Activity::ActivityContinueTime(Node* panel) { addDaysLeft(panel, {152, 540}, DaysLeftOn::Frame, 18); }
+void UI_Layer_Activity::ActivityContinueTime(Node* panel) { addDaysLeft(panel, {152, 540}, 18); }
 
 void UI_Layer_Activity::InitAwardCreate(Node* panel) {
     const int bought = pager_->bought();
