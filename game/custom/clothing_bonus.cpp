@@ -95,7 +95,8 @@ void ClothingAddInfoLayer::CreateInitLayer() {
                                    .crestAt = {130, 377},
                                    .bonusAt = {290, 156},
                                    .okAt = {187, 68},
-                                   .cancelAt = {394, 68}},
+                                   .cancelAt = {394, 68},
+                                   .titleInk = kCardTitle},
                                   mainText("Name_Activate_Info"), firstBonus(), met, [this] { activate(); });
     addLabel(panel, textOf(kPetInfo, "Info_Cloth_Add_Info").with(std::min(owned, need), need), {290, 192},
              {.size = 22, .color = conditionColor(met)});
@@ -117,7 +118,10 @@ void ClothingAddInfoLayer::CreateInitLayerLv2() {
     addLabel(panel, textOf(kPetInfo, "Info_Cloth_Clear"), {236, 334}, line);
     addLabel(panel, textOf("StoryInfo", section_ == 0 ? "Hero_Name_67" : "Hero_Name_73"), {324, 334}, line);
     addLabel(panel, textOf(kPetInfo, "Info_Cloth_AddInfo"), {415, 334}, line);
-    for (const int outfit : {6, 7}) addOutfitCell(panel, kind, outfit, {outfit == 6 ? 239.0f : 413.0f, 213}, 0.8f);
+    for (const int outfit : {6, 7})
+        addLockableCell(panel, "SceneHome/UI_Scene_Cloth/Goods_Node.png",
+                        fill("SceneHome/UI_Scene_Cloth/ClothHero/Hero_%d_Cloth_%d.png", kind, outfit),
+                        {outfit == 6 ? 239.0f : 413.0f, 213}, outfitState(kind, outfit) == OutfitState::Locked, 0.8f);
 }
 
 void ClothingAddInfoLayer::activate() {

@@ -37,7 +37,7 @@ constexpr int kShopVideosADay = 10;
 constexpr int kLuxuryOdds = 26;  // one video slot in so many holds luxury
 constexpr int kBonusZ = 52, kDialogZ = 3, kGainZ = 2;
 constexpr int kStatusZ = 4;  // under the popups, which dim it
-constexpr Point kEquipPlace{940, 98};
+constexpr Point kEquipPlace{940, 108};
 constexpr Color kBalanceColour{255, 224, 189};
 constexpr int kBonusTutorial = 9;
 
@@ -98,13 +98,14 @@ void SceneClothing::InitStatusBar() {
         return LabelStyle{
             .size = 32, .color = kBalanceColour, .outline = {kBlack}, .font = kFontInSea, .fit = {width, 0}};
     };
-    coins_ = addCoinBar(this, kStatusZ, {203, top});
+    coins_ = addCoinBar(this, kStatusZ, {160, top});
     const auto addBar = [&](float x, int currency) {
-        Sprite* bar = addShortBar(this, kStatusZ, {x, top}, kCurrencyLogo[currency]);
+        // The icon stands within its bar, so that it stays clear of the bar before.
+        Sprite* bar = addShortBar(this, kStatusZ, {x, top}, kCurrencyLogo[currency], {.at = {30, 39}, .scale = 0.6f});
         return addLabel(bar, balanceOf(currency), kShortBarNumber, style(kShortBarNumberWidth));
     };
-    silk_ = addBar(522, Currency::Silk);
-    luxury_ = addBar(772, Currency::Luxury);
+    silk_ = addBar(440, Currency::Silk);
+    luxury_ = addBar(640, Currency::Luxury);
 }
 
 void SceneClothing::CreateInitUI() {
@@ -125,7 +126,7 @@ void SceneClothing::CreateInitUI() {
         tabTitles_[tab] =
             addLabel(tabs_[tab], mainText("Cloth_Name_ID_%d", tab), {130, 40}, {.size = 44, .fit = {230, 0}});
     }
-    preview_ = panel_->add(make<Node>(), 3, {0, 22});  // the figure stands clear of the button under it
+    preview_ = panel_->add(make<Node>(), 3);
     unlockHolder_ = panel_->add(make<Node>(), 6);
     shop_ = panel_->add(make<Node>(), 2);
     InitClothData();

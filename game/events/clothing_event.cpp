@@ -66,9 +66,9 @@ void UI_Layer_Activity_Cloth::InitCreate() {
     CreateSprite(picture("Cloth/Cloth_Base_1"), panel, -1, {893, 352});
     // Pinned small to the frame, beside the goods.
     CreateSprite(activityPicture("Activity_Logo_%d", activity_), panel, kBadgeZ, GetActivityLogoPost(0), 0.5f);
-    addDaysLeft(panel, {435, 470}, DaysLeftOn::Paper, 20);
-    addLabel(panel, mainText("Btn_Activity_Id_%d", activity_), {532, 518},
-             {.size = 42, .color = {254, 212, 0}, .outline = {{97, 37, 0}, 2}, .fit = {300, 0}});
+    addDaysLeft(panel, {321, 511}, 18);
+    addLabel(panel, mainText("Btn_Activity_Id_%d", activity_), {507, 518},
+             {.size = 42, .color = {254, 212, 0}, .outline = {{97, 37, 0}, 2}, .fit = {230, 0}});
     addCloseButton({1052, 480},
                    [this] {
                        if (HomeActivities* activities = home_->activities()) activities->PushActRedHint();
@@ -76,17 +76,17 @@ void UI_Layer_Activity_Cloth::InitCreate() {
                    {.sound = Sound::Button, .once = true});
     BuyGoodsLayer(panel);
 
-    addLabel(panel, textOf("StoryMain/Activity_Info", "Act_Story_Info_%d", activity_), {530, 343},
+    addLabel(panel, textOf("StoryMain/Activity_Info", "Act_Story_Info_%d", activity_), {505, 343},
              {.size = 18,
               .color = {255, 236, 216},
               .wrap = 278,
               .lineHeight = BoolLangueChineseFon() ? 22 : 21,
               .fit = {280, 190}});
     const ChapterPagerLayout layout{
-        .button = {530, 99},
-        .left = {345, 129},
-        .right = {716, 129},
-        .name = {529, 176},
+        .button = {505, 99},
+        .left = {320, 129},
+        .right = {691, 129},
+        .name = {504, 176},
         .nameStyle = {.size = 20, .color = kInk, .fit = {300, 0}},
     };
     pager_.emplace(panel, activity_, layout,
@@ -112,7 +112,7 @@ void UI_Layer_Activity_Cloth::InitHeroShow(Node* panel) {
     addLabel(panel, mainText("Info_Name_0"), {kBonusX, 140}, {.size = 22, .color = kInk});
     const Text line = mainText("Add_Info_Name_%d", kind).with(amount);
     if (bonus == HeroBonus::Combo) {
-        addLabel(panel, line, {kBonusX, 80}, {.size = 16, .color = kInk, .wrap = 280, .align = Align::Centre});
+        addLabel(panel, line, {kBonusX, 80}, {.size = 16, .color = kInk, .wrap = 300, .align = Align::Centre});
     } else {
         addLabel(panel, line, {kBonusX, 80}, {.size = 22, .color = kInk, .fit = {240, 0}});
     }
@@ -137,21 +137,24 @@ void UI_Layer_Activity_Cloth::BuyGoodsLayer(Node* panel) {
     for (int goods = 0; goods < kGoods; ++goods) {
         Button* cell = cells_[goods] = addGoodsCell(panel, picture("Cloth/Cloth_Goods_Node"), cellPlace(goods));
         onTap(cell, [this, goods] { BtnBuyGoods(goods); }, {.press = Press::Shrink, .sound = Sound::None});
-        Sprite* shown = CreateSprite(goodsPictures[goods], cell, 1, {92, 56}, 0.8f);
+        Sprite* shown = CreateSprite(goodsPictures[goods], cell, 1, {74, 56}, 0.8f);
         if (amounts[goods] > 0) {
             Label* amount = GetNumLabel(fill("%d", amounts[goods]), shown, {52, 14}, kFontInSea, 20);
             if (goods == Coins) coinAmount_ = amount;
         }
-        CreateSprite(goods == ActivityMoney ? std::string(kCoinLogo) : moneyLogo, cell, 1, {158, 56}, 0.7f);
-        GetNumLabel(fill("%d", prices[goods]), cell, {180, 56}, kFontInSea, 22,
+        CreateSprite(goods == ActivityMoney ? std::string(kCoinLogo) : moneyLogo, cell, 1, {132, 56}, 0.7f);
+        GetNumLabel(fill("%d", prices[goods]), cell, {150, 56}, kFontInSea, 22,
                     {.outline = {{107, 71, 35}, 2}, .anchor = {0, 0.5f}});
     }
     if (DataServerData.HeroOutfitOwned[outfit_.hero][outfit_.outfit]) stampSoldOut(cells_[Outfit], false);
 
-    ribbon_ = CreateSprite(picture("Astrict_Node"), cells_[Coins], 3, {50, 90});
+    // A sash across the cell's upper corner, short enough to stay within the cell and off the row above.
+    constexpr float kSashLength = 0.75f;
+    ribbon_ = cells_[Coins]->add(make(), 3, {41, 71});
     ribbon_->setRotation(-45);
-    allowanceText_ = addLabel(ribbon_, textOf("StoryInfo", "Astrict_Name").with(allowance_), {67, 16},
-                              {.size = 14, .fit = {110, 0}});
+    CreateSprite(picture("Astrict_Node"), ribbon_.get(), 0, {})->setScale({kSashLength, 1});
+    allowanceText_ =
+        addLabel(ribbon_.get(), textOf("StoryInfo", "Astrict_Name").with(allowance_), {}, {.size = 14, .fit = {80, 0}});
     ribbon_->setVisible(allowance_ > 0);
 }
 

@@ -48,6 +48,6 @@ private:
     int allowance_ = ClothingEvent::kDefaultAllowance;
     std::optional<ChapterPager> pager_;
     std::array<Handle<Button>, ClothingEvent::kGoods> cells_;
-    Handle<Sprite> ribbon_;
+    Handle<Node> ribbon_;
     Handle<Label> allowanceText_, coinAmount_;
 };

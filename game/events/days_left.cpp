@@ -14,10 +14,8 @@ constexpr float kDaysWidth = 220;
 
 using namespace GameControl;
 
-Label* addDaysLeft(Node* panel, Point position, DaysLeftOn ground, int fontSize) {
+Label* addDaysLeft(Node* panel, Point position, int fontSize) {
     const Text days = textOf("StoryInfo", "Activity_Time").with(std::max(GetActKindIdOrActTime(true), 0));
-    if (ground == DaysLeftOn::Paper)
-        return addLabel(panel, days, position, {.size = fontSize, .color = kDaysRed, .fit = {kDaysWidth, 0}});
     return addLabel(panel, days, position,
                     {.size = fontSize, .color = {255, 241, 228}, .outline = {kDaysRed, 2}, .fit = {kDaysWidth, 0}});
 }

@@ -29,7 +29,8 @@ constexpr Color kPriceOutline{120, 52, 16};
 constexpr int kDialogZ = 3, kHintZ = 20;
 constexpr float kOutfitTurn = -48, kAllowanceTurn = -45;
 constexpr int kJadePerBuy = 1;
-constexpr Point kAmountPlace{54, 50};  // on the tag that the goods' picture has at its lower left
+constexpr Point kAmountPlace{54, 50};      // on the tag that the goods' picture has at its lower left
+constexpr Point kCoinAmountPlace{73, 56};  // on the tag of the coins, whose picture is narrower
 
 // By activity: the nine decorations, the two outfits and the pet.
 constexpr std::pair<int, Goods> kGoods[] = {
@@ -78,7 +79,7 @@ void UI_Layer_ActCoin::InitCreateBig(Sprite* panel) {
                    },
                    {.sound = Sound::Button, .once = true});
     InitCreateGoodsInfoBig(panel);
-    addDaysLeft(panel, {160, 540}, DaysLeftOn::Paper, 20);
+    addDaysLeft(panel, {152, 540}, 18);
 }
 
 void UI_Layer_ActCoin::InitCreateGoodsInfoBig(Sprite* panel) {
@@ -107,11 +108,10 @@ void UI_Layer_ActCoin::InitCreateGoodsInfoBig(Sprite* panel) {
 
     const LabelStyle amountStyle{.size = 18, .outline = {kPriceOutline}, .font = kFontInSea};
     Button* jade = addCell(panel, kJadeCell, picture("Goods_Node_BaoYu"));
-    addLabel(jade, kJadePerBuy, kAmountPlace, amountStyle);
     onTap(jade, [this] { BtnBuyOtherGoodsBig(kJadeCell); });
 
     Button* coins = addCell(panel, kCoinCell, picture("Goods_Node_Money"));
-    coinAmount_ = addLabel(coins, kGenerousBundle.coins, kAmountPlace, amountStyle);
+    coinAmount_ = addLabel(coins, kGenerousBundle.coins, kCoinAmountPlace, amountStyle);
     coinPrice_ = addPrice(coins, kGenerousBundle.price);
     allowanceRibbon_ = CreateSprite(picture("Astrict_Node"), coins, 4, {40, 103});
     allowanceRibbon_->setRotation(kAllowanceTurn);

@@ -57,7 +57,7 @@ UI_Layer_GuestAct::UI_Layer_GuestAct(SceneHome* home) : home_(home), kind_(guest
 }
 
 void UI_Layer_GuestAct::InitCreate(Sprite* panel) {
-    Button* leave = AddGeneralButton("PublicRes/Btn_Clear.png", panel, kBadgeZ, {1072, 512});
+    Button* leave = AddGeneralButton("PublicRes/Btn_Clear.png", panel, kBadgeZ, {1052, 442});
     onTap(leave, [this] { ClearButtonFunc(); }, {.sound = Sound::Button, .once = true});
 
     Sprite* plate = CreateSprite("SceneHome/UI/Name_Base.png", panel, kContentZ, {25, 405});
@@ -75,7 +75,7 @@ void UI_Layer_GuestAct::InitCreate(Sprite* panel) {
     CreateSprite(picture("Base_Node_0"), panel, 0, {152, 273});
     CreateSprite(picture("Base_Node_1"), panel, 0, {895, 325});
 
-    addDaysLeft(panel, {505, 465}, DaysLeftOn::Paper, 22);
+    addDaysLeft(panel, {505, 465}, 22);
     SetIntDataInfoValue(SaveKey::kGuestActivitySeen, activity());
     addLabel(panel, textOf("HeroInfo", "Cate_Guest_Info_Act_%d", activity()), {298, 385},
              {.size = 20, .color = kInk, .wrap = 415, .anchor = {0, 1}});
@@ -102,7 +102,7 @@ void UI_Layer_GuestAct::InitCreateCloth(Sprite* panel) {
 }
 
 void UI_Layer_GuestAct::InitCreateState() {
-    luxuryBar_ = addShortBar(home_, kBarZ, statusBarPlace(522, 306), kLuxuryLogo);
+    luxuryBar_ = addShortBar(home_, kBarZ, statusBarPlace(547.5f, 306), kLuxuryLogo);
     luxury_ = addCounter(luxuryBar_, DataSceneInfo.Luxury, kShortBarNumber, 30);
     KindStateUpData();
 }

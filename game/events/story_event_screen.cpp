@@ -25,7 +25,7 @@ constexpr double kArrivalSeconds = 1.5;
 constexpr Point kBoxPlaces[kBoxes] = {{168, 218}, {294, 218}, {421, 218}, {545, 218}, {670, 218}};
 constexpr float kPlanX[kBoxes] = {183, 309, 435, 559, 681};
 constexpr float kBubbleX[kBoxes] = {148, 272, 400, 524, 650};
-constexpr Point kBoxDot{35, 30}, kOnBox{55.5f, 52}, kInBubble{44, 43};
+constexpr Point kBoxDot{35, 30}, kOnBox{55.5f, 47.5f}, kInBubble{44, 43};
 
 struct ActivityBoxes {
     int activity;
@@ -87,7 +87,7 @@ void UI_Layer_Activity::InitCreate() {
     SetIntDataInfoValue(SaveKey::kActivitySeen, activity_);
 }
 
-void UI_Layer_Activity::ActivityContinueTime(Node* panel) { addDaysLeft(panel, {152, 540}, DaysLeftOn::Frame, 18); }
+void UI_Layer_Activity::ActivityContinueTime(Node* panel) { addDaysLeft(panel, {152, 540}, 18); }
 
 void UI_Layer_Activity::InitAwardCreate(Node* panel) {
     const int bought = pager_->bought();

@@ -22,14 +22,14 @@ Point statusBarPlace(float x, int aboveCentre) { return {x, AdaptiveGamePost(abo
 
 Label* addCoinBar(Node* screen, int z, Point position) {
     Sprite* bar = CreateSprite("SceneHome/UI/Home_Status_Bar.png", screen, z, position);
-    onTap(AddGeneralButton("SceneHome/UI/Home_Status_Bar_Add.png", bar, 2, {322, 39}), [] {});
+    onTap(AddGeneralButton("SceneHome/UI/Home_Status_Bar_Add.png", bar, 2, {319, 43}), [] {});
     return addLabel(bar, DataSceneInfo.Coins, {186, 39},
                     {.size = 32, .color = {255, 224, 189}, .outline = {kBlack}, .font = kFontInSea, .fit = {190, 0}});
 }
 
-Sprite* addShortBar(Node* parent, int z, Point place, std::string_view icon) {
+Sprite* addShortBar(Node* parent, int z, Point place, std::string_view icon, ShortBarIcon look) {
     Sprite* bar = CreateSprite("PublicRes/Status_Short.png", parent, z, place);
-    CreateSprite(icon, bar, 2, {40, 39}, 0.6f);
+    CreateSprite(icon, bar, 2, look.at, look.scale);
     return bar;
 }
 

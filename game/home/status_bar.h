@@ -9,11 +9,15 @@ Label* addCounter(Node* bar, int value, Point position, int size, int outline = 
 Point statusBarPlace(float x, int aboveCentre);
 // The coins at the top of the wardrobe and of the decoration editor, with an add button that does nothing: the label.
 Label* addCoinBar(Node* screen, int z, Point position);
-// A short counter of one currency, the currency's icon in the knob at its left end; its number goes at
-// `kShortBarNumber`, in at most `kShortBarNumberWidth`.
-Sprite* addShortBar(Node* parent, int z, Point place, std::string_view icon);
-constexpr Point kShortBarNumber{156, 37};
-constexpr float kShortBarNumberWidth = 140;
+// A short counter of one currency, with the currency's icon over its left end unless `look` puts it elsewhere; its
+// number goes at `kShortBarNumber`, in at most `kShortBarNumberWidth`.
+struct ShortBarIcon {
+    Point at{0, 37};
+    float scale = 0.88f;
+};
+Sprite* addShortBar(Node* parent, int z, Point place, std::string_view icon, ShortBarIcon look = {});
+constexpr Point kShortBarNumber{95, 34};
+constexpr float kShortBarNumberWidth = 120;
 
 class HomeStatusBar : public Node {
 public:

@@ -23,7 +23,7 @@ constexpr int kRisingZ = 100;
 
 // The stages stand as a tree on the board: stage 0 at the top, the endings along the foot.
 constexpr Point kStagePlaces[kStages] = {{407, 267}, {198, 150}, {616, 150}, {94, 35}, {305, 35}, {510, 35}, {720, 35}};
-constexpr Point kRewardPlaces[] = {{174, 76}, {385, 76}, {590, 76}, {800, 76}};  // on the top corner of each ending
+constexpr Point kRewardPlaces[] = {{174, 60}, {385, 60}, {590, 60}, {800, 60}};  // on the top corner of each ending
 constexpr Point kCaptionPlace{85, 24};
 
 constexpr Reward kRewards[kEventHeroes][4] = {
@@ -107,7 +107,7 @@ void UI_Layer_Top_Event::SetSeleteHeroId(int button) {
     content_->removeChildren();
     if (DataSceneInfo.StorySceneId < kRestaurantNeeded[button]) {
         addLabel(content_, mainText("Hint_Event_Clear_Condition").with(kRestaurantNeeded[button]), {545, 388},
-                 {.size = 60, .color = {166, 93, 29}, .fit = {860, 0}});
+                 {.size = 60, .color = {255, 249, 228}, .fit = {860, 0}});
         return;
     }
     const int event = kEventOfButton[button];

@@ -65,7 +65,7 @@ UI_Layer_Top_Swop::UI_Layer_Top_Swop(std::function<void()> refreshBalances)
 
 void UI_Layer_Top_Swop::InitCreate() {
     Sprite* panel = open(picture("DuiHuanNode"), {.offset = {0, -28}});
-    RooftopShops::addShopTab(panel, mainText("Btn_Top_Id_0"));
+    RooftopShops::addShopTab(panel);  // the shop names itself in the title
     addLabel(panel, mainText("Btn_Top_Id_0"), {544, 517},
              {.size = 42, .color = {254, 212, 0}, .outline = {{97, 37, 0}}, .fit = {400, 0}});
     addCloseButton({1057, 468}, {}, {.sound = Sound::Button, .once = true});
@@ -110,13 +110,11 @@ void UI_Layer_Top_Swop::InitBuyGoods(Node* panel) {
     weekLeft_->setRotation(-45);
 }
 
-// The amount that one unit gives, unless it is one. It stands on the goods' picture, so its edge is heavier.
+// The amount that one unit gives, unless it is one.
 void UI_Layer_Top_Swop::GoodsBuySumShow(Node* cell, int goods) {
     const int amount = kTable[goods].unitAmount;
     if (amount == 1) return;
-    LabelStyle style = amount > 99 ? numbers(20) : numbers(24, 1);
-    style.outline = {kNumberOutline, 3};
-    addLabel(cell, amount, amount > 99 ? Point{62, 28} : Point{94, 28}, style);
+    addLabel(cell, amount, amount > 99 ? Point{62, 28} : Point{94, 28}, amount > 99 ? numbers(20) : numbers(24, 1));
 }
 
 void UI_Layer_Top_Swop::BuyStateKind(Node* cell, int row, int currency, int price) {
@@ -124,9 +122,9 @@ void UI_Layer_Top_Swop::BuyStateKind(Node* cell, int row, int currency, int pric
     CreateSprite(fill("%sNode_Logo_%d.png", kFolder, currency), cell, 4, {logo.x, logo.y - 29.0f * row});
     const float y = 68.5f - 27.5f * row;
     if (price <= 0) {
-        addLabel(cell, "---", {176, y}, numbers(22));
+        addLabel(cell, "---", {170, y}, numbers(22));
     } else {
-        addLabel(cell, price, {176, y}, numbers(20, 0.5f, kPriceRoom));
+        addLabel(cell, price, {168, y}, numbers(price >= 10000 ? 16 : 20, 0.5f, kPriceRoom));
     }
 }
 

@@ -21,7 +21,7 @@ constexpr double kRewardDelay = 1.5, kRewardWait = 1, kBubbleFade = 0.2;
 }  // namespace
 
 UI_Layer_Top_Monthly::UI_Layer_Top_Monthly(SceneHouseTop* hub) : hub_(hub) {
-    Sprite* panel = open("SceneHome/UI_Layer_Save/Node_Follow.png");
+    Sprite* panel = open("SceneHome/UI_Layer_Save/Node_Save.png");
     addCloseButton({607, 376}, {}, {.sound = Sound::Button});
     addLabel(panel, mainText("Btn_Top_Monthly"), {320, 400},
              {.size = 42, .color = {254, 212, 0}, .outline = {{97, 37, 0}}, .fit = {420, 0}});

@@ -113,7 +113,7 @@ void UI_Layer_Top_Trim::addGridCell(Node* grid, int index, int reached) {
         addLabel(button, mainText("Scene_Name_Id_%d", restaurant), {53, 25},
                  {.size = 24, .color = kPlainCell.caption, .outline = {{kPlainCell.outline}}, .fit = {104, 0}});
     boughtMarks_[restaurant] = CreateSprite("PublicRes/Logo_True_2.png", button, 3, {52.5f, 25});
-    topMarks_[restaurant] = CreateSprite("PublicRes/Max_Logo.png", button, 4, {93, 44}, 0.75f);
+    topMarks_[restaurant] = CreateSprite("PublicRes/Max_Logo.png", button, 4, {93, 44});
     UpdataSceneBuyState(restaurant);
     onTap(button, [this, restaurant] { SetLevelSelete(restaurant); });
     if (restaurant == selected_) SetChangeButtonColor(restaurant, restaurant);

@@ -17,7 +17,7 @@ constexpr Point kDividers[] = {{335, 310}, {335, 222}};
 }  // namespace
 
 UI_Layer_HouseTopHelp::UI_Layer_HouseTopHelp() {
-    Sprite* panel = open("SceneHome/UI_Layer_Updata/Help_Node.png");
+    Sprite* panel = open("SceneHome/UI_Layer_Updata/Updata_Node.png");
     for (int row = 0; row < std::ssize(kRows); ++row) {
         CreateSprite(kRows[row].icon, panel, 0, {150, kRows[row].y});
         addLabel(panel, textOf("UpInfo", "HouseTop_Help_%d", row), {350, kRows[row].y},

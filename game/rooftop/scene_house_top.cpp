@@ -89,7 +89,8 @@ void SceneHouseTop::InitFuncButton() {
 
     Button* help =
         AddGeneralButton("PublicRes/Btn_Break_Help.png", this, 0, {visible.width - 210, visible.height / 2 + 280});
-    onTap(help, [this] { add(make<UI_Layer_HouseTopHelp>(), kTopPopupZ); }, {.press = Press::Tint});
+    onTap(help, [this] { add(make<UI_Layer_HouseTopHelp>(), kTopPopupZ); },
+          {.press = Press::Tint, .sound = Sound::Button});
 }
 
 void SceneHouseTop::BtnMonthlyFunc() { add(make<UI_Layer_Top_Monthly>(this), kTopPopupZ); }

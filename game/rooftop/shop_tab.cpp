@@ -7,8 +7,12 @@ using namespace GameControl;
 
 namespace RooftopShops {
 
+engine::Sprite* addShopTab(engine::Node* panel) {
+    return CreateSprite("SceneHome/UI_House_Top/Selete_Node_0.png", panel, 1, {29, 406});
+}
+
 void addShopTab(engine::Node* panel, const Text& name) {
-    Sprite* plate = CreateSprite("SceneHome/UI_House_Top/Selete_Node_0.png", panel, 1, {29, 406});
+    Sprite* plate = addShopTab(panel);
     const LabelStyle title{.size = 38, .color = {255, 244, 190}, .outline = {{162, 63, 0}}};
     if (BoolLangueChineseFon()) {
         LabelStyle column = title;

@@ -72,7 +72,7 @@ void UI_Layer_Top_Cloth::InitCreate() {
     addCloseButton({1052, 438}, {}, {.sound = Sound::Button});
     Sprite* plate = CreateSprite("SceneHome/UI/Name_Base.png", panel, kContentZ, {26, 410});
     addUprightLabel(plate, mainText("Btn_Top_Id_%d", 3), {44, 77}, 150,
-                    {.size = 40, .color = {255, 214, 83}, .outline = {{65, 27, 0}}, .font = kFontKl});
+                    {.size = 40, .color = {255, 214, 83}, .outline = {{65, 27, 0}}, .font = kFontKl, .lineHeight = 45});
 
     Node* window = panel->add(make(), 1, {775, 175});
     window->setSize({238, 316});
@@ -81,12 +81,10 @@ void UI_Layer_Top_Cloth::InitCreate() {
     description_ = panel->add(make(), kContentZ);
     equip_ = panel->add(make(), kContentZ);
 
-    // Beside the figure's frame, below its corner, where the words of the button fit under it.
-    Sprite* stand = CreateSprite(picture("Huan_Base"), panel, kShowZ, {1022, 96});
-    showButton_ = AddGeneralButton(picture("Huan_Btn_Green"), stand, 1, {21, 37});
+    // On the lower corner of the figure's frame.
+    Sprite* stand = CreateSprite(picture("Huan_Base"), panel, kShowZ, {993, 190});
+    showButton_ = AddGeneralButton(picture("Huan_Btn_Green"), stand, 1, {21, 17});
     onTap(showButton_, [this] { ButtonShowFunc(); }, {.press = Press::Shrink});
-    addLabel(stand, mainText("Cloth_Show_Name"), {21, -15},
-             {.size = 18, .color = kEquippedColour, .outline = {{255, 246, 228}, 2}, .fit = {110, 0}});
 
     InitCreateHero(panel);
     row_.emplace(

@@ -326,11 +326,18 @@ TEST(CollectionBonus, TheFirstTwoSectionsOfferASecondLevelThatWantsTwoEventOutfi
 }
 
 TEST(CollectionBonus, BothEventOutfitsOfTheGirlWithTheBunsRaiseTheFirstSectionToItsSecondLevel) {
-    auto owner = atWardrobe(owning(10, true));
+    std::vector<SavedValue> save = owning(10, true);
+    save.emplace_back(state(3, 6), 2);  // worn, as well
+    auto owner = atWardrobe(save);
     owner.set("Int_Cloth_Section_0_Add_Info", 1);
     reopen(owner);
     openBonus(owner);
-    askToActivate(owner, 0).press("Name_True").wait(1);
+    const auto tags = sight::pictures("Label_Node.png").size();
+    askToActivate(owner, 0);
+    EXPECT_TRUE(owner.shows("Hero_3_Cloth_6.png") && owner.shows("Hero_3_Cloth_7.png"));
+    EXPECT_EQ(sight::pictures("Label_Node.png").size(), tags)
+        << "the dialog shows the outfits, not whether they are worn";
+    owner.press("Name_True").wait(1);
     EXPECT_EQ(level(owner, 0), 2);
     EXPECT_TRUE(owner.shows("TaskEnd.png"));
 }

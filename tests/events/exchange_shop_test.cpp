@@ -42,17 +42,18 @@ bool cellSays(const Driver& game, int cell, std::string_view words) {
 
 }  // namespace
 
-TEST(ExchangeShop, EachBundleSaysOnItsTagWhatOneBuyGives) {
+TEST(ExchangeShop, EachBundleGivesWhatOneBuyIsForAndTheLargerOnesSayItOnTheirTag) {
     struct Row {
         int cell;
         std::string_view key;
         int amount;
+        bool said;  // jade comes one at a time, and its cell says no amount
     };
-    for (const Row row : {Row{kJadeCell, "Int_Game_Ys_BaoYu_Value", 1}, Row{kCoinCell, kCoins, 5000},
-                          Row{kMoneyCell, kFestivalMoney, 40}}) {
+    for (const Row row : {Row{kJadeCell, "Int_Game_Ys_BaoYu_Value", 1, false}, Row{kCoinCell, kCoins, 5000, true},
+                          Row{kMoneyCell, kFestivalMoney, 40, true}}) {
         SCOPED_TRACE(row.cell);
         auto game = atShop({{kFestivalMoney, 2000}, {kCoins, 100000}, {"Int_Game_Ys_BaoYu_Value", 0}});
-        EXPECT_TRUE(cellSays(game, row.cell, std::to_string(row.amount)));
+        EXPECT_EQ(cellSays(game, row.cell, std::to_string(row.amount)), row.said);
         const int before = game.savedInt(row.key);
         buy(game, row.cell);
         EXPECT_EQ(game.savedInt(row.key) - before, row.amount);

@@ -59,7 +59,7 @@ TEST(RooftopHelp, ItExplainsTheWardrobePlumTokensAndJade) {
     ASSERT_TRUE(game.hasLayer("UI_Layer_HouseTopHelp"));
     for (int row = 0; row < 3; ++row) EXPECT_FALSE(game.text(fill("HouseTop_Help_%d", row)).empty()) << row;
     // Each icon stands on the sheet with room above it: the sheet is what lies a little above its top.
-    const engine::Sprite* sheet = game.picture("Help_Node.png");
+    const engine::Sprite* sheet = game.picture("Updata_Node.png");
     const engine::Color paper = sight::pictureAt(*sheet, sheet->worldBox().centre());
     for (const char* icon : {"Logo_Top_3.png", "House_Top_0.png", "House_Top_1.png"}) {
         const auto drawn = sight::inkOnScreen(*game.picture(icon));

@@ -96,6 +96,23 @@ TEST(RooftopHub, LockedFunctionsSayWhatTheyWaitFor) {
     }
 }
 
+// What opens a popup of the hub sounds as its close button does; leaving for another scene clicks.
+TEST(RooftopHub, ItsButtonsSoundAsTheyOpenOrLeave) {
+    const std::pair<const char*, int> cases[] = {{"Btn_Break_Help.png", 0},
+                                                 {"Btn_Top_Monthly", 0},
+                                                 {"Btn_Top_Id_0", 0},
+                                                 {"Btn_Top_Id_3", 0},
+                                                 {"Btn_Break_Red.png", 1}};
+    for (const auto& [button, sound] : cases) {
+        auto game = upOnTheRoofAt();
+        game.host().takeEvents();
+        game.press(button).wait(0.3);
+        const auto sounds = game.host().takeEvents().sounds;
+        ASSERT_FALSE(sounds.empty()) << button;
+        EXPECT_EQ(sounds[0], (std::array{1, sound})) << button;
+    }
+}
+
 // Only the rooftop's festival nights have them: one after another, each somewhere new, while the hub is shown.
 TEST(RooftopHub, FireworksGoUpOnTheFestivalsNights) {
     for (const char* noon : {"2026-02-17T12:00:00", "2026-03-01T20:00:00"}) {

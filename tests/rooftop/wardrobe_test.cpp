@@ -36,11 +36,6 @@ TEST(HeroWardrobe, ANewGameOpensOnTaoInHerOwnOutfitEquippedAndShown) {
     EXPECT_TRUE(tagOn(game, 0, 0));
     EXPECT_TRUE(game.showsText("Name_Info_0_0"));
     EXPECT_FALSE(game.showsText("Add_Info_Hero_0_0")) << "the everyday outfit has no bonus";
-    const auto show = sight::boxOnScreen(*game.picture("Huan_Btn_Gray.png"));
-    const auto frame = sight::boxOnScreen(*game.picture("Base_2.png"));
-    ASSERT_TRUE(show && frame);
-    const Rect overlap = show->intersection(*frame);
-    EXPECT_EQ(overlap.size.width * overlap.size.height, 0) << "the show button stands clear of the figure's frame";
 
     game.press("Huan_Btn_Gray.png").wait(0.2);
     EXPECT_TRUE(game.showsText("Hint_HuanHua_Info")) << "it is shown already";

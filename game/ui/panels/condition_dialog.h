@@ -5,6 +5,8 @@
 // (`addConditionRow`) and passes whether all are met.
 #pragma once
 
+#include <optional>
+
 #include "ui/popup.h"
 #include "ui/sound.h"
 

@@ -40,11 +40,6 @@ void addLampLights(int lampItem, Node* leftLamp, Node* rightLamp) {
         CreateSprite(light, i < 2 || lampItem == kGarlandLamp ? leftLamp : rightLamp, 2, points[i], i % 2 ? 1.5 : 1);
 }
 
-void addNightView(int windowItem, Node* window) {
-    if (windowItem == kMoonItem || windowItem == kSeaItem || windowItem == kLotusWindow) return;
-    CreateSprite(roomPicture(fill("Other/Window_Night_%d.png", windowItem)), window, 0, window->size().centre());
-}
-
 void DecorationGoodsPrice::furnish(Node* room, const Items& items, RoomUse use, bool night) {
     use_ = use;
     night_ = night;
@@ -87,7 +82,6 @@ void DecorationGoodsPrice::addOrnaments(const Items& items) {
     if (items[Lamp] == kCarouselLamp) addLooping("Dec_ID_2_Deng", lampOrnament_, {777, 555});
     if (!night_) return;
     addLampLights(items[Lamp], pieces_[Lamp], pieces_[RightLamp]);
-    addNightView(items[Window], pieces_[Window]);
 }
 
 void DecorationGoodsPrice::animatePieces(const Items& items) {

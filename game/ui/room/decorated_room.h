@@ -17,8 +17,6 @@ inline constexpr Point kLevelTableRise{0, 10};
 
 // The night glow of a lamp item's lanterns.
 void addLampLights(int lampItem, Node* leftLamp, Node* rightLamp);
-// Covers the daylight that is painted into most windows.
-void addNightView(int windowItem, Node* window);
 
 class DecorationGoodsPrice {
 public:

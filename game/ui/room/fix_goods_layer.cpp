@@ -155,7 +155,6 @@ void FixGoodsLayer::FixCreateGoods(int step, bool animate) {
     }
     if (step == kCobwebStep)
         for (const int cobweb : kCobwebs) broken_[cobweb]->run(fadeOut(0.5));
-    if (mended[Window] && night_) addNightView(0, mended[Window]);
     if (step == kLampStep && night_) addLampLights(0, mended[Lamp], mended[RightLamp]);
 }
 

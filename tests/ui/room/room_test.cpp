@@ -76,6 +76,32 @@ TEST(Room, EverySuitCanBeShownByDayByNightAndBehindALevel) {
     }
 }
 
+// The windows' panes are right by day and by night, so nothing is laid over them after dark: not in the decorated room,
+// and not while the inn is being repaired.
+TEST(Room, AtNightEveryWindowIsItsOwnPictureAlone) {
+    auto game = Driver::loaded();
+    DataServerData.NightFlag = true;
+    const auto windowAlone = [](int item) {
+        const auto windows = sight::pictures(itemPicture(Window, item));
+        return !windows.empty() && std::ranges::all_of(windows, [](const Sprite* w) { return w->children().empty(); });
+    };
+    for (int item = 0; item < itemCount(Window); ++item) {
+        if (item == kMoonItem || item == kSeaItem || item == kLotusWindow) continue;  // pictures of their own here
+        DataSceneInfo.DecoChoice = {};
+        DataSceneInfo.DecoChoice[Window] = item;
+        openRoom(game)->CreateHomeScene({});
+        game.step();
+        EXPECT_TRUE(windowAlone(item)) << "item " << item;
+    }
+    for (int repairs = 0; repairs < kRepairSteps; ++repairs) {
+        openRoom(game)->FixInitFunc(repairs, true);
+        game.step();
+        if (!sight::pictures(itemPicture(Window, 0)).empty()) {
+            EXPECT_TRUE(windowAlone(0)) << repairs << " repairs";
+        }
+    }
+}
+
 TEST(Backdrops, EachReplacesTheRoomInEverySeasonAndHour) {
     auto game = Driver::loaded();
     for (int backdrop = Backdrop::Farm; backdrop <= Backdrop::Temple; ++backdrop) {
