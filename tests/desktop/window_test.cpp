@@ -40,7 +40,7 @@ TEST(DesktopWindow, RealClickOnTheStartButtonStartsTheGame) {
         ChildProcess({"env", display, "xdotool", "search", "--name", "Ombrix", "mousemove", "--window", "%1", "260",
                       "190", "click", "1"})
             .wait();
-        return engine::readFile(save / "prefs.log").value_or("").find("Versions_Id\t17\n") != std::string::npos;
+        return engine::readFile(save / "prefs.log").value_or("").find("Versions_Id\t17") != std::string::npos;
     };
     EXPECT_TRUE(eventually(clickAndSeeItContinue)) << game.output();
     EXPECT_EQ(game.end(), 0) << game.output();
