@@ -222,16 +222,22 @@ void appendHex(std::string& lines, std::uint32_t number) {
 
 void appendCheck(std::string& lines, std::string_view of) { appendHex(lines, checkOf(of)); }
 
+// Only as `appendHex` writes it.
+bool readHex(std::string_view shown, std::uint32_t& number) {
+    const auto [end, error] = std::from_chars(shown.data(), shown.data() + shown.size(), number, 16);
+    return shown.size() == kCheckSize && error == std::errc() && end == shown.data() + shown.size() &&
+           std::none_of(shown.begin(), shown.end(), [](char c) { return c >= 'A' && c <= 'F'; });
+}
+
 bool checks(std::string_view of, std::string_view shown) {
     std::uint32_t check = 0;
-    const auto [end, error] = std::from_chars(shown.data(), shown.data() + shown.size(), check, 16);
-    return shown.size() == kCheckSize && error == std::errc() && end == shown.data() + shown.size() &&
-           std::none_of(shown.begin(), shown.end(), [](char c) { return c >= 'A' && c <= 'F'; }) &&
-           check == checkOf(of);
+    return readHex(shown, check) && check == checkOf(of);
 }
 
 constexpr std::string_view kGroupStart = "{";
 constexpr char kGroupEnd = '}';
+
+bool isTypeLetter(char c) { return c == 'n' || c == 'f' || c == 't'; }
 
 // A line of the log as it is written now, before any seal.
 struct LogLine {
@@ -243,7 +249,7 @@ struct LogLine {
 
 std::optional<LogLine> readLogLine(std::string_view line) {
     const std::size_t tab = line.find('\t');
-    if (line.empty() || tab == std::string_view::npos) return {};
+    if (line.empty() || tab == std::string_view::npos || !isTypeLetter(line.front())) return {};
     LogLine parsed{.type = line.front(), .number = 0};
     const std::string_view head = line.substr(1, tab - 1);
     const std::size_t equals = head.find('=');
@@ -259,17 +265,16 @@ constexpr char kHeader = '#';
 
 bool isSealedForm(std::string_view line) {
     const char c = line.empty() ? '\0' : line.front();
-    return c == 'n' || c == 'f' || c == 't' || c == kGroupStart.front() || c == kGroupEnd || c == kHeader;
+    return isTypeLetter(c) || c == kGroupStart.front() || c == kGroupEnd || c == kHeader;
 }
 
-// The check of the file that a log's first line says it follows.
+// The check of the file that a header line of the log says it follows.
 std::optional<std::uint32_t> readHeader(std::string_view line) {
     constexpr std::size_t kSize = 1 + kCheckSize + 1 + kCheckSize;
     std::uint32_t fileCheck = 0;
-    const std::string_view shown = line.substr(1, kCheckSize);
     if (line.size() != kSize || line[kSize - kCheckSize - 1] != '\t' ||
         !checks(line.substr(0, kSize - kCheckSize), line.substr(kSize - kCheckSize)) ||
-        std::from_chars(shown.data(), shown.data() + shown.size(), fileCheck, 16).ptr != shown.data() + shown.size())
+        !readHex(line.substr(1, kCheckSize), fileCheck))
         return {};
     return fileCheck;
 }

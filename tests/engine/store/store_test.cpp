@@ -426,17 +426,21 @@ TEST_F(StoreTest, GroupIsOneWriteAndComesBackWholeOrNotAtAll) {
     const Store::Values bought{{"Coins", 700}, {"Jade", 2}, {"Owned", true}, {"Note", "bought"}};
     crashAfter([&](Store& store) {
         store.setInt("Coins", 1000);
-        store.setInt("Jade", 7);
+        store.flush();
+        store.setInt("Jade", 7);  // the first write of a log that follows the file
     });
+    const std::string document = *readFile(file);
+    const Store::Values folded{{"Coins", 1000}};
     const std::string logBefore = readFile(folder.path() / "prefs.log").value_or("");
     crashAfter(buy);
     const std::string log = readFile(folder.path() / "prefs.log").value_or("");
     ASSERT_EQ(log.substr(0, logBefore.size()), logBefore);
 
-    // The log cut at every byte of the group, as a power cut during its write would leave it, and a value written
-    // after the cut by a game that is killed in its turn: no line of the torn group may come back behind it.
-    for (std::size_t cut = logBefore.size(); cut <= log.size(); ++cut) {
+    // The log cut at every byte of each write, as a power cut during it would leave it, and a value written after the
+    // cut by a game that is killed in its turn: no line of the torn write may come back behind it.
+    for (std::size_t cut = 0; cut <= log.size(); ++cut) {
         TempFolder copy;
+        copy.write("prefs.xml", document);
         std::ofstream(copy.path() / "prefs.log") << log.substr(0, cut);
         const pid_t child = fork();
         if (child == 0) {
@@ -448,7 +452,8 @@ TEST_F(StoreTest, GroupIsOneWriteAndComesBackWholeOrNotAtAll) {
         waitpid(child, nullptr, 0);
         Store::Values seen = Store(copy.path()).values();
         ASSERT_EQ(seen.erase("Later"), 1u) << "cut at " << cut;
-        ASSERT_EQ(seen, cut == log.size() ? bought : before) << "cut at " << cut;
+        const Store::Values& expected = cut < logBefore.size() ? folded : cut < log.size() ? before : bought;
+        ASSERT_EQ(seen, expected) << "cut at " << cut;
     }
 
     Store store(folder.path());
