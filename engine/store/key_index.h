@@ -20,6 +20,7 @@ public:
         const char* key = nullptr;  // the entry's key, which never moves, reached without the entry
         Entry* entry = nullptr;
         std::uint32_t number = 0;  // the key's number in the log, or 0 while it has none
+        char type = 0;             // the type of value that the number was given for
     };
 
     // Eight bytes at a time, each mixed in through a wide multiplication; a short end is read as the last eight

@@ -1,7 +1,7 @@
-// A write appends one line to prefs.log, and a group its lines between two markers in one go; a key's first line in
-// the log gives it whole, and its later lines by the number that this gave it. A flush folds the log into prefs.xml
-// and its spare copy, each replaced in one step, and only then empties it: at any moment either file plus the log
-// holds every value.
+// A write appends one line to prefs.log, and a group its lines between two markers in one go, each with a check of
+// its bytes. The log gives a key of prefs.xml by its number there; another key's first line in the log gives it whole
+// with a number, and its later lines give the number. A flush folds the log into prefs.xml and its spare copy, each
+// replaced in one step, and only then empties it: at any moment either file plus the log holds every value.
 #include "engine/store/store.h"
 
 #include <fcntl.h>
@@ -83,8 +83,9 @@ const fs::path& made(const fs::path& folder) {
 // What a file of the store gave.
 struct Reading {
     Store::Values values;
-    bool whole = false;    // it was there and read in full
-    bool damaged = false;  // it was there and could not be read in full; `values` holds its whole lines
+    std::uint32_t check = 0;  // of the text, when it was read whole
+    bool whole = false;       // it was there and read in full
+    bool damaged = false;     // it was there and could not be read in full; `values` holds its whole lines
 };
 
 // An unreadable file is kept under another name, for whoever wants to rescue it, and its whole lines are taken.
@@ -92,11 +93,10 @@ Reading readOrSetAside(const fs::path& path) {
     std::error_code error;
     if (!fs::exists(path, error)) return {};
     const std::string text = readFile(path).value_or("");
-    if (auto values = parseStoreDocument(text)) return {std::move(*values), true};
+    if (auto values = parseStoreDocument(text)) return {std::move(*values), storeFileCheck(text), true};
 
     Reading reading{.damaged = true};
-    LogKeys named;  // a file names none
-    applyStoreLines(text, reading.values, named);
+    applyStoreElements(text, reading.values);
     fs::path aside;
     for (int n = 1; aside.empty() || fs::exists(aside, error); ++n)
         aside = fmt::format("{}.unreadable-{}", path.string(), n);
@@ -134,9 +134,20 @@ struct Store::State {
     };
     std::vector<Setting> settings;
     std::string settingKeys;
-    std::uint32_t namedKeys = 0;                    // how many keys the log has given whole, and so named by number
-    std::vector<Values::value_type*> namedInWrite;  // the keys that the write being made gives whole
-    std::string line;                               // the write of a value outside a group, kept for its room
+    std::uint32_t namedKeys = 0;  // the highest number that the log has given a key
+    // What the write being made names, with the number and type that each key had before, and the highest number then.
+    struct Naming {
+        Values::value_type* entry;
+        std::uint32_t number;
+        char type;
+    };
+    std::vector<Naming> namedInWrite;
+    std::uint32_t namedBeforeWrite = 0;
+    // An empty log begins with the check of the file that it follows, whose keys its lines then give by number.
+    bool headerPending = false;
+    std::uint32_t fileCheck = 0;
+    std::string headed;  // the first write to the log, after its header
+    std::string line;    // the write of a value outside a group, kept for its room
     std::function<void(bool)> watcher;
     std::function<void()> beforeWrite;
 
@@ -152,28 +163,54 @@ struct Store::State {
     }
 
     // What the disc took of a refused write is cut away, so that no part of it is read as written, and what it
-    // named has no number.
+    // named has the number it had before.
     bool append(std::string_view lines) {
         if (beforeWrite) beforeWrite();
+        if (headerPending) {
+            headed.clear();
+            appendStoreHeader(headed, fileCheck);
+            headed += lines;
+            lines = headed;
+        }
         const bool written = changes.writeAt(logSize, lines);
         if (written) {
             logSize += lines.size();
             ++logWrites;
+            headerPending = false;
         } else {
             changes.cutTo(logSize);
-            for (const auto* entry : namedInWrite) index.find(entry->first)->number = 0;
-            namedKeys -= namedInWrite.size();
+            for (auto naming = namedInWrite.rbegin(); naming != namedInWrite.rend(); ++naming) {
+                KeyIndex::Slot& slot = *index.find(naming->entry->first);
+                slot.number = naming->number;
+                slot.type = naming->type;
+            }
+            if (!namedInWrite.empty()) namedKeys = namedBeforeWrite;
         }
         namedInWrite.clear();
         return written;
     }
 
-    // The key by its number once the log has named it.
+    // The key by its number once the log has named it for the value's type, and named anew when not.
     void addLine(std::string& lines, KeyIndex::Slot& slot) {
-        if (slot.number) return appendStoreLine(lines, slot.number, slot.entry->second);
-        appendStoreLine(lines, slot.entry->first, slot.entry->second);
-        slot.number = ++namedKeys;
-        namedInWrite.push_back(slot.entry);
+        const char type = storeTypeLetter(slot.entry->second);
+        if (slot.number && slot.type == type) return appendStoreLine(lines, slot.number, slot.entry->second);
+        if (namedInWrite.empty()) namedBeforeWrite = namedKeys;
+        namedInWrite.push_back({slot.entry, slot.number, slot.type});
+        if (!slot.number) slot.number = ++namedKeys;
+        slot.type = type;
+        appendStoreLine(lines, slot.number, slot.entry->first, slot.entry->second);
+    }
+
+    // The file's keys by their order in the file, which is `fileCheck`'s, for a log yet to be written.
+    void numberByFile() {
+        std::uint32_t number = 0;
+        for (auto& [key, value] : values) {
+            KeyIndex::Slot& slot = *index.find(key);
+            slot.number = ++number;
+            slot.type = storeTypeLetter(value);
+        }
+        namedKeys = number;
+        headerPending = true;
     }
 
     // Gives the key's slot when the value changed it, or when the disc has to be tried again.
@@ -241,14 +278,26 @@ Store::Store(const fs::path& folder) : state_(new State{folder}) {
     const auto lines = readFile(folder / kLog);
     if (!lines) refuse(folder, "its log cannot be read");
     // A torn last line or group is cut away, so that no whole line of it is left behind a shorter write.
-    LogKeys named;
-    s.logSize = applyStoreLines(std::string_view(*lines).substr(0, lines->rfind('\n') + 1), s.values, named);
+    LogNames names;
+    const std::optional<std::uint32_t> fileCheck = file.whole    ? std::optional(file.check)
+                                                   : spare.whole ? std::optional(spare.check)
+                                                                 : std::nullopt;
+    s.logSize = applyStoreLog(std::string_view(*lines).substr(0, lines->rfind('\n') + 1), s.values, names, fileCheck);
     if (s.logSize < lines->size() && !s.changes.cutTo(s.logSize)) refuse(folder, "its torn log cannot be cut back");
     s.logWrites = std::count(lines->begin(), lines->begin() + s.logSize, '\n');  // a group counts as its lines here
     s.fileIsCurrent = file.whole && lines->empty();
     for (auto& entry : s.values) s.index.add(entry);
-    for (; s.namedKeys < named.size(); ++s.namedKeys)
-        s.index.find(*named.key(s.namedKeys + 1))->number = s.namedKeys + 1;
+    if (s.logSize == 0 && fileCheck) {
+        s.fileCheck = *fileCheck;
+        s.numberByFile();
+    }
+    for (const auto& [number, named] : names.all()) {
+        s.namedKeys = std::max(s.namedKeys, number);
+        if (KeyIndex::Slot* slot = s.index.find(named.key)) {  // unless none of its values could be taken
+            slot->number = number;
+            slot->type = named.type;
+        }
+    }
     // No copy is left in its place, so what could be read is written out at once.
     if (s.salvaged) flush();
 }
@@ -290,6 +339,7 @@ void Store::set(std::string_view key, Value value) {
     if (KeyIndex::Slot* slot = s.change(key, KeyIndex::hashOf(key), std::move(value))) {
         s.line.clear();
         s.addLine(s.line, *slot);
+        sealStoreLine(s.line);
         if (!s.append(s.line)) s.noteFailure();
         if (s.wantsFlush()) flush();
     }
@@ -330,13 +380,16 @@ bool Store::flush() {
     const std::string document = storeDocument(s.values);
     if (!replaceFile(s.folder / kSpare, document) || !replaceFile(s.folder / kFile, document) || !s.folderLock.sync() ||
         !s.changes.cutTo(0)) {
+        // The log may now follow a file that is no longer there: the keys it holds are named again.
+        s.index.forgetNumbers();
+        s.namedKeys = 0;
         s.noteFailure();
         return false;
     }
     s.logSize = 0;
     s.logWrites = 0;
-    s.index.forgetNumbers();
-    s.namedKeys = 0;
+    s.fileCheck = storeFileCheck(document);
+    s.numberByFile();
     s.logLimit = std::max(kLeastLogLimit, kLogToFileRatio * document.size());
     s.writeLimit = std::max(kLeastWriteLimit, kWritesToValuesRatio * s.values.size());
     s.fileIsCurrent = true;

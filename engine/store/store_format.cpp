@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
-#include <cstdint>
+#include <cstring>
+#include <set>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -48,8 +51,31 @@ void apply(pugi::xml_node element, Store::Values& values) {
     if (type == "string") values[key] = std::string(element.child_value());
 }
 
-constexpr std::string_view kGroupStart = "<group>";
-constexpr std::string_view kGroupEnd = "</group>";
+template <typename Number>
+bool read(std::string_view text, Number& number) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+// One element that the file writes, as the only thing in the line, with a value of its type.
+bool applyElementLine(pugi::xml_document& document, std::string_view line, Store::Values& values) {
+    if (!parse(document, line)) return false;
+    const pugi::xml_node element = document.first_child();
+    const pugi::xml_attribute name = element.attribute("name");
+    if (element.type() != pugi::node_element || element.next_sibling() || !name) return false;
+    const std::string_view type = element.name(), shown = element.attribute("value").value();
+    if (int number = 0; type == "int" && read(shown, number)) {
+        values[name.value()] = number;
+    } else if (type == "boolean" && (shown == "true" || shown == "false")) {
+        values[name.value()] = shown == "true";
+    } else if (type == "string" && !element.attribute("value") && !element.first_child().next_sibling() &&
+               element.first_child().type() != pugi::node_element) {
+        values[name.value()] = std::string(element.child_value());
+    } else {
+        return false;
+    }
+    return true;
+}
 
 // A value as a line of the file.
 void appendElement(std::string& lines, std::string_view key, const Store::Value& value) {
@@ -110,40 +136,23 @@ std::optional<std::string> logText(std::string_view text) {
     return result;
 }
 
-template <typename Number>
-bool read(std::string_view text, Number& number) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() && !text.empty();
+// The value of a line of the log, after its tab. `type` is that of a sealed line or of an earlier log's.
+std::optional<Store::Value> logValue(char type, std::string_view shown) {
+    if (int number = 0; (type == 'n' || type == 'i') && read(shown, number)) return number;
+    if ((type == 'f' || type == 'b') && (shown == "0" || shown == "1")) return shown == "1";
+    if (type == 't' || type == 's') {
+        if (std::optional<std::string> text = logText(shown)) return std::move(*text);
+    }
+    return {};
 }
 
-// `name` is the key, or the digits of its number.
-void appendLine(std::string& lines, char type, std::string_view name, const Store::Value& value) {
-    const int* whole = std::get_if<int>(&value);
-    const bool* flag = std::get_if<bool>(&value);
-    constexpr std::size_t kShortName = 64;
-    if ((whole || flag) && name.size() <= kShortName && plainInLog(name)) {
-        // A number under a plain key, the most usual line, is put together first and added in one step.
-        std::array<char, kShortName + 16> line;
-        char* at = line.begin();
-        *at++ = type;
-        at = std::copy(name.begin(), name.end(), at);
-        *at++ = '\t';
-        if (whole) {
-            at = std::to_chars(at, line.end(), *whole).ptr;
-        } else {
-            *at++ = *flag ? '1' : '0';
-        }
-        *at++ = '\n';
-        lines.append(line.data(), at - line.data());
-        return;
-    }
-    lines += type;
-    appendLogText(lines, name);
+// The tab and value that end a line, and its line end.
+void appendLogValue(std::string& lines, const Store::Value& value) {
     lines += '\t';
-    if (whole) {
+    if (const int* whole = std::get_if<int>(&value)) {
         std::array<char, 12> digits;
         lines.append(digits.data(), std::to_chars(digits.begin(), digits.end(), *whole).ptr - digits.data());
-    } else if (flag) {
+    } else if (const bool* flag = std::get_if<bool>(&value)) {
         lines += *flag ? '1' : '0';
     } else {
         appendLogText(lines, std::get<std::string>(value));
@@ -151,62 +160,299 @@ void appendLine(std::string& lines, char type, std::string_view name, const Stor
     lines += '\n';
 }
 
-char typeLetter(const Store::Value& value) {
-    return std::holds_alternative<int>(value) ? 'i' : std::holds_alternative<bool>(value) ? 'b' : 's';
+// The check of a write: CRC-32C, eight bytes a step.
+static_assert(std::endian::native == std::endian::little);
+constexpr auto kCheckTables = [] {
+    std::array<std::array<std::uint32_t, 256>, 8> tables{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+        std::uint32_t crc = n;
+        for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? crc >> 1 ^ 0x82f63b78u : crc >> 1;
+        tables[0][n] = crc;
+    }
+    for (std::size_t table = 1; table < 8; ++table)
+        for (std::size_t n = 0; n < 256; ++n)
+            tables[table][n] = tables[table - 1][n] >> 8 ^ tables[0][tables[table - 1][n] & 0xff];
+    return tables;
+}();
+
+std::uint32_t tableCheck(std::uint32_t crc, const char* at, std::size_t left) {
+    const auto& t = kCheckTables;
+    for (; left >= 8; at += 8, left -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, at, sizeof word);
+        word ^= crc;
+        crc = t[7][word & 0xff] ^ t[6][word >> 8 & 0xff] ^ t[5][word >> 16 & 0xff] ^ t[4][word >> 24 & 0xff] ^
+              t[3][word >> 32 & 0xff] ^ t[2][word >> 40 & 0xff] ^ t[1][word >> 48 & 0xff] ^ t[0][word >> 56];
+    }
+    for (; left > 0; --left) crc = crc >> 8 ^ t[0][(crc ^ static_cast<unsigned char>(*at++)) & 0xff];
+    return crc;
 }
 
-// False unless the line is a whole line of the log's own.
-bool applyLogLine(std::string_view line, Store::Values& values, LogKeys& named) {
-    const std::size_t tab = line.find('\t');
-    if (line.empty() || tab == std::string_view::npos) return false;
-    const bool numbered = line.front() == 'I' || line.front() == 'B' || line.front() == 'S';
-    const char type = numbered ? static_cast<char>(line.front() - 'A' + 'a') : line.front();
-    const std::string_view name = line.substr(1, tab - 1), shown = line.substr(tab + 1);
-
-    std::optional<std::string> key;
-    if (std::uint32_t number = 0; numbered && read(name, number) && named.key(number)) {
-        key = *named.key(number);
-    } else if (!numbered) {
-        key = logText(name);
+#if defined(__x86_64__)
+// The same check, by the processor's own instruction where it has one.
+__attribute__((target("sse4.2"))) std::uint32_t instructionCheck(std::uint32_t crc, const char* at, std::size_t left) {
+    std::uint64_t wide = crc;
+    for (; left >= 8; at += 8, left -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, at, sizeof word);
+        wide = __builtin_ia32_crc32di(wide, word);
     }
-    if (!key) return false;
+    crc = static_cast<std::uint32_t>(wide);
+    for (; left > 0; --left) crc = __builtin_ia32_crc32qi(crc, static_cast<unsigned char>(*at++));
+    return crc;
+}
+const bool kHasCheckInstruction = (__builtin_cpu_init(), __builtin_cpu_supports("sse4.2"));
+#endif
+
+std::uint32_t checkOf(std::string_view bytes) {
+#if defined(__x86_64__)
+    if (kHasCheckInstruction) return ~instructionCheck(~0u, bytes.data(), bytes.size());
+#endif
+    return ~tableCheck(~0u, bytes.data(), bytes.size());
+}
+
+constexpr std::size_t kCheckSize = 8;
+
+void appendHex(std::string& lines, std::uint32_t number) {
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    std::array<char, kCheckSize> shown;
+    for (std::size_t at = kCheckSize; at-- > 0; number >>= 4) shown[at] = kDigits[number & 0xf];
+    lines.append(shown.data(), shown.size());
+}
+
+void appendCheck(std::string& lines, std::string_view of) { appendHex(lines, checkOf(of)); }
+
+// Only as `appendHex` writes it.
+bool readHex(std::string_view shown, std::uint32_t& number) {
+    const auto [end, error] = std::from_chars(shown.data(), shown.data() + shown.size(), number, 16);
+    return shown.size() == kCheckSize && error == std::errc() && end == shown.data() + shown.size() &&
+           std::none_of(shown.begin(), shown.end(), [](char c) { return c >= 'A' && c <= 'F'; });
+}
+
+bool checks(std::string_view of, std::string_view shown) {
+    std::uint32_t check = 0;
+    return readHex(shown, check) && check == checkOf(of);
+}
+
+constexpr std::string_view kGroupStart = "{";
+constexpr char kGroupEnd = '}';
+
+bool isTypeLetter(char c) { return c == 'n' || c == 'f' || c == 't'; }
+
+// A line of the log as it is written now, before any seal.
+struct LogLine {
+    char type;
+    std::uint32_t number;
+    std::optional<std::string> key;  // given by a naming line
     Store::Value value;
-    if (int number = 0; type == 'i' && read(shown, number)) {
-        value = number;
-    } else if (type == 'b' && (shown == "0" || shown == "1")) {
-        value = shown == "1";
-    } else if (std::optional<std::string> text = type == 's' ? logText(shown) : std::nullopt) {
-        value = std::move(*text);
-    } else {
-        return false;
-    }
-    if (!numbered) named.name(*key);
-    values.insert_or_assign(std::move(*key), std::move(value));
-    return true;
+};
+
+std::optional<LogLine> readLogLine(std::string_view line) {
+    const std::size_t tab = line.find('\t');
+    if (line.empty() || tab == std::string_view::npos || !isTypeLetter(line.front())) return {};
+    LogLine parsed{.type = line.front(), .number = 0};
+    const std::string_view head = line.substr(1, tab - 1);
+    const std::size_t equals = head.find('=');
+    if (!read(head.substr(0, equals), parsed.number) || parsed.number == 0) return {};
+    if (equals != std::string_view::npos && !(parsed.key = logText(head.substr(equals + 1)))) return {};
+    std::optional<Store::Value> value = logValue(parsed.type, line.substr(tab + 1));
+    if (!value) return {};
+    parsed.value = std::move(*value);
+    return parsed;
 }
+
+constexpr char kHeader = '#';
+
+bool isSealedForm(std::string_view line) {
+    const char c = line.empty() ? '\0' : line.front();
+    return isTypeLetter(c) || c == kGroupStart.front() || c == kGroupEnd || c == kHeader;
+}
+
+// The check of the file that a header line of the log says it follows.
+std::optional<std::uint32_t> readHeader(std::string_view line) {
+    constexpr std::size_t kSize = 1 + kCheckSize + 1 + kCheckSize;
+    std::uint32_t fileCheck = 0;
+    if (line.size() != kSize || line[kSize - kCheckSize - 1] != '\t' ||
+        !checks(line.substr(0, kSize - kCheckSize), line.substr(kSize - kCheckSize)) ||
+        !readHex(line.substr(1, kCheckSize), fileCheck))
+        return {};
+    return fileCheck;
+}
+
+// A write whose every line is whole. Its values are put into the store if each line names its key or gives a number
+// named for its type; what it names counts either way, so that a write passed over spoils none after it.
+void applyWrite(const std::vector<LogLine>& lines, Store::Values& values, LogNames& names) {
+    std::unordered_map<std::uint32_t, const LogLine*> namedHere;
+    std::vector<std::string> keys;
+    keys.reserve(lines.size());
+    bool whole = true;
+    for (const LogLine& line : lines) {
+        if (line.key) {
+            namedHere[line.number] = &line;
+            keys.push_back(*line.key);
+            continue;
+        }
+        const auto here = namedHere.find(line.number);
+        const LogNames::Named* named = here == namedHere.end() ? names.find(line.number) : nullptr;
+        const char type = here != namedHere.end() ? here->second->type : named ? named->type : '\0';
+        whole = whole && type == line.type;
+        keys.push_back(!whole ? std::string() : here != namedHere.end() ? *here->second->key : named->key);
+    }
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        if (lines[n].key) names.name(lines[n].number, keys[n], lines[n].type);
+        if (whole) values.insert_or_assign(std::move(keys[n]), lines[n].value);
+    }
+}
+
+// A line with a tab before its value and one before its check, which no line of a group has.
+bool isSealedLine(std::string_view line) {
+    return line.size() > kCheckSize + 1 && line[line.size() - kCheckSize - 1] == '\t' &&
+           line.find('\t') < line.size() - kCheckSize - 1;
+}
+
+void applySealedLine(std::string_view line, Store::Values& values, LogNames& names) {
+    const std::size_t sealAt = line.size() - kCheckSize;
+    if (!checks(line.substr(0, sealAt), line.substr(sealAt))) return;
+    if (std::optional<LogLine> read = readLogLine(line.substr(0, sealAt - 1)))
+        applyWrite({std::move(*read)}, values, names);
+}
+
+// `group` runs from its opening marker to its closing one, and `shown` is the check that follows.
+void applyGroup(std::string_view group, std::string_view shown, Store::Values& values, LogNames& names) {
+    if (!checks(group, shown)) return;
+    std::vector<LogLine> lines;
+    const std::string_view within = group.substr(kGroupStart.size() + 1, group.size() - kGroupStart.size() - 2);
+    for (std::size_t at = 0; at < within.size();) {
+        const std::size_t end = within.find('\n', at);
+        std::optional<LogLine> line =
+            end == std::string_view::npos ? std::nullopt : readLogLine(within.substr(at, end - at));
+        if (!line) return;
+        lines.push_back(std::move(*line));
+        at = end + 1;
+    }
+    applyWrite(lines, values, names);
+}
+
+// The lines of earlier logs, which carry no check: XML elements, and short lines that name a key by the order of its
+// first line, between the markers of a group. Taken until a line cannot be read, since a line lost would move what
+// every later one names.
+class EarlierLines {
+public:
+    explicit EarlierLines(Store::Values& values) : values_(values) {}
+
+    // False once a line could not be read.
+    bool take(std::string_view line) {
+        if (ended_) return false;
+        if (line == kStart) {
+            if (group_) forgetGroupNames();  // an earlier group that never closed was torn
+            group_.emplace();
+            groupNamed_ = byNumber_.size();
+        } else if (line == kEnd && group_) {
+            for (auto& [key, value] : *group_) values_.insert_or_assign(key, std::move(value));
+            group_.reset();
+        } else if (!applyShortLine(line) && !applyElementLine(document_, line, group_ ? *group_ : values_)) {
+            end();
+        }
+        return !ended_;
+    }
+    // No more lines are taken, nor an open group.
+    void end() {
+        ended_ = true;
+        if (group_) forgetGroupNames();
+        group_.reset();
+    }
+    bool inGroup() const { return group_.has_value(); }
+
+private:
+    static constexpr std::string_view kStart = "<group>", kEnd = "</group>";
+
+    bool applyShortLine(std::string_view line) {
+        const std::size_t tab = line.find('\t');
+        if (line.empty() || tab == std::string_view::npos) return false;
+        const bool numbered = line.front() == 'I' || line.front() == 'B' || line.front() == 'S';
+        const char type = numbered ? static_cast<char>(line.front() - 'A' + 'a') : line.front();
+        if (type != 'i' && type != 'b' && type != 's') return false;
+        const std::string_view name = line.substr(1, tab - 1);
+        std::optional<std::string> key;
+        if (std::uint32_t number = 0; !numbered) {
+            key = logText(name);
+        } else if (read(name, number) && number >= 1 && number <= byNumber_.size()) {
+            key = *byNumber_[number - 1];
+        }
+        std::optional<Store::Value> value = logValue(type, line.substr(tab + 1));
+        if (!key || !value) return false;
+        if (!numbered) {
+            if (auto [entry, added] = named_.emplace(*key); added) byNumber_.push_back(&*entry);
+        }
+        (group_ ? *group_ : values_).insert_or_assign(std::move(*key), std::move(*value));
+        return true;
+    }
+
+    void forgetGroupNames() {
+        for (; byNumber_.size() > groupNamed_; byNumber_.pop_back()) named_.erase(named_.find(*byNumber_.back()));
+    }
+
+    Store::Values& values_;
+    pugi::xml_document document_;
+    std::optional<Store::Values> group_;  // the values of an open group, which count only once it closes
+    std::set<std::string, std::less<>> named_;
+    std::vector<const std::string*> byNumber_;  // from 1
+    std::size_t groupNamed_ = 0;                // how many keys were named before the open group
+    bool ended_ = false;
+};
 
 }  // namespace
 
-void LogKeys::name(std::string_view key) {
-    if (auto [entry, added] = named_.emplace(key); added) byNumber_.push_back(&*entry);
+void LogNames::name(std::uint32_t number, std::string key, char type) {
+    if (const auto had = numberOf_.find(key); had != numberOf_.end() && had->second != number)
+        byNumber_.erase(had->second);
+    if (const auto held = byNumber_.find(number); held != byNumber_.end() && held->second.key != key)
+        numberOf_.erase(held->second.key);
+    numberOf_[key] = number;
+    byNumber_[number] = {std::move(key), type};
 }
 
-const std::string* LogKeys::key(std::uint32_t number) const {
-    return number >= 1 && number <= byNumber_.size() ? byNumber_[number - 1] : nullptr;
+const LogNames::Named* LogNames::find(std::uint32_t number) const {
+    const auto named = byNumber_.find(number);
+    return named == byNumber_.end() ? nullptr : &named->second;
 }
 
-void LogKeys::forgetFrom(std::size_t count) {
-    for (; byNumber_.size() > count; byNumber_.pop_back()) named_.erase(named_.find(*byNumber_.back()));
+char storeTypeLetter(const Store::Value& value) {
+    return std::holds_alternative<int>(value) ? 'n' : std::holds_alternative<bool>(value) ? 'f' : 't';
 }
 
-void appendStoreLine(std::string& lines, std::string_view key, const Store::Value& value) {
-    appendLine(lines, typeLetter(value), key, value);
+void appendStoreLine(std::string& lines, std::uint32_t number, std::string_view key, const Store::Value& value) {
+    constexpr std::size_t kShortKey = 64;
+    if (!std::holds_alternative<std::string>(value) && key.size() <= kShortKey && plainInLog(key)) {
+        // A number under a plain key, the most usual naming line, is put together first and added in one step.
+        std::array<char, kShortKey + 32> line;
+        char* at = line.data();
+        *at++ = storeTypeLetter(value);
+        at = std::to_chars(at, at + 10, number).ptr;
+        *at++ = '=';
+        at = std::copy(key.begin(), key.end(), at);
+        *at++ = '\t';
+        if (const int* whole = std::get_if<int>(&value)) {
+            at = std::to_chars(at, at + 11, *whole).ptr;
+        } else {
+            *at++ = std::get<bool>(value) ? '1' : '0';
+        }
+        *at++ = '\n';
+        lines.append(line.data(), at - line.data());
+        return;
+    }
+    std::array<char, 12> digits;
+    lines += storeTypeLetter(value);
+    lines.append(digits.data(), std::to_chars(digits.begin(), digits.end(), number).ptr - digits.data());
+    lines += '=';
+    appendLogText(lines, key);
+    appendLogValue(lines, value);
 }
 
 void appendStoreLine(std::string& lines, std::uint32_t number, const Store::Value& value) {
     std::array<char, 24> line;  // a number under a number, the line of most writes, without a detour
     char* at = line.data();
-    *at++ = static_cast<char>(typeLetter(value) - 'a' + 'A');
+    *at++ = storeTypeLetter(value);
     at = std::to_chars(at, at + 10, number).ptr;
     if (const int* whole = std::get_if<int>(&value)) {
         *at++ = '\t';
@@ -215,13 +461,14 @@ void appendStoreLine(std::string& lines, std::uint32_t number, const Store::Valu
         lines.append(line.data(), at - line.data());
         return;
     }
-    appendLine(lines, line[0], std::string_view(line.data() + 1, at - line.data() - 1), value);
+    lines.append(line.data(), at - line.data());
+    appendLogValue(lines, value);
 }
 
-std::string storeDocument(const Store::Values& values) {
-    std::string text = "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n";
-    for (const auto& [key, value] : values) appendElement(text, key, value);
-    return text + "</map>\n";
+void sealStoreLine(std::string& line) {
+    line.back() = '\t';
+    appendCheck(line, line);
+    line += '\n';
 }
 
 void openStoreGroup(std::string& lines) {
@@ -231,7 +478,14 @@ void openStoreGroup(std::string& lines) {
 
 void closeStoreGroup(std::string& lines) {
     lines += kGroupEnd;
+    appendCheck(lines, lines);
     lines += '\n';
+}
+
+std::string storeDocument(const Store::Values& values) {
+    std::string text = "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n";
+    for (const auto& [key, value] : values) appendElement(text, key, value);
+    return text + "</map>\n";
 }
 
 std::optional<Store::Values> parseStoreDocument(std::string_view text) {
@@ -242,31 +496,63 @@ std::optional<Store::Values> parseStoreDocument(std::string_view text) {
     return values;
 }
 
-std::size_t applyStoreLines(std::string_view lines, Store::Values& values, LogKeys& named) {
+void applyStoreElements(std::string_view text, Store::Values& values) {
     pugi::xml_document document;
-    std::optional<Store::Values> group;  // the values of an open group, which count only once it closes
-    std::size_t groupNamed = 0;          // how many keys were named before it
-    std::size_t taken = 0;
-    for (std::size_t at = 0; at < lines.size();) {
-        const std::size_t end = std::min(lines.find('\n', at), lines.size());
-        const std::string_view line = lines.substr(at, end - at);
-        const bool ended = end < lines.size();
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        applyElementLine(document, text.substr(at, end - at), values);
         at = end + 1;
-        if (!ended && (group || line == kGroupEnd)) break;  // a group whose end is torn
-        if (line == kGroupStart) {
-            if (group) named.forgetFrom(groupNamed);  // an earlier group that never closed was torn
-            group.emplace();
-            groupNamed = named.size();
-        } else if (line == kGroupEnd) {
-            if (!group) continue;
-            for (auto& [key, value] : *group) values.insert_or_assign(key, std::move(value));
-            group.reset();
-        } else if (!applyLogLine(line, group ? *group : values, named) && parse(document, line)) {
-            apply(document.first_child(), group ? *group : values);  // a line of the file, or of an older log
-        }
-        if (!group && ended) taken = at;
     }
-    if (group) named.forgetFrom(groupNamed);
+}
+
+std::uint32_t storeFileCheck(std::string_view document) { return checkOf(document); }
+
+void appendStoreHeader(std::string& lines, std::uint32_t fileCheck) {
+    for (int copy = 0; copy < 2; ++copy) {
+        if (copy > 0) lines += "#\n";  // apart, so that no damaged line end joins the two
+        const std::size_t from = lines.size();
+        lines += kHeader;
+        appendHex(lines, fileCheck);
+        lines += '\t';
+        appendCheck(lines, std::string_view(lines).substr(from));
+        lines += '\n';
+    }
+}
+
+std::size_t applyStoreLog(std::string_view log, Store::Values& values, LogNames& names,
+                          std::optional<std::uint32_t> fileCheck) {
+    EarlierLines earlier(values);
+    constexpr std::size_t kNoGroup = std::string_view::npos;
+    std::size_t groupStart = kNoGroup;  // where an open group's marker is
+    std::size_t taken = 0;
+    bool begun = false, ranked = false;  // whether a write was taken or met, and a header for the file
+    for (std::size_t at = 0, end; (end = log.find('\n', at)) != std::string_view::npos; at = end + 1) {
+        const std::string_view line = log.substr(at, end - at);
+        if (!isSealedForm(line)) {
+            if (groupStart == kNoGroup && earlier.take(line)) begun = true;  // within a group, its check tells
+        } else if (line.front() == kHeader) {
+            earlier.end();
+            if (!begun && !ranked && fileCheck && readHeader(line) == fileCheck) {
+                std::uint32_t number = 0;
+                for (const auto& [key, value] : values) names.name(++number, key, storeTypeLetter(value));
+                ranked = true;
+            }
+        } else {
+            earlier.end();
+            begun = true;
+            if (line == kGroupStart) {
+                groupStart = at;  // an earlier group that never closed was torn or damaged
+            } else if (line.front() == kGroupEnd) {
+                if (groupStart != kNoGroup)
+                    applyGroup(log.substr(groupStart, at + 1 - groupStart), line.substr(1), values, names);
+                groupStart = kNoGroup;
+            } else if (isSealedLine(line)) {
+                groupStart = kNoGroup;  // a group before it lost its end
+                applySealedLine(line, values, names);
+            }
+        }
+        if (groupStart == kNoGroup && !earlier.inGroup()) taken = end + 1;
+    }
     return taken;
 }
 

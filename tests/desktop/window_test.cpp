@@ -5,6 +5,7 @@
 
 #include "engine/base/files.h"
 #include "engine/store/store.h"
+#include "engine/store/store_format.h"
 #include "tests/support/child_process.h"
 #include "tests/support/paths.h"
 
@@ -17,6 +18,17 @@ bool eventually(const std::function<bool()>& done) {
     for (int tries = 0; tries < 600; ++tries, usleep(200'000))
         if (done()) return true;
     return false;
+}
+
+// An int of the save of a game that is running on it, as the store would read it.
+int savedInt(const std::filesystem::path& save, std::string_view key) {
+    const std::string document = engine::readFile(save / "prefs.xml").value_or("");
+    engine::Store::Values values = engine::parseStoreDocument(document).value_or(engine::Store::Values{});
+    engine::LogNames names;
+    const std::string log = engine::readFile(save / "prefs.log").value_or("");
+    engine::applyStoreLog(log, values, names, engine::storeFileCheck(document));
+    const auto value = values.find(key);
+    return value != values.end() && std::holds_alternative<int>(value->second) ? std::get<int>(value->second) : -1;
 }
 
 TEST(DesktopWindow, RealClickOnTheStartButtonStartsTheGame) {
@@ -40,7 +52,7 @@ TEST(DesktopWindow, RealClickOnTheStartButtonStartsTheGame) {
         ChildProcess({"env", display, "xdotool", "search", "--name", "Ombrix", "mousemove", "--window", "%1", "260",
                       "190", "click", "1"})
             .wait();
-        return engine::readFile(save / "prefs.log").value_or("").find("Versions_Id\t17\n") != std::string::npos;
+        return savedInt(save, "Int_Save_Up_Versions_Id") == 17;
     };
     EXPECT_TRUE(eventually(clickAndSeeItContinue)) << game.output();
     EXPECT_EQ(game.end(), 0) << game.output();

@@ -1,12 +1,15 @@
 #include "engine/store/store.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <map>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -178,41 +181,231 @@ TEST_F(StoreTest, TornLastWriteSpoilsNeitherEarlierNorLaterOnes) {
     EXPECT_EQ(Store(folder.path()).values(), (Store::Values{{"Before", 1}, {"After", 2}}));
 }
 
-// Lines as an older game wrote them, the log's own, and lines that are damaged, which are passed over.
-TEST_F(StoreTest, EveryFormOfLogLineIsReadAndADamagedOneSkipped) {
-    std::ofstream(folder.path() / "prefs.log") << "    <int name=\"Old\" value=\"1\" />\n"
-                                                  "<group>\n"
-                                                  "    <boolean name=\"OldGroup\" value=\"true\" />\n"
-                                                  "    <string name=\"OldText\">a&amp;b</string>\n"
-                                                  "</group>\n"
-                                                  "iNew\t-2\n"
-                                                  "bFlag\t1\n"
-                                                  "sText\ttab\\there\n"
-                                                  "I1\t3\n"      // "New", by the number its first line gave it
-                                                  "S3\tagain\n"  // "Text"
-                                                  "iNotANumber\t12x\n"
-                                                  "bNotAFlag\t2\n"
-                                                  "sBadEscape\t\\q\n"
-                                                  "I9\t5\n"  // no key has that number
-                                                  "I0\t5\n"
-                                                  "qUnknown\t1\n"
-                                                  "iNoTab\n"
-                                                  "iNotANumber\t4\n";  // which names it only now
-    // A game that reads them, writes by the numbers that they gave and is killed.
-    crashAfter([](Store& store) {
-        store.setInt("New", 7);
-        store.setInt("NotANumber", 8);
-        store.setInt("Newer", 9);
+// Logs that a game wrote before its lines carried a check: each is read up to its first line that cannot be read,
+// since a short line names its key by the order of the lines that named keys before it.
+TEST_F(StoreTest, EarlierLogsAreReadUpToTheirFirstUnreadableLine) {
+    const std::string document =
+        engine::storeDocument({{"Int_Game_Money_Value", 200000}, {"Int_Game_Ys_BaoYu_Value", 5000}});
+    struct Case {
+        std::string log;
+        Store::Values read;
+    };
+    const Case cases[] = {
+        // Every form, in groups and not: XML elements, then short lines that name a key and give its number.
+        {"    <int name=\"Old\" value=\"1\" />\n"
+         "<group>\n"
+         "    <boolean name=\"OldGroup\" value=\"true\" />\n"
+         "    <string name=\"OldText\">a&amp;b</string>\n"
+         "</group>\n"
+         "iNew\t-2\n"
+         "<group>\n"
+         "bFlag\t1\n"
+         "sText\ttab\\there\n"
+         "</group>\n"
+         "I1\t3\n"      // "New"
+         "S3\tagain\n"  // "Text"
+         "iInt_Game_Money_Value\t199000\n",
+         {{"Old", 1},
+          {"OldGroup", true},
+          {"OldText", "a&b"},
+          {"New", 3},
+          {"Flag", true},
+          {"Text", "again"},
+          {"Int_Game_Money_Value", 199000},
+          {"Int_Game_Ys_BaoYu_Value", 5000}}},
+        // A naming line with a space for its tab: the numbers after it would all land on other keys.
+        {"iInt_Game_Ys_BaoYu_Value 4990\n"
+         "bBool_Pet_7_Clear\t1\n"
+         "iInt_Game_Money_Value\t199000\n"
+         "I1\t4985\n"
+         "B2\t0\n"
+         "I3\t198000\n",
+         {}},
+        // A line that cannot be read after good ones, and a group that holds one: nothing from there on.
+        {"iA\t1\niB\t2x\niC\t3\n", {{"A", 1}}},
+        {"iA\t1\n<group>\niB\t2\nI9\t3\n</group>\niC\t4\n", {{"A", 1}}},
+        {"    <int name=\"A\" value=\"1\" />\n    <int name=\"B\" value=\"2\" /\n    <int name=\"C\" value=\"3\" />\n",
+         {{"A", 1}}},
+        {"iA\t1\n</group>\nI1\t2\n", {{"A", 1}}},
+        // A group torn before a later one keeps nothing of its own, nor the number that it gave.
+        {"iA\t1\n<group>\niB\t2\n<group>\niC\t3\n</group>\nI2\t4\n", {{"A", 1}, {"C", 4}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.log);
+        const TempFolder save;
+        save.write("prefs.xml", document);
+        save.write("prefs.log", test.log);
+        Store::Values read = *engine::parseStoreDocument(document);
+        for (const auto& [key, value] : test.read) read.insert_or_assign(key, value);
+        // A game that reads them, writes and is killed: its own lines count beside them.
+        const pid_t child = fork();
+        if (child == 0) {
+            Store store(save.path());
+            store.setInt("Later", store.values() == read ? 1 : -1);
+            store.setInt("Int_Game_Money_Value", 1);
+            raise(SIGKILL);
+        }
+        waitpid(child, nullptr, 0);
+        read["Later"] = 1;
+        read["Int_Game_Money_Value"] = 1;
+        EXPECT_EQ(Store(save.path()).values(), read);
+        EXPECT_EQ(readFile(save.path() / "prefs.xml"), engine::storeDocument(read));  // folded as it closed
+    }
+}
+
+// A log of a few hundred values, alone and in groups, damaged as a failing disc would: every value read is one that
+// was written to its key, with its type, and so is every value that the next fold keeps.
+TEST_F(StoreTest, DamagedLogLosesValuesButNeverGivesAWrongOne) {
+    struct Write {
+        int group;  // writes of one group share it; 0 for none
+        std::string key;
+        Store::Value value;
+    };
+    std::vector<Write> writes;
+    std::map<std::string, std::vector<Store::Value>, std::less<>> written;
+    engine::Dice dice(34);
+    const auto value = [&](int kind) -> Store::Value {
+        if (kind == 0) return dice.between(-5, 3000000);
+        if (kind == 1) return dice.below(2) == 1;
+        return fmt::format("note {}\twith\\a tab {}", dice.below(100), std::string(dice.below(3), '\n'));
+    };
+    const auto write = [&](int group, std::string key, Store::Value shown) {
+        written[key].push_back(shown);
+        writes.push_back({group, std::move(key), std::move(shown)});
+    };
+    // The file's values, then the log's: keys that hold one type, and some that change it.
+    constexpr int kInFile = 40;
+    for (int n = 0; n < kInFile; ++n) write(0, fmt::format("Int_Scene_{}_Foods_ID_{}_Lv", n / 8, n % 8), value(0));
+    for (int n = 0, group = 1; n < 300;) {
+        const int size = dice.below(3) == 0 ? dice.between(2, 20) : 1;
+        for (int in = 0; in < size; ++in, ++n) {
+            const int kind = dice.below(10), key = dice.below(60);
+            if (kind < 6)
+                write(size > 1 ? group : 0, fmt::format("Int_Scene_{}_Foods_ID_{}_Lv", key / 8, key % 8), value(0));
+            if (kind >= 6 && kind < 8)
+                write(size > 1 ? group : 0, fmt::format("Bool_Pet_{}_Clear", key % 30), value(1));
+            if (kind == 8) write(size > 1 ? group : 0, fmt::format("String_Note_{}", key % 5), value(2));
+            if (kind == 9) write(size > 1 ? group : 0, fmt::format("Changing_{}", key % 4), value(dice.below(3)));
+        }
+        group += size > 1;
+    }
+    crashAfter([&](Store& store) {
+        std::unique_ptr<Store::Group> open;
+        for (std::size_t n = 0; n < writes.size(); ++n) {
+            if (!open && writes[n].group > 0) open = std::make_unique<Store::Group>(store);
+            store.set(writes[n].key, writes[n].value);
+            if (n + 1 == kInFile) store.flush();
+            if (open && (n + 1 == writes.size() || writes[n + 1].group != writes[n].group)) open.reset();
+        }
     });
-    EXPECT_THAT(*readFile(folder.path() / "prefs.log"), testing::EndsWith("\nI1\t7\nI4\t8\niNewer\t9\n"));
-    EXPECT_EQ(Store(folder.path()).values(), (Store::Values{{"Old", 1},
-                                                            {"OldGroup", true},
-                                                            {"OldText", "a&b"},
-                                                            {"New", 7},
-                                                            {"Flag", true},
-                                                            {"Text", "again"},
-                                                            {"NotANumber", 8},
-                                                            {"Newer", 9}}));
+    const std::string log = *readFile(folder.path() / "prefs.log");
+    const std::string stored = *readFile(file);
+    ASSERT_GT(log.size(), 5000u);
+
+    Store::Values last;
+    for (const Write& each : writes) last.insert_or_assign(each.key, each.value);
+    ASSERT_EQ(Store(folder.path()).values(), last);  // whole, it gives every last write
+
+    // The kind of each byte of the log, so that the damage reaches every kind.
+    enum Kind { TypeLetter, Number, Key, Tab, Value, Check, LineEnd, Marker, Kinds };  // a marker of a group or file
+    std::vector<Kind> kinds;
+    for (std::size_t at = 0; at < log.size();) {
+        const std::size_t end = log.find('\n', at);
+        const std::string_view line(log.data() + at, end - at);
+        const std::size_t tab = line.find('\t'), seal = line.find('\t', tab + 1), equals = line.find('=');
+        for (std::size_t in = 0; in < line.size(); ++in) {
+            if (line.front() == '{' || line.front() == '}' || line.front() == '#')
+                kinds.push_back(in == 0 ? Marker : Check);
+            else if (in == 0)
+                kinds.push_back(TypeLetter);
+            else if (in == tab || in == seal)
+                kinds.push_back(Tab);
+            else if (in > seal && seal != std::string_view::npos)
+                kinds.push_back(Check);
+            else if (in > tab)
+                kinds.push_back(Value);
+            else
+                kinds.push_back(in < equals ? Number : Key);
+        }
+        kinds.push_back(LineEnd);
+        at = end + 1;
+    }
+
+    // Each damaged log is read by a game that is closed at once, folding what it read into the file.
+    const auto onlyWritten = [&](const Store::Values& values) {
+        for (const auto& [key, shown] : values) {
+            const auto given = written.find(key);
+            ASSERT_TRUE(given != written.end() && std::ranges::count(given->second, shown) > 0)
+                << key << " was never given what it holds";
+        }
+    };
+    struct Cost {
+        int restarts = 0, losing = 0, lost = 0, mostLost = 0;  // of the values last written
+    };
+    const auto damaged = [&](const std::string& damagedLog, Cost& cost) {
+        const TempFolder save;
+        save.write("prefs.xml", stored);
+        save.write("prefs.log", damagedLog);
+        int lost = 0;
+        {
+            const Store store(save.path());
+            onlyWritten(store.values());
+            for (const auto& [key, shown] : last) lost += store.find(key) == nullptr || *store.find(key) != shown;
+        }
+        const auto folded = engine::parseStoreDocument(*readFile(save.path() / "prefs.xml"));
+        ASSERT_TRUE(folded);
+        onlyWritten(*folded);
+        ++cost.restarts;
+        cost.losing += lost > 0;
+        cost.lost += lost;
+        cost.mostLost = std::max(cost.mostLost, lost);
+    };
+    // Some bytes of each kind, spread over the log.
+    std::array<std::vector<std::size_t>, Kinds> ofKind;
+    for (std::size_t at = 0; at < log.size(); ++at) ofKind[kinds[at]].push_back(at);
+    std::vector<std::size_t> offsets;
+    for (const auto& each : ofKind) {
+        ASSERT_FALSE(each.empty());
+        for (std::size_t n = 0; n < 16; ++n) offsets.push_back(each[n * each.size() / 16]);
+    }
+    Cost flipped, ended, zeroed;
+    for (const std::size_t at : offsets) {
+        for (const bool flip : {true, false}) {
+            std::string copy = log;
+            copy[at] = flip ? copy[at] ^ 1 : '\n';
+            SCOPED_TRACE(fmt::format("byte {} {}", at, flip ? "flipped" : "set to a line end"));
+            damaged(copy, flip ? flipped : ended);
+            if (HasFatalFailure()) return;
+        }
+    }
+    for (std::size_t at = 0; at < log.size(); at += 512) {
+        std::string copy = log;
+        std::fill_n(copy.begin() + at, std::min<std::size_t>(512, log.size() - at), '\0');
+        SCOPED_TRACE(fmt::format("sector at {} zeroed", at));
+        damaged(copy, zeroed);
+        if (HasFatalFailure()) return;
+    }
+    for (const auto& [what, cost] :
+         {std::pair{"a byte flipped", flipped}, {"a byte a line end", ended}, {"a sector zeroed", zeroed}})
+        std::printf("%s: %d of %d restarts lost values, %d in all, at most %d of %zu\n", what, cost.losing,
+                    cost.restarts, cost.lost, cost.mostLost, last.size());
+}
+
+// A fold that replaced the file but was cut short before it emptied the log: the log's lines give keys by their
+// order in the file before, which must not land on the keys of the new one.
+TEST_F(StoreTest, LogOfAFileReplacedSinceGivesNoneOfItsKeysByNumber) {
+    crashAfter([](Store& store) {
+        store.setInt("A", 1);
+        store.setInt("C", 3);
+        store.flush();
+        store.setInt("A", 10);  // by their numbers in the file
+        store.setInt("C", 30);
+        store.setInt("B", 20);
+    });
+    const Store::Values folded{{"A", 10}, {"Aa", 5}, {"B", 20}, {"C", 30}};
+    std::ofstream(file) << engine::storeDocument(folded);
+    std::filesystem::remove(folder.path() / "prefs.spare.xml");
+    EXPECT_EQ(Store(folder.path()).values(), folded);
 }
 
 // A purchase: the price taken and the goods given, in one group.
@@ -233,17 +426,21 @@ TEST_F(StoreTest, GroupIsOneWriteAndComesBackWholeOrNotAtAll) {
     const Store::Values bought{{"Coins", 700}, {"Jade", 2}, {"Owned", true}, {"Note", "bought"}};
     crashAfter([&](Store& store) {
         store.setInt("Coins", 1000);
-        store.setInt("Jade", 7);
+        store.flush();
+        store.setInt("Jade", 7);  // the first write of a log that follows the file
     });
+    const std::string document = *readFile(file);
+    const Store::Values folded{{"Coins", 1000}};
     const std::string logBefore = readFile(folder.path() / "prefs.log").value_or("");
     crashAfter(buy);
     const std::string log = readFile(folder.path() / "prefs.log").value_or("");
     ASSERT_EQ(log.substr(0, logBefore.size()), logBefore);
 
-    // The log cut at every byte of the group, as a power cut during its write would leave it, and a value written
-    // after the cut by a game that is killed in its turn: no line of the torn group may come back behind it.
-    for (std::size_t cut = logBefore.size(); cut <= log.size(); ++cut) {
+    // The log cut at every byte of each write, as a power cut during it would leave it, and a value written after the
+    // cut by a game that is killed in its turn: no line of the torn write may come back behind it.
+    for (std::size_t cut = 0; cut <= log.size(); ++cut) {
         TempFolder copy;
+        copy.write("prefs.xml", document);
         std::ofstream(copy.path() / "prefs.log") << log.substr(0, cut);
         const pid_t child = fork();
         if (child == 0) {
@@ -255,7 +452,8 @@ TEST_F(StoreTest, GroupIsOneWriteAndComesBackWholeOrNotAtAll) {
         waitpid(child, nullptr, 0);
         Store::Values seen = Store(copy.path()).values();
         ASSERT_EQ(seen.erase("Later"), 1u) << "cut at " << cut;
-        ASSERT_EQ(seen, cut == log.size() ? bought : before) << "cut at " << cut;
+        const Store::Values& expected = cut < logBefore.size() ? folded : cut < log.size() ? before : bought;
+        ASSERT_EQ(seen, expected) << "cut at " << cut;
     }
 
     Store store(folder.path());
