@@ -66,6 +66,21 @@ TEST(LevelEntry, EachSituationHasItsWordsAndItsButtonInBothLanguages) {
     }
 }
 
+// The level entry of `restaurant` on a pack whose `table` is missing or holds `contents`: it says that the level cannot
+// be read, starts nothing, and names the table in the log.
+void expectEntryRefused(int restaurant, std::string_view table, std::optional<std::string_view> contents) {
+    const DamagedPack pack(table, contents);
+    std::string log;
+    const auto formerSink = engine::setLogSink([&](std::string_view line) { log += line; });
+    auto game = atLevelEntry({.restaurant = restaurant, .level = 4, .assets = pack.path()});
+    game.allowMissing();
+    engine::setLogSink(formerSink);
+    EXPECT_TRUE(game.showsText("Level_Unreadable_Info"));
+    EXPECT_FALSE(reachesLevel(game.press("Level_Begin")));
+    EXPECT_THAT(game.missing().files, testing::Contains(table));
+    EXPECT_THAT(log, testing::HasSubstr(fmt::format("data error: {}", table)));
+}
+
 // A table that is JSON but lacks an array at its length is as damaged: the kitchen would have no foods, stations or
 // levels, and its level would be won by waiting or never end.
 TEST(LevelEntry, AKitchenWhoseTableIsMissingOrDamagedStartsNothingAndNamesTheFile) {
@@ -86,16 +101,7 @@ TEST(LevelEntry, AKitchenWhoseTableIsMissingOrDamagedStartsNothingAndNamesTheFil
     };
     for (const auto& [restaurant, table, contents] : damages) {
         SCOPED_TRACE(table);
-        const DamagedPack pack(table, contents);
-        std::string log;
-        const auto formerSink = engine::setLogSink([&](std::string_view line) { log += line; });
-        auto game = atLevelEntry({.restaurant = restaurant, .level = 4, .assets = pack.path()});
-        game.allowMissing();
-        engine::setLogSink(formerSink);
-        EXPECT_TRUE(game.showsText("Level_Unreadable_Info"));
-        EXPECT_FALSE(reachesLevel(game.press("Level_Begin")));
-        EXPECT_THAT(game.missing().files, testing::Contains(table));
-        EXPECT_THAT(log, testing::HasSubstr(fmt::format("data error: {}", table)));
+        expectEntryRefused(restaurant, table, contents);
     }
 }
 
@@ -152,16 +158,7 @@ TEST(LevelEntry, AKitchenWhoseNumbersCannotBePlayedStartsNothing) {
     for (const auto& [table, numbers] : damages) {
         const std::string contents = damagedTable(table, numbers);
         SCOPED_TRACE(contents.substr(0, 60));
-        const DamagedPack pack(table, contents);
-        std::string log;
-        const auto formerSink = engine::setLogSink([&](std::string_view line) { log += line; });
-        auto game = atLevelEntry({.restaurant = 29, .level = 4, .assets = pack.path()});
-        game.allowMissing();
-        engine::setLogSink(formerSink);
-        EXPECT_TRUE(game.showsText("Level_Unreadable_Info"));
-        EXPECT_FALSE(reachesLevel(game.press("Level_Begin")));
-        EXPECT_THAT(game.missing().files, testing::Contains(table));
-        EXPECT_THAT(log, testing::HasSubstr(fmt::format("data error: {}", table)));
+        expectEntryRefused(29, table, contents);
     }
 }
 
