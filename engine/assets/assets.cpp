@@ -60,9 +60,14 @@ bool Assets::exists(std::string_view name) const {
     return fs::is_regular_file(folder_ / name, error) && staysInside(name);
 }
 
+// Most files are asked for many times: only the first time costs a copy of the name.
+void Assets::noteFound(std::string_view name) {
+    if (!found_.contains(name)) found_.emplace(name);
+}
+
 std::optional<fs::path> Assets::locate(std::string_view name) {
     if (exists(name)) {
-        found_.emplace(name);
+        noteFound(name);
         return folder_ / name;
     }
     noteMissing(name);
@@ -72,7 +77,7 @@ std::optional<fs::path> Assets::locate(std::string_view name) {
 std::optional<std::string> Assets::read(std::string_view name) {
     auto contents = exists(name) ? readFile(folder_ / name) : std::nullopt;
     if (!contents) noteMissing(name);
-    if (contents) found_.emplace(name);
+    if (contents) noteFound(name);
     return contents;
 }
 

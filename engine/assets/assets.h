@@ -47,7 +47,7 @@ public:
 
     const Missing& missing() const { return missing_; }
     // The files that were asked for and found: what a pack must hold for this run.
-    const std::set<std::string>& found() const { return found_; }
+    const std::set<std::string, std::less<>>& found() const { return found_; }
     void noteMissing(std::string_view name);  // also for what is not a file of its own, or proves unreadable
 
 private:
@@ -61,7 +61,8 @@ private:
     mutable std::set<std::string, std::less<>> inside_;
     std::map<std::string, Dictionary, std::less<>> dictionaries_;
     Missing missing_;
-    std::set<std::string> found_;
+    std::set<std::string, std::less<>> found_;
+    void noteFound(std::string_view name);
     std::map<std::type_index, std::shared_ptr<void>> caches_;
 };
 

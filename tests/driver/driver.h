@@ -186,7 +186,7 @@ public:
     Driver& allowMissing();                   // for a test of just that
     // Told at the end of a run what the pack lacked, and, in a run on the baked pack, what was found in it.
     static inline void (*reportMissing)(const std::string& what) = nullptr;
-    static inline void (*reportFound)(const std::set<std::string>& files) = nullptr;
+    static inline void (*reportFound)(const std::set<std::string, std::less<>>& files) = nullptr;
     // Told of every frame of every run, after the run's own watch, and between frames as a run begins and as a level
     // is asked for: for a measure of the game that must begin before the game does.
     static inline std::function<void(const Driver&)> watchEveryFrame;

@@ -35,19 +35,21 @@ const std::set<std::string>& neededFiles() {
 // And this any test in which the game finds a file of the pack that the list does not name, which a faulty source could
 // then take away unseen. With OMBRIX_RECORD_FOUND set to a folder, the files found are written there instead, a file
 // for each test program, for `scripts/pack-needs.sh` to make the list from.
-[[maybe_unused]] const auto kFailOnUnneeded = Driver::reportFound = [](const std::set<std::string>& files) {
-    if (const char* folder = std::getenv("OMBRIX_RECORD_FOUND")) {
-        std::ofstream record(std::filesystem::path(folder) / (std::to_string(getpid()) + ".found"), std::ios::app);
-        for (const std::string& file : files) record << file << '\n';
-        return;
-    }
-    std::string unlisted;
-    for (const std::string& file : files)
-        if (!neededFiles().contains(file)) unlisted += "\n" + file;
-    if (!unlisted.empty())
-        ADD_FAILURE() << "content/pack.needs does not list what the game asked for (each wants the source that makes "
-                         "it, as scripts/pack-needs.sh writes them):"
-                      << unlisted;
-};
+[[maybe_unused]] const auto kFailOnUnneeded =
+    Driver::reportFound = [](const std::set<std::string, std::less<>>& files) {
+        if (const char* folder = std::getenv("OMBRIX_RECORD_FOUND")) {
+            std::ofstream record(std::filesystem::path(folder) / (std::to_string(getpid()) + ".found"), std::ios::app);
+            for (const std::string& file : files) record << file << '\n';
+            return;
+        }
+        std::string unlisted;
+        for (const std::string& file : files)
+            if (!neededFiles().contains(file)) unlisted += "\n" + file;
+        if (!unlisted.empty())
+            ADD_FAILURE()
+                << "content/pack.needs does not list what the game asked for (each wants the source that makes "
+                   "it, as scripts/pack-needs.sh writes them):"
+                << unlisted;
+    };
 
 }  // namespace
