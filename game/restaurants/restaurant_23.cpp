@@ -20,6 +20,11 @@ std::vector<Piece> locksAt(std::initializer_list<Point> places) {
     return locks;
 }
 
+// The tub or wok whose batch fills the stock beside it, all at once.
+Station batch(Appliance row, Food food, Piece animation) {
+    return {.row = row, .needs = food, .shape = Shape::Single, .mainAnimation = animation};
+}
+
 // Its picture bounces as a batch fills it.
 Station stock(Appliance row, Food food, Piece picture) {
     return {
@@ -49,10 +54,7 @@ KitchenPlan plan() {
     return {
         .stations =
             {
-                {.row = FishTub,
-                 .needs = Fish,
-                 .shape = Shape::Single,
-                 .mainAnimation = {"YanYu.csb", 5, Point{64, 48}}},
+                batch(FishTub, Fish, {"YanYu.csb", 5, Point{64, 48}}),
                 stock(FishStock, Fish, {"Kitchens/Pile_Kits_1_%d.png", 2, Point{69, 51.5}}),
                 {.row = Ovens,
                  .needs = Fish,
@@ -61,10 +63,7 @@ KitchenPlan plan() {
                  .cooks = Cooking{.smoke = EnumSmokeType::AtStart, .at = Point{79, 54}},
                  .badge = Badge::Upgrades},
                 plates,
-                {.row = TeaWok,
-                 .needs = TeaLeaves,
-                 .shape = Shape::Single,
-                 .mainAnimation = {"ChaoTea.csb", 5, Point{50, 50}}},
+                batch(TeaWok, TeaLeaves, {"ChaoTea.csb", 5, Point{50, 50}}),
                 stock(TeaStock, TeaLeaves, {"Kitchens/Pile_Kits_5_%d.png", 2, Point{69, 59}}),
                 {.row = Cups,
                  .needs = TeaLeaves,
