@@ -20,7 +20,6 @@ constexpr int kOthers = kMaxOtherItems;
 using namespace TableRanges;
 constexpr double kTouchPictureSize = 100;  // the game scales a picture of this size to make a touch area
 constexpr double kSmallestTouch = 30;
-constexpr Pair kScreen = {1560, 720};
 constexpr int kSoupRestaurant = 14;  // its first station shows exactly two ladles of soup before any upgrade
 
 const std::string kPictureKeys = "at scale z";
@@ -52,6 +51,12 @@ void appendSlotPlaces(Numbers& numbers, const std::vector<Place>& places) {
     numbers.push_back(0);
     appendForSlots(numbers, places, &Place::touchAt);
     appendForSlots(numbers, places, touchScale);
+}
+
+// Refuses a point outside what the game shows of the counter, or of the holder that the picture is drawn on.
+void checkPlace(const Fields& fields, const std::string& what, Pair point, PlaceRange range) {
+    fields.within(what + "'s x", point.x, range.x);
+    fields.within(what + "'s y", point.y, range.y);
 }
 
 bool overlap(const Place& a, const Place& b) {
@@ -112,7 +117,7 @@ void Kitchen::addFood(const Line& line, std::span<const std::string> word) {
     for (size_t grade = 0; grade < kUpgrades; ++grade) {
         for (const auto* values : {&unlock, &price, &cost}) food.upgrades.push_back((*values)[grade]);
     }
-    if (fields.has("at") || fields.has("touch")) food.pile = placesOf(fields, food.name, 1);
+    if (fields.has("at") || fields.has("touch")) food.pile = placesOf(fields, food.name, 1, kInSight);
     foods_.push_back(food);
 }
 
@@ -148,7 +153,9 @@ void Kitchen::addSlotPlaces(const Line& line, std::span<const std::string> word)
     if (!places.empty()) line.fail(fmt::format("{} has its {} already", station.name, word[0]));
 
     const Fields fields(line, word.subspan(1), areVessels ? kPlaceKeys : kPlaceKeys + " clock clock-at clock-scale");
-    places = placesOf(fields, station.name, kSlotCount);
+    places = placesOf(fields, station.name, kSlotCount, areVessels ? vesselRange(fields.has("touch")) : kInSight);
+    if (!areVessels)
+        for (const Place& place : places) checkPlace(fields, "the clock", place.clockAt, kInSight);
     if (places.size() > 1 && places.size() < station.mostSlots) {
         line.fail(fmt::format("{} {} for {} slots", places.size(), word[0], station.mostSlots));
     }
@@ -157,13 +164,13 @@ void Kitchen::addSlotPlaces(const Line& line, std::span<const std::string> word)
 void Kitchen::addOther(const Line& line, std::span<const std::string> word) {
     const int index = word.size() < 3 ? -1 : line.integer(word[1]);
     if (index < 0 || index >= kOthers) line.fail("expected: other NUMBER NAME fields, with a number from 0 to 9");
-    const Place place = placesOf(Fields(line, word.subspan(3), kPictureKeys), word[2], 1)[0];
+    const Place place = placesOf(Fields(line, word.subspan(3), kPictureKeys), word[2], 1, kInSight)[0];
     if (!others_.emplace(index, place).second) line.fail(fmt::format("other {} is given twice", index));
 }
 
 void Kitchen::addFixed(const Line& line, std::span<const std::string> word) {
     if (word.size() < 4) line.fail("expected: fixed NAME at=X,Y touch=WxH");
-    placesOf(Fields(line, word.subspan(2), "at touch over"), word[1], kOthers);
+    placesOf(Fields(line, word.subspan(2), "at touch over"), word[1], kOthers, kInSight);
 }
 
 // "order dough wine <= sesame <= chilli": no food unlocks before those to the left of it.
@@ -185,7 +192,7 @@ void Kitchen::checkOrder(const Line& line) const {
     if (earlier.empty() || group.empty()) line.fail("expected: order FOODS <= FOODS");
 }
 
-std::vector<Place> Kitchen::placesOf(const Fields& fields, const std::string& owner, size_t most) {
+std::vector<Place> Kitchen::placesOf(const Fields& fields, const std::string& owner, size_t most, PlaceRange pictures) {
     const Line& line = fields.line();
     size_t count = fields.list("at").size();
     const size_t touchCount = fields.has("touch-at") ? fields.list("touch-at").size() : count;
@@ -196,9 +203,9 @@ std::vector<Place> Kitchen::placesOf(const Fields& fields, const std::string& ow
     const std::vector<Pair> touchAt = fields.pairs("touch-at", count, fields.text("at"));
     const std::vector<Pair> clockAt = fields.pairs("clock-at", count, fields.text("at"));
     const std::vector<Pair> clock = fields.pairs("clock", count, fields.has("clock-at") ? "0,0" : "0,50");
-    const std::vector<double> scale = fields.reals("scale", count, {0.05, 10}, "1");
-    const std::vector<double> clockScale = fields.reals("clock-scale", count, {0.05, 10}, "1");
-    const std::vector<int> z = fields.integers("z", count, {-100, 100}, "2");
+    const std::vector<double> scale = fields.reals("scale", count, kScales, "1");
+    const std::vector<double> clockScale = fields.reals("clock-scale", count, kScales, "1");
+    const std::vector<int> z = fields.integers("z", count, kDepths, "2");
 
     std::vector<Place> places;
     for (size_t i = 0; i < count; ++i) {
@@ -209,10 +216,10 @@ std::vector<Place> Kitchen::placesOf(const Fields& fields, const std::string& ow
                           touch[i],
                           {clockAt[i].x + clock[i].x, clockAt[i].y + clock[i].y},
                           clockScale[i]});
+        checkPlace(fields, "the place", at[i], pictures);
         if (!fields.has("touch") || i >= touchCount) continue;
         if (std::min(touch[i].x, touch[i].y) < kSmallestTouch) line.fail("touch= is in points, at least 30x30");
-        fields.within("the touch area's x", touchAt[i].x, {0, kScreen.x});
-        fields.within("the touch area's y", touchAt[i].y, {0, kScreen.y});
+        checkPlace(fields, "the touch area", touchAt[i], kInSight);
         touchAreas_.push_back(
             {line, owner, fields.has("over") ? fields.list("over") : std::vector<std::string>(), places.back()});
     }
@@ -240,11 +247,11 @@ std::string Kitchen::layout() const {
                        pile.touchAt.x, pile.touchAt.y, touchScale(pile).x, touchScale(pile).y});
     }
     for (const Station& station : stations_) {
-        slots.push_back(1);
+        slots.push_back(station.places.empty() ? 0 : 1);  // whether the table lays them out
         appendSlotPlaces(slots, station.places);
         appendForSlots(slots, station.places, &Place::clockScale);
         appendForSlots(slots, station.places, &Place::clockAt);
-        append(vessels, {0, 0});
+        append(vessels, {station.vessels.empty() ? 0.0 : 1.0, 0});
         appendSlotPlaces(vessels, station.vessels);
     }
     for (int index = 0; index < kOthers; ++index) {

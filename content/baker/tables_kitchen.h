@@ -53,7 +53,9 @@ private:
     void addFixed(const Line& line, std::span<const std::string> word);
     void checkOrder(const Line& line) const;
     std::vector<int> unlockLevels(const Fields& fields) const;
-    std::vector<Place> placesOf(const Fields& fields, const std::string& owner, size_t most);
+    // Each place's picture stands within `pictures`, and its touch area in sight.
+    std::vector<Place> placesOf(const Fields& fields, const std::string& owner, size_t most,
+                                TableRanges::PlaceRange pictures);
     void checkTouchAreas() const;
     std::string layout() const;
 

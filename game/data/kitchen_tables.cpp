@@ -56,6 +56,73 @@ std::string stationsFault(std::span<const double> numbers) {
     return fault;
 }
 
+// Where an item's numbers stand in a record of the layout table: the flag that says whether the table lays it out,
+// then, for its first slot, its picture, scale and z, its touch area and its clock; the other slots follow each. The
+// items are piles, stations' holders and vessels, and other pictures.
+constexpr int kAbsent = -1;
+struct LayoutRecord {
+    int size = 0;
+    int slots = 1;
+    int at = 0, scale = 0, z = 0;
+    int touchAt = kAbsent, touchSize = kAbsent, clockAt = kAbsent, clockScale = kAbsent;
+    bool vessel = false;  // drawn on its holder unless it has a touch area of its own
+};
+constexpr int kLaidOut = 0;
+
+constexpr LayoutRecord kPileLayout{
+    .size = kNumbersPerPileLayout, .at = 1, .scale = 3, .z = 4, .touchAt = 6, .touchSize = 8};
+constexpr LayoutRecord kHolderLayout{.size = kNumbersPerStationLayout,
+                                     .slots = kStationSlots,
+                                     .at = 1,
+                                     .scale = 9,
+                                     .z = 13,
+                                     .touchAt = 18,
+                                     .touchSize = 26,
+                                     .clockAt = 38,
+                                     .clockScale = 34};
+constexpr LayoutRecord kVesselLayout{.size = kNumbersPerVesselLayout,
+                                     .slots = kStationSlots,
+                                     .at = 2,
+                                     .scale = 10,
+                                     .z = 14,
+                                     .touchAt = 19,
+                                     .touchSize = 27,
+                                     .vessel = true};
+constexpr LayoutRecord kOtherLayout{.size = kNumbersPerOtherItemLayout, .at = 1, .scale = 3, .z = 4};
+static_assert(kPileLayout.touchSize + 2 == kPileLayout.size && kOtherLayout.z + 1 == kOtherLayout.size);
+static_assert(kHolderLayout.clockAt + 2 * kStationSlots == kHolderLayout.size);
+static_assert(kVesselLayout.touchSize + 2 * kStationSlots == kVesselLayout.size);
+
+// Every place of every item in its range: in sight on the counter, or on its holder; at 0,0 where the table lays out
+// nothing. A touch point without a touch area is no place.
+template <const LayoutRecord& Record>
+std::string layoutFault(std::span<const double> numbers) {
+    std::string fault;
+    for (int first = 0; fault.empty() && first + Record.size <= std::ssize(numbers); first += Record.size) {
+        const auto check = [&](int field, TableRange range) {
+            const double number = numbers[first + field];
+            if (fault.empty() && !range.holds(number)) fault = outsideRange(first + field, number, range);
+        };
+        const auto checkPoint = [&](int field, PlaceRange range) {
+            check(field, range.x);
+            check(field + 1, range.y);
+        };
+        const bool laidOut = numbers[first + kLaidOut] != 0;
+        const PlaceRange sight = laidOut ? kInSight : kNowhere;
+        for (int slot = 0; slot < Record.slots; ++slot) {
+            const auto point = [slot](int field) { return field + 2 * slot; };
+            const bool touched = Record.touchSize != kAbsent && numbers[first + point(Record.touchSize)] != 0;
+            checkPoint(point(Record.at), laidOut && Record.vessel ? vesselRange(touched) : sight);
+            if (touched) checkPoint(point(Record.touchAt), sight);
+            if (Record.clockAt != kAbsent) checkPoint(point(Record.clockAt), sight);
+            check(Record.scale + slot, kScales);
+            check(Record.z + slot, kDepths);
+            if (Record.clockScale != kAbsent) check(Record.clockScale + slot, kScales);
+        }
+    }
+    return fault;
+}
+
 NumberFile restaurantFile(std::string_view pattern) {
     return NumberFile::ifPresent(engine::fill(pattern, DataSceneInfo.CurSceneId));
 }
@@ -156,10 +223,10 @@ std::vector<TableArray> kitchenTableArrays(std::string_view table, int restauran
     if (table == kFoodsTable) return {{"ArrayFoodsData", kNumbersPerFood * foods, foodsFault}};
     if (table == kStationsTable) return {{"ArrayKitchenData", kNumbersPerStation * stations, stationsFault}};
     if (table != kLayoutTable) return {};
-    return {{"FoodsInfo", kNumbersPerPileLayout * foods},
-            {"KitchenInfo", kNumbersPerStationLayout * stations},
-            {"KitchenVes", kNumbersPerVesselLayout * stations},
-            {"OtherInfo", kNumbersPerOtherItemLayout * kMaxOtherItems}};
+    return {{"FoodsInfo", kNumbersPerPileLayout * foods, layoutFault<kPileLayout>},
+            {"KitchenInfo", kNumbersPerStationLayout * stations, layoutFault<kHolderLayout>},
+            {"KitchenVes", kNumbersPerVesselLayout * stations, layoutFault<kVesselLayout>},
+            {"OtherInfo", kNumbersPerOtherItemLayout * kMaxOtherItems, layoutFault<kOtherLayout>}};
 }
 
 void ReadSceneFoodsData(bool storyCount) {

@@ -1,6 +1,6 @@
 // What the numbers of the level and kitchen tables may be for a level to be played and to end: guests who come, dishes
-// that can be cooked, a clock that runs out. The baker holds its sources to these ranges, and level entry refuses a
-// table with any number outside them, as it refuses one cut short.
+// that can be cooked, a clock that runs out, and a counter whose every place is in sight. The baker holds its sources
+// to these ranges, and level entry refuses a table with any number outside them, as it refuses one cut short.
 #pragma once
 
 #include "sizes.h"
@@ -51,5 +51,24 @@ inline constexpr int kShortestCookTime = 3;  // the cooking animations need two 
 inline constexpr TableRange kBurnTimes{0, 120};
 
 constexpr bool cooksInTime(double cookTime) { return cookTime == 0 || cookTime >= kShortestCookTime; }
+
+// The counter's layout: where its pictures, touch areas and cooking clocks stand, in the counter's points, y up.
+struct PlaceRange {
+    TableRange x, y;
+};
+// The counter is as wide as the content, and a narrow window shows only its middle, but all of its height: every place
+// stands there.
+inline constexpr double kCounterWidth = 1560, kCounterHeight = 720, kNarrowWidth = 1180;
+inline constexpr PlaceRange kInSight{{(kCounterWidth - kNarrowWidth) / 2, (kCounterWidth + kNarrowWidth) / 2},
+                                     {0, kCounterHeight}};
+// A vessel without a touch area of its own is drawn on its holder's picture, from that one's lower-left corner; no
+// holder is larger.
+inline constexpr PlaceRange kOnHolder{{0, 240}, {0, 240}};
+// The place of an item that the table does not lay out.
+inline constexpr PlaceRange kNowhere{{0, 0}, {0, 0}};
+inline constexpr TableRange kScales{0.05, 10};
+inline constexpr TableRange kDepths{-100, 100};
+
+constexpr PlaceRange vesselRange(bool hasTouchArea) { return hasTouchArea ? kInSight : kOnHolder; }
 
 }  // namespace TableRanges

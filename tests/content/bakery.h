@@ -47,7 +47,7 @@ inline std::string plainTable(int restaurant, int foods, int stations) {
     std::string table = fmt::format("restaurant {}\n", restaurant);
     for (int i = 0; i < foods; ++i) table += fmt::format("food {0} f{0} unlock=1 price=1 cost=1\n", i);
     for (int i = 0; i < stations; ++i)
-        table += fmt::format("station {0} s{0} unlock=1 slots=2 cost=1\nplaces at=1,1\n", i);
+        table += fmt::format("station {0} s{0} unlock=1 slots=2 cost=1\nplaces at=780,360\n", i);
     return table;
 }
 

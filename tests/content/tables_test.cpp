@@ -115,6 +115,22 @@ TEST(FaultyTables, WhatCouldNotBePlayedIsRefused) {
          {"normal 9-20", "normal 9-21", "26: the normal levels are 1-20"}});
 }
 
+// A narrow window shows only the middle of the counter: every place must stand there, a vessel without a touch area
+// of its own on its holder's picture.
+TEST(FaultyTables, APlaceOutOfSightIsRefused) {
+    expectRefused(
+        "a.table", documentedExample("table"),
+        {{"at=1100,80", "at=100,80", "3: the place's x 100 lies outside 190 to 1370"},
+         {"clock=50,40", "clock-at=99999,122", "13: the clock's x 99999 lies outside 190 to 1370"},
+         {"vessels  at=80,72", "vessels  at=99999,-99999", "14: the place's x 99999 lies outside 0 to 240"},
+         {"touch=130x110", "touch=130x110 touch-at=310,80/348,203/1500,324",
+          "16: the touch area's x 1500 lies outside 190 to 1370"},
+         {"at=500,190/520,280/540,370", "at=500,190/520,280/100,370", "19: the place's x 100 lies outside 190 to 1370"},
+         {"at=220,330", "at=99999,99999", "21: the place's x 99999 lies outside 190 to 1370"},
+         {"at=220,330", "at=220,800", "21: the place's y 800 lies outside 0 to 720"},
+         {"at=692,79/885,79", "at=692,79/99999,79", "22: the place's x 99999 lies outside 190 to 1370"}});
+}
+
 TEST_F(BakedTables, TouchAreasMayOverlapWhenTheTableSaysSo) {
     content.write("a.table", documentedExample("table") + "fixed lid at=1100,80 touch=50x50 over=dough");
     EXPECT_EQ(fault(), "no fault");

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -105,16 +106,19 @@ TEST(LevelEntry, AKitchenWhoseTableIsMissingOrDamagedStartsNothingAndNamesTheFil
     }
 }
 
-// The baked table with every number of its one array changed by `damage`, which is given the number's position.
-std::string damagedTable(std::string_view table, const std::function<double(int, double)>& damage) {
+// The baked table with every number of its arrays, or of the one named `member`, changed by `damage`, which is given
+// the number's position.
+std::string damagedTable(std::string_view table, const std::function<double(int, double)>& damage,
+                         std::string_view member = {}) {
     std::ifstream file(packFolder() / table);
     std::stringstream text;
     text << file.rdbuf();
     rapidjson::Document document;
     document.Parse(text.str().c_str());
-    for (auto& member : document.GetObject()) {
+    for (auto& array : document.GetObject()) {
+        if (!member.empty() && array.name.GetString() != member) continue;
         int position = 0;
-        for (auto& number : member.value.GetArray()) number.SetDouble(damage(position++, number.GetDouble()));
+        for (auto& number : array.value.GetArray()) number.SetDouble(damage(position++, number.GetDouble()));
     }
     rapidjson::StringBuffer out;
     rapidjson::Writer writer(out);
@@ -123,17 +127,25 @@ std::string damagedTable(std::string_view table, const std::function<double(int,
 }
 
 // A table of the right shape with numbers that no level can be played with: no guests, a clock of thirty years, no
-// slots or cook times of thirty years, each of which would never end; or a goal of nothing, won by waiting.
+// slots or cook times of thirty years, each of which would never end; a goal of nothing, won by waiting; or a counter
+// with a place out of sight of a narrow window.
 TEST(LevelEntry, AKitchenWhoseNumbersCannotBePlayedStartsNothing) {
     constexpr double kHuge = 1e9;
     const auto everyLimit = [](double limit) {
         return [limit](int position, double number) { return position % 7 == 2 ? limit : number; };
     };
     const auto every = [](double value) { return [value](int, double) { return value; }; };
+    const auto at = [](std::map<int, double> changes) {
+        return [changes](int position, double number) {
+            return changes.contains(position) ? changes.at(position) : number;
+        };
+    };
     struct Damage {
         std::string_view table;
         std::function<double(int, double)> numbers;
+        std::string_view member = {};
     };
+    constexpr std::string_view kLayout = "DataCsv/EditorData/Data_29_Level.json";
     const Damage damages[] = {
         {"DataCsv/LevelInfo/Json_Level_29.json", everyLimit(-5)},
         {"DataCsv/LevelInfo/Json_Level_29.json", everyLimit(0)},
@@ -154,10 +166,15 @@ TEST(LevelEntry, AKitchenWhoseNumbersCannotBePlayedStartsNothing) {
          [](int position, double number) {
              return position % 3 == 1 ? 0 : number;  // prices: the fifth level's coin goal is 0
          }},
+        {kLayout, at({{1, 100}}), "FoodsInfo"},                        // the first pile's picture, off a 4:3 screen
+        {kLayout, at({{38, 99999}}), "KitchenInfo"},                   // the first station's first clock
+        {kLayout, at({{9, 0}}), "KitchenInfo"},                        // a holder scaled to nothing
+        {kLayout, at({{37, 99999}, {38, -99999}}), "KitchenVes"},      // the second station's food on its holder
+        {kLayout, at({{0, 1}, {1, 99999}, {2, 99999}}), "OtherInfo"},  // a picture laid out far off
     };
-    for (const auto& [table, numbers] : damages) {
-        const std::string contents = damagedTable(table, numbers);
-        SCOPED_TRACE(contents.substr(0, 60));
+    for (const auto& [table, numbers, member] : damages) {
+        const std::string contents = damagedTable(table, numbers, member);
+        SCOPED_TRACE(std::string(member) + " " + contents.substr(0, 60));
         expectEntryRefused(29, table, contents);
     }
 }
