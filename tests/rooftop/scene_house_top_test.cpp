@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "data/player_records.h"
 #include "rooftop/scene_house_top.h"
@@ -93,6 +95,20 @@ TEST(RooftopHub, LockedFunctionsSayWhatTheyWaitFor) {
             EXPECT_FALSE(game.showsText("Clear_Chapter")) << where;
         }
         EXPECT_EQ(game.scene(), "SceneHouseTop") << where;
+    }
+}
+
+// A caption too long for its plate is shrunk, and then stands lower than the others in the row.
+TEST(RooftopHub, EveryFunctionsCaptionFitsItsPlateAtFullSize) {
+    for (const int language : {0, 1}) {
+        auto game = upOnTheRoof({.save = withTheRooftopOpen({}), .language = language, .date = kRooftopNoon});
+        std::vector<const Label*> captions;
+        for (int func = 0; func < 5; ++func) captions.push_back(sight::label(fill("Btn_Top_Id_%d", func)));
+        ASSERT_TRUE(std::ranges::none_of(captions, [](const Label* caption) { return caption == nullptr; }));
+        float tallest = 0;
+        for (const Label* caption : captions) tallest = std::max(tallest, caption->worldBox().size.height);
+        for (const Label* caption : captions)
+            EXPECT_NEAR(caption->worldBox().size.height, tallest, 0.5f) << caption->text();
     }
 }
 

@@ -110,6 +110,21 @@ TEST(QuantityDialog, ButtonsAndSliderMoveOneQuantityAndTheTotalsFollowIt) {
     EXPECT_TRUE(shop.game.showsWords("1640"));
 }
 
+// At either end of its track the knob stands clear of the button beside it.
+TEST(QuantityDialog, TheKnobNeverCoversTheMinusOrThePlus) {
+    Shop shop;
+    shop.open(buyMoney);
+    const auto apart = [&shop](std::string_view button) {
+        const Rect knob = shop.game.picture("UI_Layer_Goods_Buy/Btn_Touch.png")->worldBox();
+        const Rect beside = shop.game.picture(button)->worldBox();
+        return knob.intersection(beside).size.width <= 0;
+    };
+    EXPECT_TRUE(apart("Btn_Minus.png"));
+    shop.slide(1.2f);
+    ASSERT_EQ(shop.slider()->percent(), 100);
+    EXPECT_TRUE(apart("Btn_Add.png"));
+}
+
 TEST(QuantityDialog, ARefusalKeepsTheDialogAndItsQuantityAndAnActivityPurchaseIsLeftToTheShop) {
     Shop shop;
     DataSceneInfo.ActivityMoney = 100;
