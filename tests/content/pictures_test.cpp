@@ -122,14 +122,17 @@ TEST(BakedPictures, ADrawingPastItsCanvasIsRefusedUnlessThePictureBleeds) {
     }
 }
 
-// The foods, vessels and appliances of every kitchen, as they stand on the counter, in the bubbles and in the book.
+// The foods, vessels and appliances of every kitchen, as they stand on the counter and in the bubbles, and as the book
+// shows them.
 TEST(BakedPictures, NoItemOfAKitchenIsCutByItsOwnEdge) {
     namespace fs = std::filesystem;
     const std::set<std::string> bleeding = baker::bleedingPictures(baker::Sources(sourceFolder() / "content"));
-    const std::regex item("SceneGame/Scene_[0-9]+_Canteen/(Foods|Kitchens)/.*\\.png");
+    const std::regex item(
+        "(SceneGame/Scene_[0-9]+_Canteen/(Foods|Kitchens)/|SceneHome/UI_Layer_Main/(Foods|Kits)Info/"
+        "|SceneHome/UI_Layer_Cate/Foods_Cate_).*\\.png");
     std::vector<std::string> cut, markedInVain;
     int items = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(packFolder() / "SceneGame")) {
+    for (const auto& entry : fs::recursive_directory_iterator(packFolder())) {
         const std::string path = fs::relative(entry.path(), packFolder()).string();
         if (!std::regex_match(path, item)) continue;
         ++items;
@@ -137,7 +140,7 @@ TEST(BakedPictures, NoItemOfAKitchenIsCutByItsOwnEdge) {
         if (meets && !bleeding.contains(path)) cut.push_back(path);
         if (!meets && bleeding.contains(path)) markedInVain.push_back(path);
     }
-    EXPECT_GT(items, 1500);
+    EXPECT_GT(items, 2000);
     EXPECT_THAT(cut, testing::IsEmpty());
     EXPECT_THAT(markedInVain, testing::IsEmpty()) << "these do not meet their edge: leave them unmarked";
 }
