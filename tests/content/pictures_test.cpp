@@ -187,6 +187,7 @@ TEST(BakedPictures, MistakesAreRefused) {
                    {"dot c=blue", std::string(200'000, '('), "4: the line is too long"},
                    {"0..1", "0..999}{0..999}{0..999", "3: the family has too many"},
                    {"8x8", "8x0", "3: expected a size"},
+                   {"8x8", "8x8 bleed", "3: expected \"PATH WIDTHxHEIGHT [bleeds] = drawing\""},
                    {"0..1", "0,0", "3: A_0.png is already made"},
                    {"= none\n  dot c=blue", "=", "3: the picture has no layers"}});
 }

@@ -73,7 +73,7 @@ Scope scopeOf(const Shape& shape, const Settings& arguments, const Scope& caller
     return scope;
 }
 
-// Moves a copy of a pile or a scatter inwards as far as its tilted corners poke out of the layer's box.
+// Moves a copy inwards as far as its tilted corners would poke out of the layer's box, as at the sides of a pile.
 Copy keptInside(Copy copy, double width, double height) {
     const double turn = copy.turn * std::numbers::pi / 180, cos = std::abs(std::cos(turn)),
                  sin = std::abs(std::sin(turn));
@@ -262,6 +262,7 @@ Painter::Frame Painter::openFitted(const Layer& layer, Frame frame, Extent desig
 
 void Painter::keepOnCanvas(const Layer& layer, const Frame& frame) const {
     if (picture_.bleeds) return;
+    // The box's centre on the picture, and how far its corners reach from it across and down.
     const Placement& place = frame.onPicture;
     const double halfWidth = frame.size.width / 2, halfHeight = frame.size.height / 2;
     const double x = place.a * halfWidth + place.c * halfHeight + place.e,
