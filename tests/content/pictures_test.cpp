@@ -1,7 +1,9 @@
 #include <png.h>
 
 #include <array>
+#include <regex>
 
+#include "content/baker/pictures/pictures.h"
 #include "content/baker/pictures/sheet.h"
 #include "tests/content/bakery.h"
 
@@ -11,13 +13,26 @@ using Pixel = std::array<int, 4>;
 
 class Baked {
 public:
-    Baked(const Bakery& bakery, const std::string& name) {
-        if (!png_image_begin_read_from_file(&image_, (bakery.assets() / name).c_str())) throw std::runtime_error(name);
+    explicit Baked(const std::filesystem::path& file) {
+        if (!png_image_begin_read_from_file(&image_, file.c_str())) throw std::runtime_error(file);
         bytes_.resize(PNG_IMAGE_SIZE(image_));
         png_image_finish_read(&image_, nullptr, bytes_.data(), 0, nullptr);
     }
+    Baked(const Bakery& bakery, const std::string& name) : Baked(bakery.assets() / name) {}
 
     std::pair<int, int> size() const { return {image_.width, image_.height}; }
+    // Whether anything solid lies on the outermost rows and columns, where the picture would cut it.
+    bool meetsItsEdge() const {
+        constexpr int kSolid = 128;
+        const int width = image_.width, height = image_.height;
+        for (int x = 0; x < width; ++x) {
+            if (at(x, 0)[3] > kSolid || at(x, height - 1)[3] > kSolid) return true;
+        }
+        for (int y = 0; y < height; ++y) {
+            if (at(0, y)[3] > kSolid || at(width - 1, y)[3] > kSolid) return true;
+        }
+        return false;
+    }
     // With y up.
     Pixel at(int x, int y) const {
         const uint8_t* pixel = &bytes_.at(((image_.height - 1 - y) * image_.width + x) * 4);
@@ -76,6 +91,60 @@ TEST(BakedPictures, AnIllustrationIsPalerRawAndDarkerBurnt) {
     EXPECT_LT(brightness("burnt.png"), brightness("ripe.png") - 150);
 }
 
+// A box is measured where it lands on the picture: after its place, its turn, the fitting of its design and the shapes
+// around it.
+TEST(BakedPictures, ADrawingPastItsCanvasIsRefusedUnlessThePictureBleeds) {
+    struct Case {
+        std::string picture, fault;
+    };
+    const Case cases[] = {
+        {"P.png 40x40 = dot size=30 at=20,20", "no fault"},
+        {"P.png 40x40 = dot size=30 at=21,20", "no fault"},  // the width of an outline
+        {"P.png 40x40 = dot size=30 at=30,20", "\"dot\" runs 5 past the right edge of the 40x40 picture"},
+        {"P.png 40x40 = dot size=20 at=20,36", "\"dot\" runs 6 past the top edge"},
+        {"P.png 40x40 = dot size=34", "no fault"},
+        {"P.png 40x40 = dot size=34 rotate=45", "\"dot\" runs 5 past the left edge"},
+        {"P.png 40x40 = bar size=40 rotate=30", "no fault"},
+        {"P.png 40x40 = pair", "\"dot\" runs 4 past the right edge"},
+        {"P.png 40x40 = pair size=50%", "no fault"},
+        {"P.png 20x20 = dot\nQ.png 40x40 = P.png size=20 at=35,20", "\"dot\" runs 5 past the right edge"},
+        {"P.png 200x200 = dot pile=6", "no fault"},  // the tilted copies at its sides
+        {"P.png 40x40 bleeds = dot size=60", "no fault"},
+        {"P.png 40x40 bleeds = pair", "no fault"},
+    };
+    for (const Case& test : cases) {
+        Bakery bakery;
+        bakery.content.write("a.pictures",
+                             "shape dot\n  oval w/2 h/2 w/2 h/2 red\nshape bar 40x10\n  rect 0 0 w h 0 red\n"
+                             "def pair = dot at=80%,50% size=60%\n" +
+                                 test.picture);
+        EXPECT_THAT(bakery.fault(), testing::HasSubstr(test.fault)) << test.picture;
+    }
+}
+
+// The foods, vessels and appliances of every kitchen, as they stand on the counter and in the bubbles, and as the book
+// shows them.
+TEST(BakedPictures, NoItemOfAKitchenIsCutByItsOwnEdge) {
+    namespace fs = std::filesystem;
+    const std::set<std::string> bleeding = baker::bleedingPictures(baker::Sources(sourceFolder() / "content"));
+    const std::regex item(
+        "(SceneGame/Scene_[0-9]+_Canteen/(Foods|Kitchens)/|SceneHome/UI_Layer_Main/(Foods|Kits)Info/"
+        "|SceneHome/UI_Layer_Cate/Foods_Cate_).*\\.png");
+    std::vector<std::string> cut, markedInVain;
+    int items = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(packFolder())) {
+        const std::string path = fs::relative(entry.path(), packFolder()).string();
+        if (!std::regex_match(path, item)) continue;
+        ++items;
+        const bool meets = Baked(entry.path()).meetsItsEdge();
+        if (meets && !bleeding.contains(path)) cut.push_back(path);
+        if (!meets && bleeding.contains(path)) markedInVain.push_back(path);
+    }
+    EXPECT_GT(items, 2000);
+    EXPECT_THAT(cut, testing::IsEmpty());
+    EXPECT_THAT(markedInVain, testing::IsEmpty()) << "these do not meet their edge: leave them unmarked";
+}
+
 TEST(BakedPictures, EditingAShapeRebakesOnlyThePicturesThatUseIt) {
     Bakery bakery;
     const std::string dot = "shape dot\n  oval 4 4 3 3 red\n";
@@ -118,6 +187,7 @@ TEST(BakedPictures, MistakesAreRefused) {
                    {"dot c=blue", std::string(200'000, '('), "4: the line is too long"},
                    {"0..1", "0..999}{0..999}{0..999", "3: the family has too many"},
                    {"8x8", "8x0", "3: expected a size"},
+                   {"8x8", "8x8 bleed", "3: expected \"PATH WIDTHxHEIGHT [bleeds] = drawing\""},
                    {"0..1", "0,0", "3: A_0.png is already made"},
                    {"= none\n  dot c=blue", "=", "3: the picture has no layers"}});
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "content/baker/pictures/effects.h"
 #include "content/baker/pictures/paint.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr std::string_view kIllustrationMark = "noto:";
 constexpr int kDeepestNesting = 40;
+// What antialiasing and a rounded outline may add at a picture's edge, in its pixels.
+constexpr double kEdgeTolerance = 2;
 
 using Settings = std::vector<std::pair<std::string, std::string>>;
 
@@ -68,6 +71,17 @@ Scope scopeOf(const Shape& shape, const Settings& arguments, const Scope& caller
         scope.values[parameter.name] = value;
     }
     return scope;
+}
+
+// Moves a copy inwards as far as its tilted corners would poke out of the layer's box, as at the sides of a pile.
+Copy keptInside(Copy copy, double width, double height) {
+    const double turn = copy.turn * std::numbers::pi / 180, cos = std::abs(std::cos(turn)),
+                 sin = std::abs(std::sin(turn));
+    const double across = copy.width * width, down = copy.height * height;
+    const double roomX = std::max(0.0, 0.5 - (across * cos + down * sin) / 2 / width),
+                 roomY = std::max(0.0, 0.5 - (across * sin + down * cos) / 2 / height);
+    copy.x = std::clamp(copy.x, -roomX, roomX), copy.y = std::clamp(copy.y, -roomY, roomY);
+    return copy;
 }
 
 }  // namespace
@@ -131,6 +145,19 @@ const Picture& Studio::picture(const std::string& folder, const std::string& pat
     return found->second;
 }
 
+Painter::Placement Painter::Placement::moved(double x, double y) const {
+    return {a, b, c, d, a * x + c * y + e, b * x + d * y + f};
+}
+
+Painter::Placement Painter::Placement::scaled(double across, double down) const {
+    return {a * across, b * across, c * down, d * down, e, f};
+}
+
+Painter::Placement Painter::Placement::turned(double degrees) const {
+    const double turn = degrees * std::numbers::pi / 180, cos = std::cos(turn), sin = std::sin(turn);
+    return {a * cos + c * sin, b * cos + d * sin, c * cos - a * sin, d * cos - b * sin, e, f};
+}
+
 double Painter::Frame::pixels() const { return std::sqrt(pixelsAcross * pixelsDown); }
 
 // Outlines grow far more slowly than what they surround, so that large and small things look drawn by one pen.
@@ -140,7 +167,7 @@ double Painter::Frame::line() const {
 }
 
 std::string Painter::svgOf(const Picture& picture, Studio& studio) {
-    Painter painter(studio);
+    Painter painter(picture, studio);
     painter.drawBody(picture.layers, picture.scope, {.size = picture.size});
     std::string definitions = gradientDefinitions(painter.svg_);
     for (const std::string& name : painter.illustrations_) definitions += studio.illustrations.definition(name);
@@ -170,7 +197,12 @@ void Painter::drawLayer(const Layer& layer, const Scope& scope, const Frame& fra
                 pixels,
                 pixels,
                 frame.bare || layer.bare,
-                frame.depth + 1};
+                frame.depth + 1,
+                frame.onPicture.moved(layer.x, layer.y)
+                    .scaled(across, down)
+                    .turned(layer.turn)
+                    .scaled(layer.flipped ? -1 : 1, layer.upended ? -1 : 1)};
+    const Placement placed = inner.onPicture;
     const auto [width, height] = inner.size;
     svg_ +=
         fmt::format(R"svg(<g transform="translate({} {}) scale({} {}) rotate({}) scale({} {})" opacity="{}">)svg",
@@ -192,8 +224,12 @@ void Painter::drawLayer(const Layer& layer, const Scope& scope, const Frame& fra
             R"svg(color-interpolation-filters="sRGB">{3}</filter><g filter="url(#{0})">)svg",
             newId(), numberText(reach), numberText(reach * 2), steps);
     }
-    for (const Copy& copy : copiesOf(layer.arrangement, layer.count, layer.places ? layer.places : layer.count)) {
+    for (Copy copy : copiesOf(layer.arrangement, layer.count, layer.places ? layer.places : layer.count)) {
+        copy = keptInside(copy, width, height);
         inner.size = {width * copy.width, height * copy.height};
+        inner.onPicture = placed.moved(copy.x * width, copy.y * height)
+                              .turned(copy.turn)
+                              .moved(-inner.size.width / 2, -inner.size.height / 2);
         svg_ += fmt::format(R"svg(<g transform="translate({} {}) rotate({}) translate({} {})">)svg",
                             numberText(copy.x * width), numberText(copy.y * height), numberText(copy.turn),
                             numberText(-inner.size.width / 2), numberText(-inner.size.height / 2));
@@ -216,8 +252,34 @@ Painter::Frame Painter::openFitted(const Layer& layer, Frame frame, Extent desig
                             numberText(design.width / 2), numberText(design.height - depth * 0.9), numberText(depth),
                             evaluate("cast(#2a140850)", {}).str());
     }
+    frame.onPicture =
+        frame.onPicture
+            .moved((frame.size.width - design.width * across) / 2, (frame.size.height - design.height * down) / 2)
+            .scaled(across, down);
     frame.size = design, frame.pixelsAcross *= across, frame.pixelsDown *= down;
     return frame;
+}
+
+void Painter::keepOnCanvas(const Layer& layer, const Frame& frame) const {
+    if (picture_.bleeds) return;
+    // The box's centre on the picture, and how far its corners reach from it across and down.
+    const Placement& place = frame.onPicture;
+    const double halfWidth = frame.size.width / 2, halfHeight = frame.size.height / 2;
+    const double x = place.a * halfWidth + place.c * halfHeight + place.e,
+                 y = place.b * halfWidth + place.d * halfHeight + place.f;
+    const double across = std::abs(place.a * halfWidth) + std::abs(place.c * halfHeight),
+                 down = std::abs(place.b * halfWidth) + std::abs(place.d * halfHeight);
+    const std::pair<std::string_view, double> beyond[] = {{"left", across - x},
+                                                          {"right", x + across - picture_.size.width},
+                                                          {"top", down - y},
+                                                          {"bottom", y + down - picture_.size.height}};
+    for (const auto& [edge, reach] : beyond) {
+        if (reach <= kEdgeTolerance) continue;
+        throw Mistake(
+            fmt::format("\"{}\" runs {} past the {} edge of the {}x{} picture: draw it inside, or say "
+                        "\"bleeds\" after the picture's size",
+                        layer.subject, std::ceil(reach), edge, picture_.size.width, picture_.size.height));
+    }
 }
 
 void Painter::drawSubject(const Layer& layer, const Scope& scope, Frame frame) {
@@ -234,6 +296,7 @@ void Painter::drawSubject(const Layer& layer, const Scope& scope, Frame frame) {
         drawBody(picture.layers, picture.scope, openFitted(layer, frame, picture.size, false));
     } else if (const Shape* shape = layer.shape) {
         frame = openFitted(layer, frame, shape->design.value_or(frame.size), shape->stretches);
+        if (!frame.bare && !shape->composed) keepOnCanvas(layer, frame);
         drawBody(shape->body, scopeOf(*shape, layer.arguments, scope), frame);
     } else {
         throw Mistake(fmt::format("there is no shape \"{}\"", subject));
@@ -246,6 +309,7 @@ void Painter::drawIllustration(const Layer& layer, const Frame& frame) {
     const std::string name = layer.subject.substr(kIllustrationMark.size());
     studio_.illustrations.definition(name);
     if (frame.bare) return;
+    keepOnCanvas(layer, frame);
     illustrations_.insert(name);
     if (!layer.plain) {
         svg_ += fmt::format(R"(<use href="#noto-{}" stroke-width="{}"/>)", name, numberText(frame.line() * 1.5));

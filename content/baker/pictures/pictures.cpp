@@ -10,6 +10,7 @@ namespace {
 
 constexpr double kLargestSide = 4096;
 constexpr size_t kPlanningThreads = 4;
+constexpr std::string_view kBleeds = "bleeds";
 
 // "120x80", or the path of an earlier picture whose canvas is shared.
 Extent sizeOf(const std::string& word, const Scope& scope, const Studio& studio) {
@@ -21,15 +22,22 @@ Extent sizeOf(const std::string& word, const Scope& scope, const Studio& studio)
     return {std::ceil(size->width), std::ceil(size->height)};
 }
 
+// "PATH SIZE bleeds = ...": the drawing is meant to meet the canvas's edge, or to run past it.
+bool bleeds(const Entry& entry) { return entry.head.size() == 3 && entry.head[2] == kBleeds; }
+
+bool makesPictures(const Entry& entry) {
+    return entry.head[0] != "def" && entry.head[0] != "shape" && entry.head[0] != "verbatim";
+}
+
 void addPictures(const Entry& entry, Studio& studio) {
-    if (entry.head.size() != 2) entry.line.fail("expected \"PATH WIDTHxHEIGHT = drawing\"");
+    if (entry.head.size() != 2 && !bleeds(entry)) entry.line.fail("expected \"PATH WIDTHxHEIGHT [bleeds] = drawing\"");
     // As where a file that was cut short breaks off; "none" draws nothing.
     if (trimmed(entry.body).empty() && entry.more.empty()) entry.line.fail("the picture has no layers");
     for (const Member& member : membersOf(entry, entry.head[0])) {
         const Extent size =
             blaming(entry.line, [&] { return sizeOf(expanded(entry.head[1], member.scope), member.scope, studio); });
-        const auto [other, added] =
-            studio.pictures.emplace(member.path, Picture{entry.line, size, member.scope, layersOf(entry)});
+        const auto [other, added] = studio.pictures.emplace(
+            member.path, Picture{entry.line, size, member.scope, layersOf(entry), bleeds(entry)});
         if (!added) entry.line.fail(member.path + " is already made at " + other->second.origin.place());
     }
 }
@@ -61,16 +69,27 @@ std::vector<Job> jobsOf(Studio& studio, size_t share) {
 
 std::filesystem::path illustrationsFile() { return OMBRIX_ILLUSTRATIONS; }
 
+std::set<std::string> bleedingPictures(const Sources& sources) {
+    std::set<std::string> paths;
+    for (const Source& source : sources.withExtension(".pictures")) {
+        for (const Entry& entry : entriesOf(source)) {
+            if (!makesPictures(entry) || !bleeds(entry)) continue;
+            for (const Member& member : membersOf(entry, entry.head[0])) paths.insert(member.path);
+        }
+    }
+    return paths;
+}
+
 void planPictures(const Sources& sources, Plan& plan) {
     Studio studio{ShapeLibrary(sources), Illustrations(illustrationsFile())};
     for (const Source& source : sources.withExtension(".pictures")) {
         for (const Entry& entry : entriesOf(source)) {
-            if (entry.head[0] == "def" || entry.head[0] == "shape")
-                studio.shapes.add(entry);
+            if (makesPictures(entry))
+                addPictures(entry, studio);
             else if (entry.head[0] == "verbatim")
                 addVerbatim(entry, plan);
             else
-                addPictures(entry, studio);
+                studio.shapes.add(entry);
         }
     }
     std::vector<std::future<std::vector<Job>>> shares;

@@ -1,6 +1,8 @@
 // Pictures: each entry of a *.pictures file becomes a PNG, or a family of them. content/PICTURES.md tells how.
 #pragma once
 
+#include <set>
+
 #include "content/baker/bake.h"
 #include "content/baker/pictures/painter.h"
 
@@ -10,5 +12,7 @@ namespace baker {
 std::filesystem::path illustrationsFile();
 
 void planPictures(const Sources& sources, Plan& plan);
+// The paths of the pictures whose drawing is meant to meet their canvas's edge.
+std::set<std::string> bleedingPictures(const Sources& sources);
 
 }  // namespace baker

@@ -80,6 +80,7 @@ void ShapeLibrary::add(const Entry& entry) {
     }
     Shape shape{.name = entry.head[1], .origin = entry.line, .folder = entry.folder};
     shape.local = entry.line.file.ends_with(".pictures");
+    shape.composed = composed;
     for (size_t i = 2; i < entry.head.size(); ++i) {
         const std::string& word = entry.head[i];
         if (extentOf(word))

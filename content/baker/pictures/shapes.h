@@ -34,6 +34,7 @@ struct Shape {
     std::optional<Extent> design;  // Without one, the shape lays itself out in whatever box it gets.
     bool stretches = false;        // Otherwise a design keeps its proportions.
     bool local = false;            // Known only in its own file.
+    bool composed = false;         // A "def": only layers, each of which is drawn, and checked, on its own.
     std::vector<Parameter> parameters;
     std::vector<Statement> body;
 };

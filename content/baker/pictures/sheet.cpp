@@ -25,7 +25,8 @@ std::vector<Exhibit> sharedShapes(const Sources& sources, const std::string& pre
     for (const Shape* shape : studio.shapes.shared()) {
         if (!shape->origin.file.starts_with(prefix)) continue;
         const Extent size = shape->design.value_or(Extent{150, 100});
-        const Picture picture{.size = size, .layers = {{.line = shape->origin, .words = {"draw", shape->name}}}};
+        const Picture picture{
+            .size = size, .layers = {{.line = shape->origin, .words = {"draw", shape->name}}}, .bleeds = true};
         exhibits.push_back({shape->name, renderPng(Painter::svgOf(picture, studio), static_cast<int>(size.width),
                                                    static_cast<int>(size.height))});
     }
