@@ -70,6 +70,7 @@ TEST(DesktopWindow, WhatCannotWorkGivesOneLineAndFails) {
         {"--date=2038-01-19T03:14:08", "2038"},
         {"--date=2100-01-01", "2038"},
         {"--date=1969-12-31T23:59:59", "1970"},
+        {"--info=http://a\nb", "--info"},  // the line feed is written as one
     };
     for (const auto& [option, complaint] : cases) {
         ChildProcess game({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "-u",
