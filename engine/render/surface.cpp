@@ -47,7 +47,7 @@ Surface::Surface(Kind kind, Size pixels, const std::string& title) {
         SDL_GL_SetAttribute(channel, 8);
 
     // The GL driver leaks each time it is unloaded, so it stays, with SDL's video, to the end of the process.
-    if (offscreen) SDL_GL_LoadLibrary(nullptr);
+    SDL_GL_LoadLibrary(nullptr);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pixels.width,
                                pixels.height, windowFlags(kind));
     if (!window_) fail("The window cannot be opened", SDL_GetError());

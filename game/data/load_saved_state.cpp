@@ -1,13 +1,17 @@
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "data/content_tables.h"
 #include "data/free_play.h"
 #include "data/menu_counts.h"
 #include "data/progress.h"
 #include "data/records.h"
+#include "data/save_key_list.h"
 #include "data/save_keys.h"
 #include "data/save_store.h"
 #include "data/vitality.h"
+#include "engine/base/log.h"
 
 using namespace GameControl;
 
@@ -22,6 +26,25 @@ int storedIndex(const SaveKey::Int<N>& key, int count, Indices... indices) {
 template <class Enum, int N, class... Indices>
 Enum storedKind(const SaveKey::Int<N>& key, Enum last, Indices... indices) {
     return static_cast<Enum>(GetIntWithin(key, {0, toInt(last)}, indices...));
+}
+
+// A save edited by hand, or damaged, may hold numbers that no copy from the cloud could bring. Each is held to its
+// key's range in the save itself, so that every later reading, and every sum made on it, starts from the held value.
+void holdToRanges() {
+    std::vector<std::pair<StoredInt, int>> held;
+    for (const auto& [name, value] : engine::store().values()) {
+        const int* number = std::get_if<int>(&value);
+        if (!number) continue;
+        const auto recognised = SaveKey::List::recognise(name);
+        const auto* key = recognised ? std::get_if<StoredInt>(&recognised->key) : nullptr;
+        if (!key || recognised->values.holds(*number)) continue;
+        held.emplace_back(*key, clampedInt(*number, recognised->values));
+        engine::log("Held the save to its ranges: {}; it now holds {}",
+                    SaveKey::unheldValue(name, std::to_string(*number)), held.back().second);
+    }
+    if (held.empty()) return;
+    const SaveTogether together;
+    for (const auto& [key, value] : held) setStoredInt(key, value);
 }
 
 void resetUnsavedFields() {
@@ -178,6 +201,7 @@ void loadTutorials() {
 }  // namespace
 
 void DataLevelRead::InitGameSceneInfoData() {
+    holdToRanges();
     resetUnsavedFields();
     loadBalances();
     loadCampaign();

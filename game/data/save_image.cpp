@@ -106,12 +106,11 @@ std::optional<Write> writeOf(const Entry& entry, std::string& refusal) {
     if (entry.opener == kIntOpener) {
         const auto* key = std::get_if<GameControl::StoredInt>(&recognised->key);
         const auto value = SaveKey::readStoredInt(entry.value);
-        const IntRange range = recognised->values;
-        if (key && value && range.lowest <= *value && *value <= range.highest) return Write{std::pair(*key, *value)};
+        if (key && value && recognised->values.holds(*value)) return Write{std::pair(*key, *value)};
     } else if (const auto* key = std::get_if<GameControl::StoredBool>(&recognised->key)) {
         if (entry.value == "true" || entry.value == "false") return Write{std::pair(*key, entry.value == "true")};
     }
-    refusal = fmt::format("\"{}\" holds \"{}\", which its key does not", entry.key, entry.value);
+    refusal = SaveKey::unheldValue(entry.key, entry.value);
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #include "data/save_key_list.h"
 
+#include <fmt/core.h>
+
 #include <charconv>
 #include <limits>
 #include <span>
@@ -284,6 +286,10 @@ void List::forEveryName(const std::function<void(const Recognised&)>& visit) {
             visit({Stored<Type::Bool>(std::move(name)), key.values});
         });
     }
+}
+
+std::string unheldValue(std::string_view key, std::string_view value) {
+    return fmt::format("\"{}\" holds \"{}\", which its key does not", key, value);
 }
 
 std::optional<int> readStoredInt(std::string_view text) {

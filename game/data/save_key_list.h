@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -17,6 +18,9 @@ struct Recognised {
     std::variant<Stored<Type::Int>, Stored<Type::Bool>, Stored<Type::Text>> key;
     IntRange values;  // for an int
 };
+
+// The words of the logs for a stored value that its key cannot hold, as it stands in the store's file.
+std::string unheldValue(std::string_view key, std::string_view value);
 
 // An int as the store writes one: an optional minus and digits, without a leading zero, within the ints.
 std::optional<int> readStoredInt(std::string_view text);

@@ -30,8 +30,7 @@ namespace {
 void checkListed(const std::string& key, int value) {
     if (!SaveKey::List::reportUnlisted) return;
     const auto recognised = SaveKey::List::recognise(key);
-    if (!recognised || value < recognised->values.lowest || value > recognised->values.highest)
-        SaveKey::List::reportUnlisted(key, value);
+    if (!recognised || !recognised->values.holds(value)) SaveKey::List::reportUnlisted(key, value);
 }
 
 }  // namespace

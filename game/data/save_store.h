@@ -16,6 +16,7 @@ inline constexpr int kNoIndex = -1;
 // Both ends are included.
 struct IntRange {
     int lowest, highest;
+    constexpr bool holds(int value) const { return lowest <= value && value <= highest; }
 };
 
 // A sum that stops at the ends of the ints, since a stored number may be anything.

@@ -1,7 +1,10 @@
+#include <fmt/core.h>
+
 #include <climits>
 #include <span>
 
 #include "data/content_tables.h"
+#include "data/currency.h"
 #include "data/progress.h"
 #include "tests/data/data_fixture.h"
 
@@ -87,15 +90,49 @@ TEST_F(SavedState, ProgressComesBackFromTheSave) {
     EXPECT_EQ(DataServerData.LastMainMode, Mode::HardCampaign);
 }
 
-TEST_F(SavedState, NumbersOutOfRangeLoadAsTheNearestLegalOnesAndStayInTheSave) {
+TEST_F(SavedState, NumbersOutOfRangeLoadAsTheNearestLegalOnes) {
     saveEverywhere(INT_MAX);
     relaunch();
     EXPECT_THAT(loadedIndices(), ElementsAre(32, 39, 31, 17, 3, 2, 2, 2, 10, 1, 8, 9, 3, 24, 3, 2, 2, 10));
-    expectSaved({{"Int_Game_Scene_Id", INT_MAX}, {"Int_Game_Scene_Level", INT_MAX}});
+    expectSaved({{"Int_Game_Scene_Id", 32}, {"Int_Game_Scene_Level", 39}});
 
     saveEverywhere(INT_MIN);
     relaunch();
     EXPECT_THAT(loadedIndices(), testing::Each(0));
+}
+
+// The ranges are those that a copy from the cloud is held to; a number within its range stays as it is, unheard of.
+TEST_F(SavedState, ALocalSaveIsHeldToTheRangesOfItsKeysAndSaysWhatItChanged) {
+    const struct {
+        const char* key;
+        int stored, held;
+    } cases[] = {
+        {"Int_Game_Money_Value", -5, 0},
+        {"Int_Game_Money_Value", INT_MAX, 100'000'000},
+        {"Int_Game_Money_Value", 100'000'000, 100'000'000},
+        {"Int_Game_Scene_Id", 999, 32},
+        {"Int_Game_Scene_Id", 32, 32},
+        {"Int_Game_Scene_Level", -7, 0},
+        {"Int_Main_2_Cloth_Euip_Id", -1, -1},
+        {"Int_Main_2_Cloth_Euip_Id", INT_MIN, -1},
+        {"Int_GhostCity_Act_2_Index", -1, 0},
+    };
+    for (const auto& [key, stored, held] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", key, stored));
+        save({{key, stored}});
+        logLines.clear();
+        relaunch();
+        expectSaved({{key, held}});
+        const bool said = logged(fmt::format("\"{}\" holds \"{}\", which its key does not", key, stored));
+        EXPECT_EQ(said, held != stored);
+        if (held != stored) {
+            EXPECT_TRUE(logged(fmt::format("it now holds {}", held)));
+        }
+    }
+    save({{"Int_Game_Money_Value", -5}});
+    relaunch();
+    DataLevelRead::SetMoneyValue(10);
+    EXPECT_EQ(DataSceneInfo.Coins, 10) << "a sum starts from the held value";
 }
 
 TEST_F(SavedState, AFinishedCampaignHasNoRestaurantToReadOrFinish) {

@@ -112,7 +112,7 @@ TEST_F(Progress, WhatWasGainedIsThereAfterARestart) {
     SetGameMoneyKindValue(ValuMoneyType::Jade, 2);
     {
         // The setter has no floor, though no purchase asks for more than the balance holds, so that a copy of the
-        // save may bring none below 0.
+        // save may bring none below 0, and the save is held to 0 as it loads.
         const auto report = std::exchange(SaveKey::List::reportUnlisted, nullptr);
         SetGameMoneyKindValue(ValuMoneyType::Silk, -5);
         SaveKey::List::reportUnlisted = report;
@@ -132,7 +132,7 @@ TEST_F(Progress, WhatWasGainedIsThereAfterARestart) {
 
     const auto& info = DataSceneInfo;
     const auto& data = DataServerData;
-    EXPECT_EQ((std::array{info.PlumTokens, info.Jade, info.Silk, info.Luxury}), (std::array{9999, 2, -5, 4}));
+    EXPECT_EQ((std::array{info.PlumTokens, info.Jade, info.Silk, info.Luxury}), (std::array{9999, 2, 0, 4}));
     EXPECT_EQ((std::array{data.HomePet, data.HomePetSkin, data.YsPet, data.TzPet}), (std::array{3, 1, 0, 24}));
     EXPECT_TRUE(data.PetOwned[24] && data.HeroOutfitOwned[2][3] && data.InteriorEquipped[31]);
     EXPECT_EQ(data.HeroOutfitWorn[2], 3);

@@ -6,6 +6,7 @@
 #include "engine/base/files.h"
 #include "engine/store/store.h"
 #include "engine/store/store_format.h"
+#include "tests/driver/sanitizer_options.h"
 #include "tests/support/child_process.h"
 #include "tests/support/paths.h"
 
@@ -42,10 +43,12 @@ TEST(DesktopWindow, RealClickOnTheStartButtonStartsTheGame) {
     TempFolder data;
     const auto save = data.path() / "ombrix";
     engine::Store(save).setBool("Bool_Privacy_Value", true);
-    // The graphics driver leaks when it is unloaded.
+    // Under the sanitizers the game runs as the tests do, and a leak of its own fails it as it ends.
+    data.write("leaks", __lsan_default_suppressions());
     ChildProcess game({"env", display, "XDG_DATA_HOME=" + data.path().string(), "SDL_VIDEODRIVER=x11",
-                       "SDL_AUDIODRIVER=none", "ASAN_OPTIONS=detect_leaks=0", buildFolder() / "ombrix", "--size",
-                       "520x240"});
+                       "SDL_AUDIODRIVER=none", fmt::format("ASAN_OPTIONS={}", __asan_default_options()),
+                       "LSAN_OPTIONS=suppressions=" + (data.path() / "leaks").string(), buildFolder() / "ombrix",
+                       "--size", "520x240"});
 
     // The button lies at (780, 150) of a screen three times as large, and continuing migrates the save.
     const auto clickAndSeeItContinue = [&] {
@@ -70,6 +73,7 @@ TEST(DesktopWindow, WhatCannotWorkGivesOneLineAndFails) {
         {"--date=2038-01-19T03:14:08", "2038"},
         {"--date=2100-01-01", "2038"},
         {"--date=1969-12-31T23:59:59", "1970"},
+        {"--info=http://a\nb", "--info"},  // the line feed is written as one
     };
     for (const auto& [option, complaint] : cases) {
         ChildProcess game({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "-u",

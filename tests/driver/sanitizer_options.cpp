@@ -1,4 +1,4 @@
-// How the sanitizers behave in the tests, the driver and the monkey. Harmless in a build without them.
+#include "tests/driver/sanitizer_options.h"
 
 // The sanitizer follows the dynamic thread-local storage of libraries loaded at run time, and on this C library it can
 // read a stale range left by the GL driver's many threads, which crashes the leak check at exit. Nothing of ours keeps
@@ -6,5 +6,6 @@
 extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 
 // The baker draws lettering through fontconfig, which keeps its settings until the process ends, at addresses that the
-// leak sanitizer cannot follow. The game itself never uses it.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+// leak sanitizer cannot follow. The game itself never uses it. SDL's video talks to the desktop's message bus, whose
+// library loses one of its read buffers.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libdbus-1\n"; }

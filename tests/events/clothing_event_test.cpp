@@ -108,7 +108,7 @@ TEST(ClothingEvent, TenCoinBundlesUseTheAllowanceAndThenBundlesAreSmall) {
     EXPECT_EQ(game.savedInt(kAllowance, -1), 0);
 }
 
-// A save from elsewhere may hold an allowance below zero: the cell then says what it sells.
+// A save from elsewhere may hold an allowance below zero: it loads as none left, and the cell then says what it sells.
 TEST(ClothingEvent, AnAllowanceBelowZeroSellsAndShowsSmallBundles) {
     auto game = atFashion({{kMoney, 100}, {kCoins, 0}, {kAllowance, -3}});
     EXPECT_FALSE(game.showsWords("10000"));
@@ -116,7 +116,7 @@ TEST(ClothingEvent, AnAllowanceBelowZeroSellsAndShowsSmallBundles) {
     game.tap(cell(game, ClothingEvent::Coins)).wait(0.6).tap(game.button("Name_Buy")).wait(1);
     EXPECT_EQ(game.savedInt(kCoins), 1000);
     EXPECT_EQ(game.savedInt(kMoney), 0);
-    EXPECT_EQ(game.savedInt(kAllowance, 0), -3);
+    EXPECT_EQ(game.savedInt(kAllowance, -1), 0);
 }
 
 TEST(ClothingEvent, TheOutfitIsBoughtOnceAndWornAtOnce) {

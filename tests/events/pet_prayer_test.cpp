@@ -201,7 +201,7 @@ TEST(PetPrayer, ReopeningTheShrineContinuesThePool) {
 }
 
 // The calendar clears the pool's pet once, and the next opening starts a new pool with the guarantee that the one
-// before prepared. An index out of range is kept as none.
+// before prepared. An index out of range is held to the nearest as the save loads, so that one below is none.
 TEST(PetPrayer, EachNewPoolTakesTheGuaranteeThatThePoolBeforePrepared) {
     const struct {
         int pool;            // stored before the opening
@@ -209,7 +209,7 @@ TEST(PetPrayer, EachNewPoolTakesTheGuaranteeThatThePoolBeforePrepared) {
         int guarantee;       // of the new pool
         std::string_view prepared;
     } cases[] = {
-        {-1, 1, 1, 2, 2, "Int_Pary_Odd_Pro"},   {-1, 1, 1, 9, -1, "Int_Pary_Odd_Pro"},
+        {-1, 1, 1, 2, 2, "Int_Pary_Odd_Pro"},   {-1, 1, 1, 9, 5, "Int_Pary_Odd_Pro"},
         {0, 3, 1, 2, 3, "Int_Pary_Even_Pro"},   {1, 3, 0, 2, 0, "Int_Pary_Odd_Pro"},
         {2, -4, 1, 2, -1, "Int_Pary_Even_Pro"},
     };

@@ -163,10 +163,8 @@ TEST(PuzzlePieces, WithNoPuzzleToBuyFromNothingIsDrawnAndNoRowIsRead) {
         const char* date;
         int owned;
         bool board;
-    } cases[] = {{"2026-08-15T12:00:00", 0, false},
-                 {"2027-03-04T12:00:00", 3, false},
-                 {"2026-03-04T12:00:00", -1, true},
-                 {"2026-03-04T12:00:00", 12, true}};
+    } cases[] = {
+        {"2026-08-15T12:00:00", 0, false}, {"2027-03-04T12:00:00", 3, false}, {"2026-03-04T12:00:00", 12, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.date << " with " << c.owned);
         auto board = onBoard({{kOwned, c.owned}, {kJade, 500}, {kCoins, 500000}}, c.date);

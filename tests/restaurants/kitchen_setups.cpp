@@ -55,12 +55,15 @@ void orderOnly(int dish) {
 
 Handle<PeopleNeedFood> seatGuest(Driver& game, int dish) {
     orderOnly(dish);
-    const auto seated = game.findAll<PeopleNeedFood>();
+    // Held weakly: a guest who leaves meanwhile is freed, and the newcomer may be given the same address.
+    std::vector<Handle<PeopleNeedFood>> seated;
+    for (PeopleNeedFood* order : game.findAll<PeopleNeedFood>()) seated.emplace_back(order);
     game.find<SceneGame>()->AutoCreatePeople();
     PeopleNeedFood* newcomer = nullptr;
     game.waitUntil([&] {
         for (PeopleNeedFood* order : game.findAll<PeopleNeedFood>())
-            if (order->BoolPeopleFoodTrue(dish) && std::ranges::count(seated, order) == 0) newcomer = order;
+            if (order->BoolPeopleFoodTrue(dish) && std::ranges::count(seated, order, &Handle<PeopleNeedFood>::get) == 0)
+                newcomer = order;
         return newcomer != nullptr;
     });
     return newcomer;
