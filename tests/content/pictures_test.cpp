@@ -192,4 +192,22 @@ TEST(BakedPictures, MistakesAreRefused) {
                    {"= none\n  dot c=blue", "=", "3: the picture has no layers"}});
 }
 
+// Every picture is shown in both languages, so writing that only one of them reads is refused, wherever it comes from.
+TEST(BakedPictures, WritingOnAPictureReadsInBothLanguages) {
+    const std::string source =
+        "shape sign s=\"MAX\"\n  <text>{s}</text>\nA_{0..1}.png 8x8 = sign; sign s={n: 12 | Brightfen}";
+    {
+        Bakery bakery;
+        bakery.content.write("a.pictures", std::string(source).replace(source.find("12"), 2, "Été–12%"));
+        EXPECT_EQ(bakery.fault(), "no fault");
+    }
+
+    expectRefused("a.pictures", source,
+                  {{"Brightfen", "酒家", "3: in a.pictures:2: \"酒\" reads in one language only"},
+                   {"\"MAX\"", "\"福\"", "3: in a.pictures:2: \"福\" reads in one language only"},
+                   {"12", "スープ", "3: in a.pictures:2: \"ス\" reads in one language only"},
+                   {"12", "국", "3: in a.pictures:2: \"국\" reads in one language only"},
+                   {"12", "１２", "3: in a.pictures:2: \"１\" reads in one language only"}});
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 // The painter's other half: the statements that a shape's body is written in.
 #include <fmt/core.h>
+#include <rapidjson/encodings.h>
+#include <rapidjson/memorystream.h>
 
 #include "content/baker/pictures/paint.h"
 #include "content/baker/pictures/painter.h"
@@ -62,6 +64,23 @@ std::string elementOf(const Primitive& primitive, const Statement& statement, co
     return svg + attributesOf(statement, index, scope) + "/>";
 }
 
+// The pack has one picture for each path in both languages, so writing on a picture must read in either: Latin
+// letters, digits and signs. A shop's sign shows what it sells; a word for one language belongs in its dictionary.
+std::string writingForBoth(std::string svg) {
+    rapidjson::MemoryStream bytes(svg.data(), svg.size());
+    for (unsigned letter = 0; bytes.Tell() < svg.size();) {
+        const size_t start = bytes.Tell();
+        rapidjson::UTF8<>::Decode(bytes, &letter);
+        const bool eastAsian = (letter >= 0x2E80 && letter <= 0xA4CF) || (letter >= 0xAC00 && letter <= 0xD7AF) ||
+                               (letter >= 0xF900 && letter <= 0xFAFF) || (letter >= 0xFE30 && letter <= 0xFE4F) ||
+                               (letter >= 0xFF00 && letter <= 0xFFEF) || letter >= 0x20000;
+        if (eastAsian)
+            throw Mistake(fmt::format("\"{}\" reads in one language only: draw what the sign means",
+                                      svg.substr(start, bytes.Tell() - start)));
+    }
+    return svg;
+}
+
 }  // namespace
 
 void Painter::drawBody(const std::vector<Statement>& body, Scope scope, const Frame& frame) {
@@ -101,7 +120,7 @@ void Painter::run(const Statement& statement, Scope& scope, const Frame& frame) 
     } else if (verb == "draw") {
         drawLayers(expanded(word(1), scope), scope, frame);
     } else if (verb == "svg") {
-        if (!frame.bare) svg_ += expanded(word(1), scope);
+        if (!frame.bare) svg_ += writingForBoth(expanded(word(1), scope));
     } else if (verb == "let") {
         for (size_t i = 1; i < statement.words.size(); ++i) {
             const auto [name, expression] = keyAndValue(word(i));
