@@ -19,11 +19,11 @@ public:
     int buttonCount() const { return buttonCount_; }
     void MoneyActStateUpData();
     void SetActStatusBar(bool show) { setVisible(show); }
-    // Each screen, as it closes, hides its own button's red dot once the dot's news has been seen: the activity's
-    // screen, its exchange shop and the guest-outfit event. The other buttons' dots stay as they are.
-    void PushActRedHint();
-    void PushActRedHintCoin();
-    void PushActHeroClothRedHint();
+    // Each screen, as it closes, hides its own button's red dot once the dot's news has been seen; the other buttons'
+    // dots stay as they are.
+    void PushActRedHint();           // the activity's own screen
+    void PushActRedHintCoin();       // its exchange shop
+    void PushActHeroClothRedHint();  // the guest-outfit event
 
 private:
     enum DotOf { ActivityDot, ShopDot, GuestOutfitsDot, kDots };
