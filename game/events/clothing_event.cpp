@@ -148,13 +148,10 @@ void UI_Layer_Activity_Cloth::BuyGoodsLayer(Node* panel) {
     }
     if (DataServerData.HeroOutfitOwned[outfit_.hero][outfit_.outfit]) stampSoldOut(cells_[Outfit], false);
 
-    // A sash across the cell's upper corner, short enough to stay within the cell and off the row above.
-    constexpr float kSashLength = 0.75f;
-    ribbon_ = cells_[Coins]->add(make(), 3, {41, 71});
-    ribbon_->setRotation(-45);
-    CreateSprite(picture("Astrict_Node"), ribbon_.get(), 0, {})->setScale({kSashLength, 1});
-    allowanceText_ =
-        addLabel(ribbon_.get(), textOf("StoryInfo", "Astrict_Name").with(allowance_), {}, {.size = 14, .fit = {80, 0}});
+    const auto [sash, words] = addCornerSash(
+        cells_[Coins], {41, 71}, 0.75f, textOf("StoryInfo", "Astrict_Name").with(allowance_), {.size = 14, .z = 3});
+    ribbon_ = sash;
+    allowanceText_ = words;
     ribbon_->setVisible(allowance_ > 0);
 }
 

@@ -75,7 +75,7 @@ void UI_Layer_ActCoin::InitCreateBig(Sprite* panel) {
     SceneHome* home = home_;
     addCloseButton({975, 490},
                    [home] {
-                       if (HomeActivities* activities = home->activities()) activities->PushActRedHint();
+                       if (HomeActivities* activities = home->activities()) activities->PushActRedHintCoin();
                    },
                    {.sound = Sound::Button, .once = true});
     InitCreateGoodsInfoBig(panel);

@@ -167,7 +167,7 @@ void UI_Layer_GuestAct::BtnClothClearFunc(Button* button, int outfit) {
 void UI_Layer_GuestAct::ClearButtonFunc() {
     if (luxuryBar_) luxuryBar_->removeFromParent();
     if (HomeActivities* activities = home_->activities()) {
-        activities->PushActRedHint();
+        activities->PushActHeroClothRedHint();
         activities->SetActStatusBar(true);
     }
     close();

@@ -41,24 +41,29 @@ HomeActivities::HomeActivities(Node* buttons) {
     money_ = addCounter(bar, DataSceneInfo.ActivityMoney, {170, 60}, 30);
 
     const bool story = GetActNormal();
-    addButton(buttons, fill("SceneHome/UI/Activity_%d.png", activity), kEdgeIconCentre,
-              mainText("Btn_Activity_Id_%d", activity),
-              story ? DataLevelRead::BoolActRedEnd : DataLevelRead::BoolActClothRed,
-              [this] { openOnHome([](SceneHome* home) { return Screens::activityScreen(home, false); }); });
+    addDot(ActivityDot,
+           addButton(buttons, fill("SceneHome/UI/Activity_%d.png", activity), kEdgeIconCentre,
+                     mainText("Btn_Activity_Id_%d", activity),
+                     [this] { openOnHome([](SceneHome* home) { return Screens::activityScreen(home, false); }); }),
+           story ? DataLevelRead::BoolActRedEnd : DataLevelRead::BoolActClothRed);
     if (story) {
-        addButton(buttons, fill("SceneHome/UI/Activity_Coin_%d.png", activity), kEdgeIconCentre,
-                  mainText("Btn_Activity_Coin"), DataLevelRead::BoolActRedEndCoin,
-                  [this] { openOnHome(Screens::activityShop); });
+        addDot(ShopDot,
+               addButton(buttons, fill("SceneHome/UI/Activity_Coin_%d.png", activity), kEdgeIconCentre,
+                         mainText("Btn_Activity_Coin"), [this] { openOnHome(Screens::activityShop); }),
+               DataLevelRead::BoolActRedEndCoin);
         addButton(buttons, fill("SceneHome/UI/Pray_%d.png", kPrayerPet), kTallIconCentre, mainText("Btn_Activity_Pray"),
-                  nullptr, [this] { openOnHome(Screens::petPrayer); });
+                  [this] { openOnHome(Screens::petPrayer); });
     } else if (DataServerData.ClothActivityId != kNoEvent) {
-        addButton(buttons, fill("SceneHome/UI_Layer_Guest/Guest_Act_%d.png", DataServerData.ClothActivityId),
-                  kTallIconCentre, mainText("Name_Limit"), DataLevelRead::BoolActGuestRed, [this] {
-                      SetActStatusBar(false);
-                      openOnHome(Screens::guestOutfitEvent);
-                  });
+        addDot(GuestOutfitsDot,
+               addButton(buttons, fill("SceneHome/UI_Layer_Guest/Guest_Act_%d.png", DataServerData.ClothActivityId),
+                         kTallIconCentre, mainText("Name_Limit"),
+                         [this] {
+                             SetActStatusBar(false);
+                             openOnHome(Screens::guestOutfitEvent);
+                         }),
+               DataLevelRead::BoolActGuestRed);
     }
-    PushActRedHint();
+    for (const DotOf dot : {ActivityDot, ShopDot, GuestOutfitsDot}) retest(dot);
 }
 
 void HomeActivities::openOnHome(engine::Layer* (*screen)(SceneHome*)) {
@@ -67,15 +72,19 @@ void HomeActivities::openOnHome(engine::Layer* (*screen)(SceneHome*)) {
 
 void HomeActivities::MoneyActStateUpData() { showText(money_, DataSceneInfo.ActivityMoney); }
 
-void HomeActivities::PushActRedHint() {
-    for (const Dot& dot : dots_)
-        if (dot.node && !dot.holds()) dot.node->hide();
+void HomeActivities::PushActRedHint() { retest(ActivityDot); }
+void HomeActivities::PushActRedHintCoin() { retest(ShopDot); }
+void HomeActivities::PushActHeroClothRedHint() { retest(GuestOutfitsDot); }
+
+void HomeActivities::retest(DotOf dot) {
+    if (dots_[dot].node && !dots_[dot].holds()) dots_[dot].node->hide();
 }
 
 // A button whose screen is not part of the game yet only sounds.
-void HomeActivities::addButton(Node* buttons, std::string_view icon, Point iconPosition, const Text& caption,
-                               DotRule dot, Callback open) {
+Button* HomeActivities::addButton(Node* buttons, std::string_view icon, Point iconPosition, const Text& caption,
+                                  Callback open) {
     Button* button = addEdgeButton(buttons, Edge::Right, rightEdgePlace(++buttonCount_), icon, caption, iconPosition);
-    onTap(button, open ? std::move(open) : [] {}, {.sound = Sound::Button});
-    if (dot) dots_.push_back({addRedDot(button), dot});
+    return onTap(button, open ? std::move(open) : [] {}, {.sound = Sound::Button});
 }
+
+void HomeActivities::addDot(DotOf dot, Button* button, DotRule holds) { dots_[dot] = {addRedDot(button), holds}; }

@@ -1,7 +1,7 @@
 // The running activity on the home screen: its money among the counters, and its buttons down the right edge.
 #pragma once
 
-#include <vector>
+#include <array>
 
 #include "ui/stagecraft.h"
 #include "ui/texts.h"
@@ -19,22 +19,28 @@ public:
     int buttonCount() const { return buttonCount_; }
     void MoneyActStateUpData();
     void SetActStatusBar(bool show) { setVisible(show); }
-    // Hides the red dots whose news has been seen.
-    void PushActRedHint();
+    // Each screen, as it closes, hides its own button's red dot once the dot's news has been seen; the other buttons'
+    // dots stay as they are.
+    void PushActRedHint();           // the activity's own screen
+    void PushActRedHintCoin();       // its exchange shop
+    void PushActHeroClothRedHint();  // the guest-outfit event
 
 private:
+    enum DotOf { ActivityDot, ShopDot, GuestOutfitsDot, kDots };
     using DotRule = bool (*)();
     struct Dot {
         Handle<Node> node;
-        DotRule holds;
+        DotRule holds = nullptr;
     };
 
-    void addButton(Node* buttons, std::string_view icon, Point iconPosition, const Text& caption, DotRule dot,
-                   Callback open = {});
+    Button* addButton(Node* buttons, std::string_view icon, Point iconPosition, const Text& caption,
+                      Callback open = {});
+    void addDot(DotOf dot, Button* button, DotRule holds);
+    void retest(DotOf dot);
     // Adds the screen on the home screen, whose child this is.
     void openOnHome(engine::Layer* (*screen)(SceneHome*));
 
     Handle<Label> money_;
-    std::vector<Dot> dots_;
+    std::array<Dot, kDots> dots_;
     int buttonCount_ = 0;
 };

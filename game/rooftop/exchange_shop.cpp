@@ -93,21 +93,10 @@ void UI_Layer_Top_Swop::InitBuyGoods(Node* panel) {
         if (petSold(goods)) stampSoldOut(cell, false);
     }
 
-    Button* plum = cells_[kPlumGoods].get();
-    // The shared ribbon is drawn out along its length, so that the week's count reads whole at its size; the words
-    // lie on the cell, and so are not drawn out with it.
-    constexpr Point kTag{37, 73};
-    constexpr float kTagLength = 1.3f, kTagEnds = 34;
-    Sprite* tag = CreateSprite("SceneHome/UI_Layer_Activity/Astrict_Node.png", plum, 12, kTag);
-    tag->setRotation(-45);
-    tag->setScale({kTagLength, 1});
-    weekLeft_ = addLabel(plum, weekLeftText(plumUnitsLeft()), kTag,
-                         {.size = 15,
-                          .color = {255, 248, 239},
-                          .font = kFontInSea,
-                          .fit = {(tag->size().width - kTagEnds) * kTagLength, 0},
-                          .z = 12});
-    weekLeft_->setRotation(-45);
+    // The week's count on a sash across the cell's corner, where the shop names its tag.
+    weekLeft_ = addCornerSash(cells_[kPlumGoods].get(), {37, 73}, 0.6f, weekLeftText(plumUnitsLeft()),
+                              {.size = 15, .color = {255, 248, 239}, .font = kFontInSea, .z = 12})
+                    .words;
 }
 
 // The amount that one unit gives, unless it is one.

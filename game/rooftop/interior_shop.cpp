@@ -40,6 +40,8 @@ constexpr CellLook kSelectedCell{"Btn_Green", {247, 255, 213}, {87, 118, 35}};
 constexpr std::array<std::string_view, 3> kLineKeys{"Info_Game_Add_Combo", "Info_Game_Add_Resume",
                                                     "Info_Game_Add_BaoYu"};
 constexpr std::array<float, 3> kLineHeights{360, 384, 408};
+constexpr int kLineSize = 18;
+constexpr int kEnglishLineSize = 22;  // the English face is narrow
 
 bool traditional() { return BoolLangueChineseFon(); }
 int levelOf(int restaurant) { return DataServerData.InteriorLevel[restaurant]; }
@@ -72,12 +74,14 @@ void UI_Layer_Top_Trim::InitCreate() {
 
 void UI_Layer_Top_Trim::InitCreateLevel(Node* panel) {
     setPicture_ = CreateSprite(picture("NeiShiShop/NeiShi_Logo_10"), panel, 1, {470, 422});
-    for (int line = 0; line < 3; ++line)
-        lines_[line] = addLabel(panel, mainText(kLineKeys[line]), {740, kLineHeights[line]},
-                                {.size = traditional() ? 18 : 22,  // the English face is narrow
-                                 .color = {255, 244, 223},
-                                 .outline = {{160, 85, 20}},
-                                 .fit = {180, 0}});
+    // Larger letters stand further apart, about the middle line.
+    const int size = traditional() ? kLineSize : kEnglishLineSize;
+    const float spread = static_cast<float>(size) / kLineSize;
+    for (int line = 0; line < 3; ++line) {
+        const float y = kLineHeights[1] + (kLineHeights[line] - kLineHeights[1]) * spread;
+        lines_[line] = addLabel(panel, mainText(kLineKeys[line]), {740, y},
+                                {.size = size, .color = {255, 244, 223}, .outline = {{160, 85, 20}}, .fit = {180, 0}});
+    }
 
     switchOn_ = AddGeneralButton(picture("Logo_Zb"), panel, 3, {160, 380});
     onTap(switchOn_.get(), [this] { ButtonEquipFuncLogo(true); }, {.sound = Sound::None});
@@ -121,7 +125,12 @@ void UI_Layer_Top_Trim::addGridCell(Node* grid, int index, int reached) {
 
 void UI_Layer_Top_Trim::UpdataSceneBuyState(int restaurant) {
     if (boughtMarks_[restaurant]) boughtMarks_[restaurant]->setVisible(levelOf(restaurant) > 0);
-    if (topMarks_[restaurant]) topMarks_[restaurant]->setVisible(levelOf(restaurant) > 1);
+    if (Sprite* top = topMarks_[restaurant].get(); top && levelOf(restaurant) > 1) {
+        top->show();
+        fitLeftOf(captions_[restaurant].get(), top);  // a set only rises, so the name never needs its room back
+    } else if (top) {
+        top->hide();
+    }
 }
 
 // The cell of `selected` takes the selected look, and the one selected before takes the plain look again.

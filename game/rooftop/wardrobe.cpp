@@ -23,6 +23,7 @@ constexpr int kFrameZ = 3, kTagZ = 4, kShowZ = 10, kFigureTag = 410;
 constexpr Point kEquipPlace{895, 108};
 constexpr Size kWords{410, 220};
 constexpr float kWordsWidth = 400;
+constexpr Point kLockOnPicture{53, 49};
 
 std::string picture(std::string_view name) { return fill("SceneHome/UI_House_Top/Cloth/%s.png", name); }
 Point heroPlace(int hero) { return {89, 350.0f - 140 * hero}; }
@@ -53,7 +54,7 @@ OutfitShelf heroShelf() {
             .cell =
                 [](Node* content, int hero, int outfit, Point at) {
                     return addLockableCell(content, picture("Goods_Node"), picture(fill("Hero_%d_%d", hero, outfit)),
-                                           at, !owned(hero, outfit));
+                                           at, !owned(hero, outfit), 1, kLockOnPicture);
                 },
             .preview = showFigure};
 }

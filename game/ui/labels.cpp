@@ -50,6 +50,13 @@ void showText(Label* label, const Text& text) {
     label->setKey(text.key);
 }
 
+void fitLeftOf(Label* caption, const Node* mark, float gap) {
+    if (!caption || !mark) return;
+    const float room = mark->box().origin.x - gap;
+    caption->setX(room / 2);
+    caption->fitWithin({room - gap, 0});
+}
+
 namespace GameControl {
 
 Label* GetLabelUtilsName(std::string_view dictionary, int size, std::string_view key, int a, int b, int c) {

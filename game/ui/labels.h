@@ -36,6 +36,9 @@ Label* makeLabel(const Text& text, const LabelStyle& style);  // without a paren
 Label* addLabel(Node* parent, const Text& text, Point position, const LabelStyle& style);
 void showText(Label* label, const Text& text);  // in place of what it said; nothing for a label that is gone
 void wrapStoryLine(Label* line);                // to the width of a dialogue box
+// A caption that shares its button with a mark at the button's right end, a seal or a badge: it moves into the room
+// to the left of the mark, centred there, and shrinks to fit it.
+void fitLeftOf(Label* caption, const Node* mark, float gap = 6);
 
 namespace GameControl {
 

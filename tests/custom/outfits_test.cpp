@@ -127,6 +127,43 @@ TEST(Wardrobe, OnlyTheChosenOutfitsFigureStandsInThePreview) {
     EXPECT_EQ(figures(), std::vector<std::string>{"GameAction/PeopleAct/PeopleID_0_Cloth_2.csb"});
 }
 
+// Through a whole round of its clip the chosen outfit's figure ends above the button beneath it, whether that is
+// wear, take off or unlock, at either shape of the screen.
+TEST(Wardrobe, ThePreviewsFigureStandsAboveItsButton) {
+    const auto lowestFoot = [](Driver& game) {
+        float lowest = 1e6;
+        for (int step = 0; step < 30; ++step) {
+            for (const engine::NodeTree* tree : game.findAll<engine::NodeTree>()) {
+                if (tree->file().find("PeopleAct/PeopleID_") == std::string::npos) continue;
+                for (const engine::Node* child : tree->children())
+                    if (const auto* figure = dynamic_cast<const engine::Sprite*>(child))
+                        if (const auto ink = sight::inkOnScreen(*figure)) lowest = std::min(lowest, ink->bottom());
+            }
+            game.wait(0.2);
+        }
+        return lowest;
+    };
+    const auto buttonTop = [](const Driver& game) {
+        const engine::Point place = game.picture("Cloth_Layer.png")->worldPoint({940, 108});
+        for (const engine::Button* button : sight::buttons())
+            if (const auto box = sight::boxOnScreen(*button); box && box->contains(place))
+                return sight::inkOnScreen(*button).value().top();
+        return -1.0f;
+    };
+    for (const engine::Size size : {engine::Size{1560, 720}, engine::Size{1024, 768}}) {
+        auto game = Driver::loaded(
+            {.save = {{"Int_Show_Up_Data_Id", SaveFormat::kNewestNotice}, {state(3, 0), 2}, {state(3, 6), 2}},
+             .size = size});
+        game.open(Screens::clothing()).wait(0.2);
+        for (const auto& [kind, outfit] : {std::pair{0, 0}, {0, 1}, {2, 4}, {3, 0}, {3, 6}}) {
+            SCOPED_TRACE(fill("kind %d outfit %d at %.0f wide", kind, outfit, size.width));
+            chooseGuest(game, kind);
+            chooseOutfit(game, kind, outfit);
+            EXPECT_GT(lowestFoot(game), buttonTop(game));
+        }
+    }
+}
+
 TEST(OutfitShop, VideoSlotsPaySilkOrLuxuryOnceAndASoldSlotIsLeftAlone) {
     auto game = atWardrobe({}, true);
     game.set(fill("Bool_Cloth_Shop_Silk_%d", 2), true);

@@ -19,6 +19,14 @@ inline Driver atEvent(std::string_view date, std::string_view button, std::vecto
     return game;
 }
 
+// Whether the home's button of that caption carries its red dot.
+inline bool eventButtonDotted(const Driver& game, std::string_view caption) {
+    const engine::Button* button = game.button(caption);
+    for (const engine::Sprite* dot : sight::pictures("Hint_Red.png"))
+        if (sight::isWithin(dot, button)) return true;
+    return false;
+}
+
 // The buy button of the chapter on sale, by its price.
 inline engine::Label* chapterPrice(int price) { return sight::labelSaying(engine::fill("-%d", price)); }
 inline bool buyShown(int price) {

@@ -97,6 +97,25 @@ TEST(ExchangeShop, ASpentAllowanceShowsThePlainRateAtOnceAndAShortOneLimitsTheDi
     EXPECT_EQ(game.savedInt(kAllowance), 0);
 }
 
+// Closing the shop takes away its own button's dot, and only that one: the activity's dot, which enough money for a
+// chapter lit, stays until the activity's own screen has been seen and closed.
+TEST(ExchangeShop, ClosingItClearsOnlyItsOwnButtonsDot) {
+    auto game = atHome({.save = {{"Bool_Clear_Home_Func_0", true}, {kFestivalMoney, 50}, {"Int_Activity_Hint_Id", 6}},
+                        .date = "2026-03-15T12:00:00"});
+    EXPECT_TRUE(eventButtonDotted(game, "Btn_Activity_Id_6"));
+    EXPECT_TRUE(eventButtonDotted(game, "Btn_Activity_Coin"));
+
+    game.press("Btn_Activity_Coin").wait(1.5);
+    buy(game, kJadeCell);
+    EXPECT_EQ(game.savedInt(kFestivalMoney), 0) << "no money is left for a chapter";
+    game.press("Btn_Clear.png").wait(1);
+    EXPECT_FALSE(eventButtonDotted(game, "Btn_Activity_Coin"));
+    EXPECT_TRUE(eventButtonDotted(game, "Btn_Activity_Id_6"));
+
+    game.press("Btn_Activity_Id_6").wait(1.5).press("Btn_Clear.png").wait(1);
+    EXPECT_FALSE(eventButtonDotted(game, "Btn_Activity_Id_6"));
+}
+
 TEST(ExchangeShop, EightyBundlesOfActivityMoneyCostTheirCoins) {
     auto game = atShop({{kFestivalMoney, 0}, {kCoins, 500000}});
     buy(game, kMoneyCell, 79);

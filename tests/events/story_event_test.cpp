@@ -177,17 +177,6 @@ TEST(StoryEvent, EachEventsBoxesGiveFromItsOwnTable) {
     }
 }
 
-namespace {
-
-bool eventButtonDotted(const Driver& game, std::string_view caption) {
-    const engine::Button* button = game.button(caption);
-    for (const engine::Sprite* dot : sight::pictures("Hint_Red.png"))
-        if (sight::isWithin(dot, button)) return true;
-    return false;
-}
-
-}  // namespace
-
 // The event button's red dot asks for a visit to a new event, a box to open or a chapter that can be paid; a visit
 // to the clothing event clears its dot for good.
 TEST(EventButtonDot, ComesBackByItsRules) {

@@ -79,13 +79,13 @@ TEST(RooftopExchange, EachGoodsCostsItsPricesTimesTheQuantityAndGivesItsAmount) 
 
 TEST(RooftopExchange, PlumTokensAreSoldOnlyAsManyAsTheWeekAllows) {
     auto game = atShop({{kJade, 100}, {kCoins, 50'000}, {kPlum, 0}});
-    EXPECT_TRUE(game.showsWords("25 left this week")) << "a week starts with twenty-five";
+    EXPECT_TRUE(game.showsWords("25 this week")) << "a week starts with twenty-five";
     buy(game, kPlumGoods, 30).wait(1.5);
     EXPECT_EQ(game.savedInt(kPlum), 50) << "no more than the week's twenty-five";
     EXPECT_EQ(game.savedInt(kJade), 75);
     EXPECT_EQ(game.savedInt(kCoins), 50'000 - 25 * 500);
     EXPECT_EQ(game.savedInt(kWeekLeft), 0);
-    EXPECT_TRUE(game.showsWords("0 left this week"));
+    EXPECT_TRUE(game.showsWords("0 this week"));
 
     game.host().takeEvents();
     game.tap(game.picture(goods(kPlumGoods))).wait(1);
@@ -172,7 +172,8 @@ TEST(RooftopExchange, GoodsThatABalanceCannotHoldAreRefusedWithNothingTaken) {
 
 namespace {
 
-TEST(RooftopExchangeShop, TheWeeksCountLiesWholeOnItsRibbonInEitherLanguage) {
+// The week's count lies whole on its sash, and the sash within the plum tokens' cell, off the row above.
+TEST(RooftopExchangeShop, TheWeeksCountLiesWholeOnASashWithinItsCellInEitherLanguage) {
     for (const int language : {0, 1}) {
         auto game =
             Driver::loaded({.save = {{"Int_Show_Up_Data_Id", SaveFormat::kNewestNotice}}, .language = language});
@@ -180,10 +181,23 @@ TEST(RooftopExchangeShop, TheWeeksCountLiesWholeOnItsRibbonInEitherLanguage) {
         game.press("Btn_Top_Id_0").wait(1.5);
         const engine::Label* words = sight::label("Astrict_Week_Name");
         ASSERT_TRUE(words);
-        const auto ribbon = sight::inkOnScreen(*game.picture("Astrict_Node.png"));
+        const engine::Sprite* sash = game.picture("Astrict_Node.png");
+        const auto ribbon = sight::inkOnScreen(*sash);
         const auto drawn = sight::boxOnScreen(*words);
         ASSERT_TRUE(ribbon && drawn);
         EXPECT_TRUE(ribbon->contains(drawn->origin) && ribbon->contains({drawn->right(), drawn->top()}));
+
+        const engine::Node* cell = sash;
+        while (cell && !dynamic_cast<const engine::Button*>(cell)) cell = cell->parent();
+        ASSERT_TRUE(cell);
+        const auto paper = sight::inkOnScreen(*static_cast<const engine::Sprite*>(cell));
+        ASSERT_TRUE(paper);
+        int outside = 0;  // of the sash's points, those drawn beyond the cell's paper
+        for (float x = ribbon->left(); x <= ribbon->right(); ++x)
+            for (float y = ribbon->bottom(); y <= ribbon->top(); ++y)
+                if (!paper->contains({x, y}) && sight::pictureAt(*sash, {x, y}).a > 40) ++outside;
+        EXPECT_EQ(outside, 0) << "its box reaches " << paper->left() - ribbon->left() << " left of the cell and "
+                              << ribbon->top() - paper->top() << " above it";
     }
 }
 

@@ -24,10 +24,10 @@ constexpr std::string_view kBoughtMark = "PublicRes/Logo_True_2.png";
 constexpr std::string_view kTopMark = "PublicRes/Max_Logo.png";
 
 // On the rooftop of a player who has reached `reached`, with the interior shop opened from its button.
-Driver atShop(int reached, std::vector<SavedValue> save = {}) {
+Driver atShop(int reached, std::vector<SavedValue> save = {}, int language = 0) {
     save.emplace_back("Int_Show_Up_Data_Id", SaveFormat::kNewestNotice);
     save.emplace_back("Int_Game_Scene_Id", reached);
-    auto game = Driver::loaded({.save = std::move(save)});
+    auto game = Driver::loaded({.save = std::move(save), .language = language});
     game.open(SceneHouseTop::scene(-1)).wait(1);
     game.press("Btn_Top_Id_1").wait(1.5);
     return game;
@@ -62,6 +62,47 @@ TEST(RooftopInteriors, TheGridOffersTheRestaurantsReachedAndOpensOnTheSecond) {
 
     game.tap(game.picture("Btn_Gray.png")).wait(0.5);
     EXPECT_TRUE(game.shows("NeiShi_Logo_5.png")) << "a locked cell only sounds";
+}
+
+// The seal of an upgraded set takes the cell's right end, and the restaurant's name the room beside it, in both
+// languages; so too once an upgrade has put the seal on.
+TEST(RooftopInteriors, AnUpgradedSetsSealLeavesTheRestaurantsNameWhole) {
+    const auto nameClearOfSeal = [](int restaurant) {
+        const engine::Button* button = sight::button(cell(restaurant));
+        const engine::Label* name = sight::label(cell(restaurant));
+        for (const engine::Sprite* seal : sight::pictures(kTopMark)) {
+            if (!sight::isWithin(seal, button)) continue;
+            const auto ink = sight::inkOnScreen(*seal);
+            const auto words = sight::boxOnScreen(*name);
+            return ink && words && !sight::overlap(*ink, *words);
+        }
+        return false;
+    };
+    for (const int language : {0, 1}) {
+        std::vector<SavedValue> save{{kJade, 120}, {kPlum, 100}, {"Int_Level_Neishi_4", 1}};
+        for (const int restaurant : {0, 1, 2, 3}) save.emplace_back(engine::fill("Int_Level_Neishi_%d", restaurant), 2);
+        auto game = atShop(4, save, language);
+        for (const int restaurant : {0, 1, 2, 3}) EXPECT_TRUE(nameClearOfSeal(restaurant)) << language << restaurant;
+        game.tap(game.button(cell(4))).wait(0.5).press("Name_UpGoods").wait(1);
+        EXPECT_TRUE(nameClearOfSeal(4)) << language;
+    }
+}
+
+// The English lines are larger than the Chinese, whose spacing keeps the outlines apart; they stand as much further
+// apart as their letters are larger.
+TEST(RooftopInteriors, TheBonusLinesStandApartInProportionToTheirLetters) {
+    std::vector<float> spacings;  // from line to line, for each letter's point
+    for (const int language : {0, 1}) {
+        auto game = atShop(4, {{"Int_Level_Neishi_1", 2}}, language);
+        std::vector<const engine::Label*> lines;
+        for (const char* key : {"Info_Game_Add_Combo", "Info_Game_Add_Resume", "Info_Game_Add_BaoYu"})
+            lines.push_back(sight::label(key));
+        const auto middle = [](const engine::Label* line) { return sight::boxOnScreen(*line)->centre().y; };
+        const float letters = lines[0]->fontSize() * lines[0]->worldBox().size.height / lines[0]->size().height;
+        for (int below = 0; below < 2; ++below)
+            spacings.push_back((middle(lines[below + 1]) - middle(lines[below])) / letters);
+    }
+    for (int gap = 0; gap < 2; ++gap) EXPECT_GE(spacings[gap], spacings[2 + gap] - 0.01f) << "gap " << gap;
 }
 
 TEST(RooftopInteriors, ASetIsBoughtThenUpgradedAndSwitchedOnEachTime) {

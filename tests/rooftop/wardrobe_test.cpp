@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "data/outfits.h"
 #include "story/figures.h"
 #include "tests/driver/driver.h"
@@ -117,6 +119,43 @@ TEST(HeroWardrobe, ALockedOutfitCanBeLookedAtButNotEquippedOrShown) {
     EXPECT_TRUE(game.showsText("Hint_HuanHua_Info"));
     EXPECT_EQ(game.savedInt("Int_Main_0_Cloth_Show_Id", -1), -1);
     EXPECT_TRUE(tagOn(game, 0, 0));
+}
+
+// The heroes' wardrobe hangs a locked outfit's padlock on the outfit's picture; the guests' keeps it by the cell's
+// lower right corner.
+TEST(OutfitPadlock, EachWardrobeHangsItWhereItsScreenSays) {
+    const struct {
+        std::string_view screen, picture;
+        std::function<Driver()> open;
+        std::function<engine::Point(const engine::Node& cell, const engine::Node& picture)> lockAt;
+    } cases[] = {
+        {"heroes", "Hero_0_1.png", [] { return inTheWardrobe(); },
+         [](const engine::Node&, const engine::Node& picture) {
+             return picture.worldPoint({53, 49});
+         }},
+        {"guests", "Hero_0_Cloth_1.png",
+         [] {
+             auto game = atHome({.save = {{"Bool_Clear_Home_Func_2", true}}});
+             game.press("Btn_Info_Id_2").wait(2);
+             return game;
+         },
+         [](const engine::Node& cell, const engine::Node&) {
+             return cell.worldPoint({cell.size().width - 28, 34});
+         }},
+    };
+    for (const auto& [screen, pictureName, open, lockAt] : cases) {
+        auto game = open();
+        const engine::Sprite* picture = game.picture(pictureName);
+        ASSERT_TRUE(picture) << screen;
+        const engine::Node* cell = picture->parent();
+        const engine::Sprite* lock = nullptr;
+        for (const engine::Sprite* each : sight::pictures("Lock_Logo.png"))
+            if (sight::isWithin(each, cell)) lock = each;
+        ASSERT_TRUE(lock) << screen;
+        const engine::Point centre = sight::boxOnScreen(*lock)->centre(), wanted = lockAt(*cell, *picture);
+        EXPECT_NEAR(centre.x, wanted.x, 0.5f) << screen;
+        EXPECT_NEAR(centre.y, wanted.y, 0.5f) << screen;
+    }
 }
 
 // Each hero's shown outfit is read as the hero is chosen, so one hero's choice never stands in for another's.

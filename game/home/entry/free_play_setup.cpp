@@ -14,7 +14,6 @@ namespace {
 constexpr float kMiddle = 453.5f;
 constexpr int kPoolSlots = 35, kPoolColumns = 6;
 constexpr Size kCaptionRoom{100, 0};
-constexpr float kSealGap = 6;
 constexpr LabelStyle kRowNameStyle{.size = 28, .color = {160, 86, 38}, .fit = {112, 0}};
 constexpr LabelStyle kProfitStyle{.size = 22, .color = {172, 88, 28}};
 
@@ -144,12 +143,7 @@ void UI_Level_Setting::LevelSeleteInfoFunc() {
             grid, mainText("Scene_Name_Id_%d", slot), 24, place, [this, slot] { return choices_.pool[slot]; },
             [this, slot] { choices_.toggleRestaurant(slot); });
         if (!LevelUpGoodsData::allAtTopLevel(slot)) continue;
-        Sprite* seal = CreateSprite(kTopLevelSeal, button, 5, {92, 40});
-        // The seal takes the button's right end, and the name the room to its left.
-        Label* name = switches_.back().caption.get();
-        const float room = seal->box().origin.x - kSealGap;
-        name->setX(room / 2);
-        name->fitWithin({room - kSealGap, 0});
+        fitLeftOf(switches_.back().caption.get(), CreateSprite(kTopLevelSeal, button, 5, {92, 40}));
     }
 }
 

@@ -6,7 +6,9 @@ using namespace GameControl;
 
 namespace {
 constexpr int kStampTag = 7301, kStampZ = 10;
-}
+constexpr float kSashTurn = -45;
+constexpr float kSashWords = 0.8f;  // of its length, between the forked ends
+}  // namespace
 
 Button* addGoodsCell(Node* parent, std::string_view frame, Point position, int z) {
     return AddGeneralButton(frame, parent, z, position);
@@ -21,3 +23,13 @@ void stampSoldOut(Node* cell, bool animate) {
 }
 
 bool soldOut(const Node* cell) { return cell && cell->childWithTag(kStampTag); }
+
+CornerSash addCornerSash(Node* cell, Point at, float length, const Text& words, LabelStyle style) {
+    Node* sash = cell->add(make(), style.z, at);
+    sash->setRotation(kSashTurn);
+    Sprite* ribbon = CreateSprite("SceneHome/UI_Layer_Activity/Astrict_Node.png", sash, 0, {});
+    ribbon->setScale({length, 1});
+    style.fit = {ribbon->size().width * length * kSashWords, 0};
+    style.z = 1;
+    return {sash, addLabel(sash, words, {}, style)};
+}

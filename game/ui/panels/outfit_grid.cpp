@@ -24,10 +24,10 @@ float previewX(int kind, int outfit) {
 }  // namespace
 
 Button* addLockableCell(Node* parent, std::string_view cellPicture, const std::string& picture, Point position,
-                        bool locked, Scale scale) {
+                        bool locked, Scale scale, LockPlace lock) {
     Button* cell = AddGeneralButton(cellPicture, parent, 2, position, scale);
     CreateSprite(picture, cell, 1, cell->size().centre())->setTag(kPictureTag);
-    showOutfitLocked(cell, locked);
+    showOutfitLocked(cell, locked, lock);
     return cell;
 }
 
@@ -44,13 +44,19 @@ Button* addOutfitCell(Node* parent, int kind, int outfit, Point position, Scale 
     return cell;
 }
 
-void showOutfitLocked(Node* cell, bool locked) {
+void showOutfitLocked(Node* cell, bool locked, LockPlace place) {
     if (!cell) return;
-    if (Node* picture = cell->childWithTag(kPictureTag)) picture->setColor(locked ? kLockedTint : kWhite);
+    Node* picture = cell->childWithTag(kPictureTag);
+    if (picture) picture->setColor(locked ? kLockedTint : kWhite);  // the padlock on it keeps its own colours
     Node* lock = cell->childWithTag(kLockTag);
-    if (locked && !lock)
-        CreateSprite("PublicRes/Lock_Logo.png", cell, 3, {cell->size().width - 28, 34})->setTag(kLockTag);
+    if (!lock && picture) lock = picture->childWithTag(kLockTag);
     if (!locked && lock) lock->removeFromParent();
+    if (!locked || lock) return;
+    if (place && picture) {
+        CreateSprite("PublicRes/Lock_Logo.png", picture, 3, *place)->setTag(kLockTag);
+    } else {
+        CreateSprite("PublicRes/Lock_Logo.png", cell, 3, {cell->size().width - 28, 34})->setTag(kLockTag);
+    }
 }
 
 void showOutfitWorn(Node* cell, bool worn) {

@@ -5,17 +5,22 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/widgets/scroll_view.h"
 
 #include "ui/buttons.h"
 
+// Where a locked cell's padlock stands: by the cell's lower right corner, unless a point of the outfit's picture is
+// named, as the heroes' wardrobe does.
+using LockPlace = std::optional<Point>;
+
 // A cell of any wardrobe: its picture on it, greyed and padlocked while `locked`.
 Button* addLockableCell(Node* parent, std::string_view cellPicture, const std::string& picture, Point position,
-                        bool locked, Scale scale = 1);
+                        bool locked, Scale scale = 1, LockPlace lock = {});
 // One guest outfit's cell alone, locked or not, with its worn tag hidden.
 Button* addOutfitCell(Node* parent, int kind, int outfit, Point position, Scale scale = 1);
-void showOutfitLocked(Node* cell, bool locked);
+void showOutfitLocked(Node* cell, bool locked, LockPlace lock = {});
 void showOutfitWorn(Node* cell, bool worn);
 // How a preview plays: where the figure stands in its holder, its clip, and the pause before it plays again.
 struct PreviewLook {
