@@ -6,6 +6,7 @@
 
 #include "content/baker/property_list.h"
 #include "content/baker/texts/stories.h"
+#include "engine/base/fill.h"
 
 namespace baker {
 namespace {
@@ -91,6 +92,12 @@ void Dictionaries::add(const Line& line, const std::string& dictionary, const st
                        std::string_view english, std::string_view chinese) {
     const Entry entry{line, unescaped(line, english), unescaped(line, chinese)};
     if (english.empty() || chinese.empty()) line.fail(key + " has an empty text");
+    for (const std::string_view text : {english, chinese}) {
+        if (const std::string_view wide = engine::tooWidePlaceholder(text); !wide.empty()) {
+            line.fail(fmt::format("{} has {}, but a placeholder takes a width and precision of at most {}", key, wide,
+                                  engine::kWidestPlaceholder));
+        }
+    }
     if (conversions(english) != conversions(chinese)) line.fail(key + " takes different values in the two languages");
 
     const Entry& first = dictionaries_[dictionary].emplace(key, entry).first->second;
