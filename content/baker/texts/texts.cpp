@@ -6,6 +6,7 @@
 
 #include "content/baker/property_list.h"
 #include "content/baker/texts/stories.h"
+#include "engine/assets/assets.h"
 #include "engine/base/fill.h"
 
 namespace baker {
@@ -109,9 +110,13 @@ void Dictionaries::add(const Line& line, const std::string& dictionary, const st
 void Dictionaries::plan(Plan& plan) const {
     for (const auto& [name, entries] : dictionaries_) {
         for (const auto& [folder, text] : {std::pair{"Cn", &Entry::english}, {"Tc", &Entry::chinese}}) {
+            const std::string file = fmt::format("GameFonts/{}/{}.xml", folder, name);
             PropertyList list;
-            for (const auto& [key, entry] : entries) list.addText(key, entry.*text);
-            plan.addBytes(fmt::format("GameFonts/{}/{}.xml", folder, name), entries.begin()->second.line, list.bytes());
+            for (const auto& [key, entry] : entries) {
+                list.addText(key, entry.*text);
+                plan.addText(engine::textName(file, key), entry.line.file);
+            }
+            plan.addBytes(file, entries.begin()->second.line, list.bytes());
         }
     }
 }
