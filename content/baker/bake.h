@@ -41,8 +41,14 @@ public:
     // Jobs added from now on are also made anew when this changes.
     void dependOn(const Fingerprint& code) { code_ = code; }
 
+    // What the game finds inside the files rather than as one: the texts of the dictionaries, by names such as
+    // "GameFonts/Cn/MainInfo.xml:Level_Next", each with the source that it comes from.
+    void addText(std::string name, std::string source) { texts_.emplace(std::move(name), std::move(source)); }
+    const std::map<std::string, std::string>& texts() const { return texts_; }
+
 private:
     std::map<std::string, Job> jobs_;
+    std::map<std::string, std::string> texts_;
     Fingerprint code_;
 };
 

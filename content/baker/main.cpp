@@ -21,7 +21,7 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     const std::invalid_argument usage(
         "usage: ombrix-bake [--jobs N] CONTENT_FOLDER ASSETS_FOLDER\n"
         "       ombrix-bake --sheet OUT.png PATH_PREFIX|shapes [CONTENT_FOLDER]\n"
-        "       ombrix-bake --origins CONTENT_FOLDER");
+        "       ombrix-bake --origins pack.needs|texts.needs CONTENT_FOLDER");
     Options options;
     for (size_t at = 0; at < arguments.size(); ++at) {
         if (arguments[at] == "--jobs" && at + 1 < arguments.size()) {
@@ -59,8 +59,9 @@ int main(int count, char** arguments) {
             writeSheet(arguments[2], arguments[3], count == 5 ? arguments[4] : "content");
             return 0;
         }
-        if (count == 3 && std::string_view(arguments[1]) == "--origins") {
-            fmt::print("{}", baker::originsOf(baker::planPack(baker::Sources(arguments[2]), baker::Needs::Unchecked)));
+        if (count == 4 && std::string_view(arguments[1]) == "--origins") {
+            const baker::Plan plan = baker::planPack(baker::Sources(arguments[3]), baker::Needs::Unchecked);
+            fmt::print("{}", baker::originsOf(plan, arguments[2]));
             return 0;
         }
         const auto start = std::chrono::steady_clock::now();

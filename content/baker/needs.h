@@ -1,5 +1,6 @@
-// The files that the game asks for, listed in `pack.needs` with the source that makes each: a source that lost some of
-// its lines still bakes, so a pack without any of these files is refused, naming the file and its source.
+// What the game asks for, listed with the source that provides each: the files in `pack.needs`, and the texts of the
+// dictionaries in `texts.needs`. A source that lost some of its lines still bakes, so a pack without any of these is
+// refused, naming what it lacks and its source.
 #pragma once
 
 #include "content/baker/bake.h"
@@ -7,7 +8,8 @@
 namespace baker {
 
 void checkNeeds(const Sources& sources, const Plan& plan);
-// Each file that the plan makes, and the source that makes it, a line each: what `pack.needs` is cut from.
-std::string originsOf(const Plan& plan);
+// What the plan provides of the kind that the list names, and the source of each, a line each: what that list is cut
+// from. Throws for a list that is none of the above.
+std::string originsOf(const Plan& plan, std::string_view list);
 
 }  // namespace baker

@@ -5,7 +5,7 @@
 
 namespace baker {
 
-// Refuses a pack without a file of `pack.needs`, unless it is asked not to.
+// Refuses a pack without a file of `pack.needs` or a text of `texts.needs`, unless it is asked not to.
 enum class Needs { Checked, Unchecked };
 Plan planPack(const Sources& sources, Needs needs = Needs::Checked);
 

@@ -81,18 +81,29 @@ std::optional<std::string> Assets::read(std::string_view name) {
     return contents;
 }
 
-const Dictionary& Assets::dictionary(std::string_view name) {
-    if (const auto known = dictionaries_.find(name); known != dictionaries_.end()) return known->second;
+const std::pair<const std::string, Dictionary>& Assets::keptDictionary(std::string_view name) {
+    if (const auto known = dictionaries_.find(name); known != dictionaries_.end()) return *known;
     auto parsed = parsePropertyList(read(name).value_or(""));
     if (!parsed) noteMissing(name);
-    return dictionaries_.emplace(name, std::move(parsed).value_or(Dictionary{})).first->second;
+    return *dictionaries_.emplace(name, std::move(parsed).value_or(Dictionary{})).first;
 }
 
+const Dictionary& Assets::dictionary(std::string_view name) { return keptDictionary(name).second; }
+
 std::string Assets::text(std::string_view dictionaryName, std::string_view key) {
-    const Dictionary& texts = dictionary(dictionaryName);
-    if (const auto found = texts.find(key); found != texts.end()) return found->second;
-    missing_.keys.insert(fmt::format("{}:{}", dictionaryName, key));
+    const auto& [name, texts] = keptDictionary(dictionaryName);
+    if (const auto found = texts.find(key); found != texts.end()) {
+        foundTexts_.insert({name, found->first});
+        return found->second;
+    }
+    missing_.keys.insert(textName(dictionaryName, key));
     return {};
+}
+
+std::set<std::string, std::less<>> Assets::foundTexts() const {
+    std::set<std::string, std::less<>> names;
+    for (const auto& [dictionary, key] : foundTexts_) names.insert(textName(dictionary, key));
+    return names;
 }
 
 void Assets::noteMissing(std::string_view name) {

@@ -18,6 +18,11 @@ namespace engine {
 // The top level of a property list. Numbers are kept as written, and booleans as "true" and "false".
 using Dictionary = std::map<std::string, std::string, std::less<>>;
 
+// How a text of a dictionary file is named among what was missing or found: "GameFonts/Cn/MainInfo.xml:Level_Next".
+inline std::string textName(std::string_view dictionary, std::string_view key) {
+    return std::string(dictionary).append(":").append(key);
+}
+
 class Assets {
 public:
     struct Missing {
@@ -48,6 +53,7 @@ public:
     const Missing& missing() const { return missing_; }
     // The files that were asked for and found: what a pack must hold for this run.
     const std::set<std::string, std::less<>>& found() const { return found_; }
+    std::set<std::string, std::less<>> foundTexts() const;  // and the texts, by their `textName`
     void noteMissing(std::string_view name);  // also for what is not a file of its own, or proves unreadable
 
 private:
@@ -59,7 +65,10 @@ private:
     mutable std::mutex insideMutex_;
     mutable std::optional<std::filesystem::path> root_;  // the folder, without links
     mutable std::set<std::string, std::less<>> inside_;
+    const std::pair<const std::string, Dictionary>& keptDictionary(std::string_view name);
     std::map<std::string, Dictionary, std::less<>> dictionaries_;
+    // Views of the kept dictionaries' names and keys, which stay until the end: a text found costs no copy.
+    std::set<std::pair<std::string_view, std::string_view>> foundTexts_;
     Missing missing_;
     std::set<std::string, std::less<>> found_;
     void noteFound(std::string_view name);

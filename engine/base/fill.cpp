@@ -8,6 +8,10 @@
 namespace engine {
 
 std::string fillWith(std::string_view pattern, std::initializer_list<FillValue> values) {
+    if (const std::string_view wide = tooWidePlaceholder(pattern); !wide.empty()) {
+        log("cannot fill \"{}\": {} is wider than {}", pattern, wide, kWidestPlaceholder);
+        return std::string(pattern);
+    }
     fmt::dynamic_format_arg_store<fmt::printf_context> arguments;
     for (const FillValue& value : values) std::visit([&](auto held) { arguments.push_back(held); }, value);
     try {

@@ -125,23 +125,39 @@ TEST(Bake, ASourceCutShortIsRefusedWhereItBreaksOff) {
     EXPECT_THAT(bakery.fault(), testing::MatchesRegex(file + ":[0-9]+: the animation has no layers"));
 }
 
-// A source cut at a line end reads as a whole one, with fewer pictures or clips: the list of what the game asks for
-// shows what went missing, and which source should have made it.
-TEST(Bake, APackWithoutAFileThatTheGameAsksForIsRefusedNamingItsSource) {
+// A source cut at a line end reads as a whole one, with fewer pictures, clips or texts: the lists of what the game asks
+// for show what went missing, and which source should have made it.
+TEST(Bake, APackWithoutAFileOrATextThatTheGameAsksForIsRefusedNamingItsSource) {
     const struct {
         std::string file;
-        int lines;
+        int lines;  // that are left of it
+        std::string complaint;
+        std::string should;
         std::vector<std::string> lacking;
     } cases[] = {
         {"night/puzzle.pictures",
          8,
+         "pack.needs:[0-9]+: the game asks for files that no source makes:",
+         "make",
          {"SceneHome/UI_House_Top/GuiShi/Btn_Buy.png", "SceneHome/UI_House_Top/GuiShi/Buy_Base.png"}},
         {"restaurants/29/kitchen.animations",
          10,
+         "pack.needs:[0-9]+: the game asks for files that no source makes:",
+         "make",
          {"GameAction/GameScene/SceneID_29_Act/NiuRou.csb", "GameAction/GameScene/SceneID_29_Act/TangGaiZi.csb"}},
+        {"home/home.texts",
+         13,
+         "texts.needs:[0-9]+: the game asks for texts that no source holds:",
+         "hold",
+         {"GameFonts/Cn/MainInfo.xml:PauseGame_Level_Lang", "GameFonts/Cn/GuiShi.xml:Level_Diff_Kn"}},
+        {"home/home.texts",
+         0,
+         "texts.needs:[0-9]+: the game asks for texts that no source holds:",
+         "hold",
+         {"GameFonts/Cn/MainInfo.xml:Btn_Right_Id_0", "GameFonts/Cn/MainInfo.xml:Btn_Right_Id_1"}},
     };
-    for (const auto& [file, lines, lacking] : cases) {
-        SCOPED_TRACE(file);
+    for (const auto& [file, lines, complaint, should, lacking] : cases) {
+        SCOPED_TRACE(file + " cut to " + std::to_string(lines) + " lines");
         TempFolder content;
         fs::copy(sourceFolder() / "content", content.path(), fs::copy_options::recursive);
         std::ifstream whole(content.path() / file);
@@ -153,10 +169,10 @@ TEST(Bake, APackWithoutAFileThatTheGameAsksForIsRefusedNamingItsSource) {
             baker::planPack(baker::Sources(content.path()));
             ADD_FAILURE() << "the cut source was taken";
         } catch (const baker::SourceError& error) {
-            EXPECT_THAT(error.what(), testing::MatchesRegex("pack.needs:[0-9]+: the game asks for files that no source "
-                                                            "makes:(\n.*)+"));
-            for (const std::string& asset : lacking)
-                EXPECT_THAT(error.what(), testing::HasSubstr("\n    " + asset + ", which " + file + " should make"));
+            EXPECT_THAT(error.what(), testing::MatchesRegex(complaint + "(\n.*)+"));
+            for (const std::string& name : lacking)
+                EXPECT_THAT(error.what(),
+                            testing::HasSubstr("\n    " + name + ", which " + file + " should " + should));
         }
     }
 }

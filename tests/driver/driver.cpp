@@ -108,7 +108,7 @@ void Driver::endRun() {
         for (const std::string& file : lacking.files) reportMissing("the file " + file);
         for (const std::string& key : lacking.keys) reportMissing("the text " + key);
     }
-    if (reportFound && state_->options.assetFolder == packFolder()) reportFound(assets().found());
+    if (reportFound && state_->options.assetFolder == packFolder()) reportFound(assets());
     state_->host.forgetQuestions();
     state_->application.reset();
     state_->runtime.reset();

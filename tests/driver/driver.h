@@ -184,9 +184,10 @@ public:
 
     engine::Assets::Missing missing() const;  // in this run, voices aside
     Driver& allowMissing();                   // for a test of just that
-    // Told at the end of a run what the pack lacked, and, in a run on the baked pack, what was found in it.
+    // Told at the end of a run what the pack lacked, and, in a run on the baked pack, the assets that tell what files
+    // and texts were found in it.
     static inline void (*reportMissing)(const std::string& what) = nullptr;
-    static inline void (*reportFound)(const std::set<std::string, std::less<>>& files) = nullptr;
+    static inline void (*reportFound)(const engine::Assets& assets) = nullptr;
     // Told of every frame of every run, after the run's own watch, and between frames as a run begins and as a level
     // is asked for: for a measure of the game that must begin before the game does.
     static inline std::function<void(const Driver&)> watchEveryFrame;

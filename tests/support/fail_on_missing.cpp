@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 
@@ -20,36 +23,47 @@ namespace {
     ADD_FAILURE() << "The list of save keys does not take " << value << " under " << key;
 };
 
-// The files that the game asks for, which the baker makes sure that the pack holds.
-const std::set<std::string>& neededFiles() {
-    static const std::set<std::string> needed = [] {
-        std::set<std::string> names;
-        std::ifstream list(sourceFolder() / "content/pack.needs");
-        for (std::string line; std::getline(list, line);)
-            if (!line.empty() && line[0] != '#') names.insert(line.substr(0, line.find(' ')));
-        return names;
-    }();
-    return needed;
+// A list of what the game asks for, written by `scripts/pack-needs.sh`, which the baker makes sure that the pack holds.
+struct NeedsList {
+    std::string_view file;  // in the content folder
+    std::string_view what;  // what each line names, and the source that provides it
+};
+constexpr NeedsList kFiles{"pack.needs", "files and the source that makes each"};
+constexpr NeedsList kTexts{"texts.needs", "texts and the source that holds each"};
+
+const std::set<std::string>& namesOf(const NeedsList& list) {
+    static std::map<std::string_view, std::set<std::string>> read;
+    const auto [kept, fresh] = read.try_emplace(list.file);
+    if (fresh) {
+        std::ifstream lines(sourceFolder() / "content" / list.file);
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty() && line[0] != '#') kept->second.insert(line.substr(0, line.find(' ')));
+    }
+    return kept->second;
 }
 
-// And this any test in which the game finds a file of the pack that the list does not name, which a faulty source could
-// then take away unseen. With OMBRIX_RECORD_FOUND set to a folder, the files found are written there instead, a file
-// for each test program, for `scripts/pack-needs.sh` to make the list from.
-[[maybe_unused]] const auto kFailOnUnneeded =
-    Driver::reportFound = [](const std::set<std::string, std::less<>>& files) {
-        if (const char* folder = std::getenv("OMBRIX_RECORD_FOUND")) {
-            std::ofstream record(std::filesystem::path(folder) / (std::to_string(getpid()) + ".found"), std::ios::app);
-            for (const std::string& file : files) record << file << '\n';
-            return;
-        }
-        std::string unlisted;
-        for (const std::string& file : files)
-            if (!neededFiles().contains(file)) unlisted += "\n" + file;
-        if (!unlisted.empty())
-            ADD_FAILURE()
-                << "content/pack.needs does not list what the game asked for (each wants the source that makes "
-                   "it, as scripts/pack-needs.sh writes them):"
-                << unlisted;
-    };
+// What the game found of the pack, held to the list, whose lack a faulty source could otherwise bring unseen. With
+// OMBRIX_RECORD_FOUND set to a folder, it is written there instead, a file for each test program and list, for
+// `scripts/pack-needs.sh` to make the list from.
+void holdToList(const NeedsList& list, const std::set<std::string, std::less<>>& found) {
+    if (const char* folder = std::getenv("OMBRIX_RECORD_FOUND")) {
+        std::ofstream record(std::filesystem::path(folder) / fmt::format("{}.{}", getpid(), list.file), std::ios::app);
+        for (const std::string& name : found) record << name << '\n';
+        return;
+    }
+    std::string unlisted;
+    for (const std::string& name : found)
+        if (!namesOf(list).contains(name)) unlisted += "\n" + name;
+    if (!unlisted.empty()) {
+        ADD_FAILURE() << "content/" << list.file << " does not list what the game asked for (it wants the " << list.what
+                      << ", as scripts/pack-needs.sh writes them):" << unlisted;
+    }
+}
+
+// And these any test in which the game finds a file or a text of the pack that its list does not name.
+[[maybe_unused]] const auto kFailOnUnneeded = Driver::reportFound = [](const engine::Assets& assets) {
+    holdToList(kFiles, assets.found());
+    holdToList(kTexts, assets.foundTexts());
+};
 
 }  // namespace

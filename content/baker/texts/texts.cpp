@@ -6,6 +6,8 @@
 
 #include "content/baker/property_list.h"
 #include "content/baker/texts/stories.h"
+#include "engine/assets/assets.h"
+#include "engine/base/fill.h"
 
 namespace baker {
 namespace {
@@ -91,6 +93,12 @@ void Dictionaries::add(const Line& line, const std::string& dictionary, const st
                        std::string_view english, std::string_view chinese) {
     const Entry entry{line, unescaped(line, english), unescaped(line, chinese)};
     if (english.empty() || chinese.empty()) line.fail(key + " has an empty text");
+    for (const std::string_view text : {english, chinese}) {
+        if (const std::string_view wide = engine::tooWidePlaceholder(text); !wide.empty()) {
+            line.fail(fmt::format("{} has {}, but a placeholder takes a width and precision of at most {}", key, wide,
+                                  engine::kWidestPlaceholder));
+        }
+    }
     if (conversions(english) != conversions(chinese)) line.fail(key + " takes different values in the two languages");
 
     const Entry& first = dictionaries_[dictionary].emplace(key, entry).first->second;
@@ -102,9 +110,13 @@ void Dictionaries::add(const Line& line, const std::string& dictionary, const st
 void Dictionaries::plan(Plan& plan) const {
     for (const auto& [name, entries] : dictionaries_) {
         for (const auto& [folder, text] : {std::pair{"Cn", &Entry::english}, {"Tc", &Entry::chinese}}) {
+            const std::string file = fmt::format("GameFonts/{}/{}.xml", folder, name);
             PropertyList list;
-            for (const auto& [key, entry] : entries) list.addText(key, entry.*text);
-            plan.addBytes(fmt::format("GameFonts/{}/{}.xml", folder, name), entries.begin()->second.line, list.bytes());
+            for (const auto& [key, entry] : entries) {
+                list.addText(key, entry.*text);
+                plan.addText(engine::textName(file, key), entry.line.file);
+            }
+            plan.addBytes(file, entries.begin()->second.line, list.bytes());
         }
     }
 }

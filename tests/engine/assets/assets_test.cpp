@@ -43,7 +43,7 @@ TEST(Assets, AHugeOrDeeplyNestedFileIsOnlyUnreadable) {
     }
 }
 
-TEST(Assets, ReadsPropertyListsAndNotesWhatIsMissingOrCorrupt) {
+TEST(Assets, ReadsPropertyListsAndNotesTheTextsFoundAndWhatIsMissingOrCorrupt) {
     TestRuntime runtime;
     runtime.writeAsset("good.xml", R"(<?xml version="1.0"?><plist version="1.0"><dict>
         <key>Dish</key> <string>饺子 &amp; tea</string> <key>Blank</key> <string> </string>
@@ -53,12 +53,15 @@ TEST(Assets, ReadsPropertyListsAndNotesWhatIsMissingOrCorrupt) {
     EXPECT_EQ(assets().dictionary("good.xml"),
               (engine::Dictionary{{"Dish", "饺子 & tea"}, {"Blank", " "}, {"Speed", "1.5"}, {"Loops", "true"}}));
     EXPECT_EQ(assets().text("good.xml", "Soup"), "");
+    EXPECT_EQ(assets().text("good.xml", "Dish") + assets().text(std::string("good.xml"), "Dish"),
+              "饺子 & tea饺子 & tea");
     EXPECT_TRUE(assets().dictionary("cut.xml").empty());
     EXPECT_TRUE(assets().dictionary("none.xml").empty());
     EXPECT_FALSE(assets().exists("only asked about"));
 
     EXPECT_THAT(assets().missing().files, ElementsAre("cut.xml", "none.xml"));
     EXPECT_THAT(assets().missing().keys, ElementsAre("good.xml:Soup"));
+    EXPECT_THAT(assets().foundTexts(), ElementsAre("good.xml:Dish"));
     EXPECT_TRUE(runtime.logged("cut.xml"));
 }
 

@@ -43,4 +43,21 @@ TEST(Fill, ChecksEachValueAgainstItsPlaceholderAndKeepsAFaultyPatternWithALogLin
     setLogSink(former);
 }
 
+// A text that asks for a width or precision past the bound, or for one from a value, is faulty as it stands: filled,
+// it would be a string as long as the text wants.
+TEST(Fill, AWidthOrPrecisionPastTheBoundLeavesThePatternAsItStands) {
+    EXPECT_EQ(fill("%64d|%.64f", 7, 0.5).size(), 64 + 1 + 66);
+    EXPECT_EQ(fill("%%999999999d %d%%", 5), "%999999999d 5%");
+    std::vector<std::string> logged;
+    const LogSink former = setLogSink([&](std::string_view line) { logged.emplace_back(line); });
+    for (const std::string_view pattern :
+         {"Level %999999999d-%d", "%65d", "%-0100000d", "%.1000000d", "%1$200000d", "%*d", "Coins: %.*d"}) {
+        logged.clear();
+        const std::string filled = fillWith(pattern, {100000, 2});
+        EXPECT_TRUE(filled == pattern) << pattern << " gave " << filled.size() << " bytes";
+        EXPECT_THAT(logged, ElementsAre(HasSubstr("is wider than 64"))) << pattern;
+    }
+    setLogSink(former);
+}
+
 }  // namespace
