@@ -53,6 +53,13 @@ void applyStoreElements(std::string_view text, Store::Values& values);
 // file's order.
 std::uint32_t storeFileCheck(std::string_view document);
 void appendStoreHeader(std::string& lines, std::uint32_t fileCheck);
+// The check that the header at the start of a log names, and where the header ends; nothing when neither of its lines
+// can be read, as in the logs of earlier games, which had a header only once a write followed a fold.
+struct StoreHeader {
+    std::uint32_t fileCheck;
+    std::size_t size;
+};
+std::optional<StoreHeader> readStoreHeader(std::string_view log);
 
 // Takes the log's writes in order, and gives the length of what was taken: a torn group or line behind it is to be
 // cut away. `values` holds the file's, and `fileCheck` is the check of the file's text when it was read whole. A
