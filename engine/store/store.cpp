@@ -266,10 +266,26 @@ void Store::State::setInGroup(std::string_view key, Value&& value) {
 void Store::State::settle() {
     if (settings.empty()) return;
     for (const Setting& setting : settings) index.prefetchEntry(setting.hash);
-    for (Setting& setting : settings) {
+    // An int by its number, the usual line, is written in place, in room made for all that are left; any other line
+    // is added after the lines before it.
+    std::size_t end = groupLines.size();
+    for (std::size_t n = 0; n < settings.size(); ++n) {
+        Setting& setting = settings[n];
         const std::string_view key(settingKeys.data() + setting.keyStart, setting.keySize);
-        if (KeyIndex::Slot* slot = change(key, setting.hash, std::move(setting.value))) addLine(groupLines, *slot);
+        KeyIndex::Slot* slot = change(key, setting.hash, std::move(setting.value));
+        if (!slot) continue;
+        if (const int* whole = std::get_if<int>(&slot->entry->second);
+            whole && slot->number && slot->type == kStoreIntLetter) {
+            if (groupLines.size() < end + kLongestIntLine)
+                groupLines.resize(end + (settings.size() - n) * kLongestIntLine);
+            end = writeStoreLine(groupLines.data() + end, slot->number, *whole) - groupLines.data();
+        } else {
+            groupLines.resize(end);
+            addLine(groupLines, *slot);
+            end = groupLines.size();
+        }
     }
+    groupLines.resize(end);
     settings.clear();
     settingKeys.clear();
 }

@@ -431,7 +431,7 @@ const LogNames::Named* LogNames::find(std::uint32_t number) const {
 }
 
 char storeTypeLetter(const Store::Value& value) {
-    return std::holds_alternative<int>(value) ? 'n' : std::holds_alternative<bool>(value) ? 'f' : 't';
+    return std::holds_alternative<int>(value) ? kStoreIntLetter : std::holds_alternative<bool>(value) ? 'f' : 't';
 }
 
 void appendStoreLine(std::string& lines, std::uint32_t number, std::string_view key, const Store::Value& value) {
@@ -463,19 +463,24 @@ void appendStoreLine(std::string& lines, std::uint32_t number, std::string_view 
 }
 
 void appendStoreLine(std::string& lines, std::uint32_t number, const Store::Value& value) {
-    std::array<char, 24> line;  // a number under a number, the line of most writes, without a detour
-    char* at = line.data();
-    *at++ = storeTypeLetter(value);
-    at = std::to_chars(at, at + 10, number).ptr;
+    std::array<char, kLongestIntLine> line;
     if (const int* whole = std::get_if<int>(&value)) {
-        *at++ = '\t';
-        at = std::to_chars(at, at + 11, *whole).ptr;
-        *at++ = '\n';
-        lines.append(line.data(), at - line.data());
+        lines.append(line.data(), writeStoreLine(line.data(), number, *whole) - line.data());
         return;
     }
-    lines.append(line.data(), at - line.data());
+    char* at = line.data();
+    *at++ = storeTypeLetter(value);
+    lines.append(line.data(), std::to_chars(at, at + 10, number).ptr - line.data());
     appendLogValue(lines, value);
+}
+
+char* writeStoreLine(char* at, std::uint32_t number, int value) {
+    *at++ = kStoreIntLetter;
+    at = std::to_chars(at, at + 10, number).ptr;
+    *at++ = '\t';
+    at = std::to_chars(at, at + 11, value).ptr;
+    *at++ = '\n';
+    return at;
 }
 
 void sealStoreLine(std::string& line) {

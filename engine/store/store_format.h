@@ -36,6 +36,11 @@ char storeTypeLetter(const Store::Value& value);  // 'n' for an int, 'f' for a b
 // are written "\\", "\t" and "\n" in a key or text.
 void appendStoreLine(std::string& lines, std::uint32_t number, std::string_view key, const Store::Value& value);
 void appendStoreLine(std::string& lines, std::uint32_t number, const Store::Value& value);
+// An int by its number, the line of most writes, written at `at`, which has room for `kLongestIntLine` bytes; gives
+// the line's end.
+constexpr char kStoreIntLetter = 'n';
+constexpr std::size_t kLongestIntLine = 1 + 10 + 1 + 11 + 1;
+char* writeStoreLine(char* at, std::uint32_t number, int value);
 // A write of one value is its line, sealed: a tab and the check of what comes before it are added to its end.
 void sealStoreLine(std::string& line);
 // A write of many values is a group: the lines between these two markers, the second with the check of them all.
