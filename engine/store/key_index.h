@@ -42,9 +42,7 @@ public:
         for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
             Slot& slot = slots_[at];
             if (!slot.entry) return nullptr;
-            if (slot.hash == hash && slot.entry->first.size() == key.size() &&
-                (key.empty() || std::memcmp(slot.key, key.data(), key.size()) == 0))
-                return &slot;
+            if (slot.hash == hash && slot.entry->first.size() == key.size() && same(slot.key, key)) return &slot;
         }
     }
     Slot* find(std::string_view key) { return find(key, hashOf(key)); }
@@ -81,6 +79,21 @@ private:
         return word;
     }
     static std::uint64_t byte(std::string_view key, std::size_t at) { return static_cast<unsigned char>(key[at]); }
+
+    // Whether the key at `stored`, of the same size, is `key`: read as the hash reads it, without a call.
+    static bool same(const char* stored, std::string_view key) {
+        const std::size_t size = key.size();
+        const std::string_view other(stored, size);
+        if (size >= 8) {
+            for (std::size_t at = 0; at + 8 < size; at += 8)
+                if (read<std::uint64_t>(other, at) != read<std::uint64_t>(key, at)) return false;
+            return read<std::uint64_t>(other, size - 8) == read<std::uint64_t>(key, size - 8);
+        }
+        if (size >= 4)
+            return read<std::uint32_t>(other, 0) == read<std::uint32_t>(key, 0) &&
+                   read<std::uint32_t>(other, size - 4) == read<std::uint32_t>(key, size - 4);
+        return other == key;
+    }
 
     Slot& place(const Slot& slot) {
         std::size_t at = slot.hash & mask_;

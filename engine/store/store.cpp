@@ -1,7 +1,8 @@
 // A write appends one line to prefs.log, and a group its lines between two markers in one go, each with a check of
 // its bytes. The log gives a key of prefs.xml by its number there; another key's first line in the log gives it whole
 // with a number, and its later lines give the number. A flush folds the log into prefs.xml and its spare copy, each
-// replaced in one step, and only then empties it: at any moment either file plus the log holds every value.
+// replaced in one step, and only then empties it down to a header that gives the check of the new file: at any moment
+// either file plus the log holds every value, and the log tells which file it follows.
 #include "engine/store/store.h"
 
 #include <fcntl.h>
@@ -63,10 +64,16 @@ private:
     int descriptor_;
 };
 
+// A draft that the disc refused is taken away again, so that a full disc is left no fuller.
 bool replaceFile(const fs::path& path, std::string_view contents) {
     const fs::path draft = path.string() + ".new";
     const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
-    return file.isOpen() && file.writeAt(0, contents) && file.sync() && ::rename(draft.c_str(), path.c_str()) == 0;
+    if (file.isOpen() && file.writeAt(0, contents) && file.sync() && ::rename(draft.c_str(), path.c_str()) == 0)
+        return true;
+    const int error = errno;  // for the report of the failure
+    ::unlink(draft.c_str());
+    errno = error;
+    return false;
 }
 
 [[noreturn]] void refuse(const fs::path& folder, std::string_view reason) {
@@ -213,6 +220,16 @@ struct Store::State {
         headerPending = true;
     }
 
+    // The header of the log that a fold has just emptied, so that the file's check is known however the game ends.
+    // Should the disc refuse it, the first write gives it.
+    void writeHeader() {
+        headed.clear();
+        appendStoreHeader(headed, fileCheck);
+        if (!changes.writeAt(0, headed)) return void(changes.cutTo(0));
+        logSize = headed.size();
+        headerPending = false;
+    }
+
     // Gives the key's slot when the value changed it, or when the disc has to be tried again.
     KeyIndex::Slot* change(std::string_view key, std::uint64_t hash, Value&& value);
     void setInGroup(std::string_view key, Value&& value);
@@ -249,10 +266,26 @@ void Store::State::setInGroup(std::string_view key, Value&& value) {
 void Store::State::settle() {
     if (settings.empty()) return;
     for (const Setting& setting : settings) index.prefetchEntry(setting.hash);
-    for (Setting& setting : settings) {
+    // An int by its number, the usual line, is written in place, in room made for all that are left; any other line
+    // is added after the lines before it.
+    std::size_t end = groupLines.size();
+    for (std::size_t n = 0; n < settings.size(); ++n) {
+        Setting& setting = settings[n];
         const std::string_view key(settingKeys.data() + setting.keyStart, setting.keySize);
-        if (KeyIndex::Slot* slot = change(key, setting.hash, std::move(setting.value))) addLine(groupLines, *slot);
+        KeyIndex::Slot* slot = change(key, setting.hash, std::move(setting.value));
+        if (!slot) continue;
+        if (const int* whole = std::get_if<int>(&slot->entry->second);
+            whole && slot->number && slot->type == kStoreIntLetter) {
+            if (groupLines.size() < end + kLongestIntLine)
+                groupLines.resize(end + (settings.size() - n) * kLongestIntLine);
+            end = writeStoreLine(groupLines.data() + end, slot->number, *whole) - groupLines.data();
+        } else {
+            groupLines.resize(end);
+            addLine(groupLines, *slot);
+            end = groupLines.size();
+        }
     }
+    groupLines.resize(end);
     settings.clear();
     settingKeys.clear();
 }
@@ -262,30 +295,41 @@ Store::Store(const fs::path& folder) : state_(new State{folder}) {
     if (!s.folderLock.isOpen() || !s.changes.isOpen()) refuse(folder, std::strerror(errno));
     if (!s.folderLock.lock()) refuse(folder, "the game is already running on it");
 
+    const auto lines = readFile(folder / kLog);
+    if (!lines) refuse(folder, "its log cannot be read");
+    // The log names the file that it follows. Where prefs.xml is not that file and the spare is, prefs.xml was
+    // damaged and the spare is read in its place; where neither is, a fold was cut short after replacing both, and
+    // prefs.xml is read as it is. A log that names none, as an earlier game left it after a fold, leaves it at that.
+    const std::optional<StoreHeader> header = readStoreHeader(*lines);
+    const auto followed = [&](const Reading& reading) {
+        return reading.whole && (!header || reading.check == header->fileCheck);
+    };
     Reading file = readOrSetAside(folder / kFile);
-    Reading spare = file.whole ? Reading{} : readOrSetAside(folder / kSpare);
-    if (file.whole) {
-        s.values = std::move(file.values);
-    } else if (spare.whole) {
-        s.values = std::move(spare.values);
+    Reading spare = followed(file) ? Reading{} : readOrSetAside(folder / kSpare);
+    Reading* read = followed(file)    ? &file
+                    : followed(spare) ? &spare
+                    : file.whole      ? &file
+                    : spare.whole     ? &spare
+                                      : nullptr;
+    if (read) {
+        s.values = std::move(read->values);
     } else {
         // The spare is replaced before the file, so where the two differ it is the newer.
         s.values = std::move(file.values);
         for (auto& [key, value] : spare.values) s.values.insert_or_assign(key, std::move(value));
         s.salvaged = file.damaged || spare.damaged;
     }
+    if (read == &spare && file.whole)
+        log("{} is not the file that its log follows, and its spare is read", (folder / kFile).string());
 
-    const auto lines = readFile(folder / kLog);
-    if (!lines) refuse(folder, "its log cannot be read");
     // A torn last line or group is cut away, so that no whole line of it is left behind a shorter write.
     LogNames names;
-    const std::optional<std::uint32_t> fileCheck = file.whole    ? std::optional(file.check)
-                                                   : spare.whole ? std::optional(spare.check)
-                                                                 : std::nullopt;
+    const std::optional<std::uint32_t> fileCheck = read ? std::optional(read->check) : std::nullopt;
     s.logSize = applyStoreLog(std::string_view(*lines).substr(0, lines->rfind('\n') + 1), s.values, names, fileCheck);
     if (s.logSize < lines->size() && !s.changes.cutTo(s.logSize)) refuse(folder, "its torn log cannot be cut back");
     s.logWrites = std::count(lines->begin(), lines->begin() + s.logSize, '\n');  // a group counts as its lines here
-    s.fileIsCurrent = file.whole && lines->empty();
+    s.fileIsCurrent =
+        read == &file && (s.logSize == 0 || (header && header->fileCheck == file.check && s.logSize == header->size));
     for (auto& entry : s.values) s.index.add(entry);
     if (s.logSize == 0 && fileCheck) {
         s.fileCheck = *fileCheck;
@@ -298,8 +342,8 @@ Store::Store(const fs::path& folder) : state_(new State{folder}) {
             slot->type = named.type;
         }
     }
-    // No copy is left in its place, so what could be read is written out at once.
-    if (s.salvaged) flush();
+    // What was read is written out at once where prefs.xml is not it, or no whole copy is left in its place.
+    if (s.salvaged || read == &spare) flush();
 }
 
 Store::~Store() {
@@ -390,6 +434,7 @@ bool Store::flush() {
     s.logWrites = 0;
     s.fileCheck = storeFileCheck(document);
     s.numberByFile();
+    s.writeHeader();
     s.logLimit = std::max(kLeastLogLimit, kLogToFileRatio * document.size());
     s.writeLimit = std::max(kLeastWriteLimit, kWritesToValuesRatio * s.values.size());
     s.fileIsCurrent = true;

@@ -43,38 +43,47 @@ bool parse(pugi::xml_document& document, std::string_view text) {
                                 pugi::encoding_utf8);
 }
 
-void apply(pugi::xml_node element, Store::Values& values) {
-    const std::string_view type = element.name();
-    const char* key = element.attribute("name").value();
-    if (type == "int") values[key] = element.attribute("value").as_int();
-    if (type == "boolean") values[key] = element.attribute("value").as_bool();
-    if (type == "string") values[key] = std::string(element.child_value());
-}
-
 template <typename Number>
 bool read(std::string_view text, Number& number) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     return error == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
-// One element that the file writes, as the only thing in the line, with a value of its type.
-bool applyElementLine(pugi::xml_document& document, std::string_view line, Store::Values& values) {
-    if (!parse(document, line)) return false;
-    const pugi::xml_node element = document.first_child();
-    const pugi::xml_attribute name = element.attribute("name");
-    if (element.type() != pugi::node_element || element.next_sibling() || !name) return false;
-    const std::string_view type = element.name(), shown = element.attribute("value").value();
-    if (int number = 0; type == "int" && read(shown, number)) {
+// An int as the file writes it, and nothing else: no sign but a minus, no leading zero.
+bool readWritten(std::string_view shown, int& number) {
+    if (!read(shown, number)) return false;
+    std::array<char, 12> digits;
+    return shown == std::string_view(digits.data(), std::to_chars(digits.begin(), digits.end(), number).ptr);
+}
+
+// An element as the file writes it: its type, its name, and a value that is exactly one of that type. Anything else
+// is damage.
+bool applyElement(pugi::xml_node element, Store::Values& values) {
+    const pugi::xml_attribute name = element.first_attribute(), shown = name.next_attribute();
+    if (element.type() != pugi::node_element || std::string_view(name.name()) != "name") return false;
+    const std::string_view type = element.name();
+    if (type == "string") {
+        const pugi::xml_node text = element.first_child();
+        if (shown || (text && (text.type() != pugi::node_pcdata || text.next_sibling()))) return false;
+        values[name.value()] = std::string(text.value());
+        return true;
+    }
+    if (std::string_view(shown.name()) != "value" || shown.next_attribute()) return false;
+    const std::string_view value = shown.value();
+    if (int number = 0; type == "int" && readWritten(value, number)) {
         values[name.value()] = number;
-    } else if (type == "boolean" && (shown == "true" || shown == "false")) {
-        values[name.value()] = shown == "true";
-    } else if (type == "string" && !element.attribute("value") && !element.first_child().next_sibling() &&
-               element.first_child().type() != pugi::node_element) {
-        values[name.value()] = std::string(element.child_value());
+    } else if (type == "boolean" && (value == "true" || value == "false")) {
+        values[name.value()] = value == "true";
     } else {
         return false;
     }
     return true;
+}
+
+// One element that the file writes, as the only thing in the line.
+bool applyElementLine(pugi::xml_document& document, std::string_view line, Store::Values& values) {
+    return parse(document, line) && !document.first_child().next_sibling() &&
+           applyElement(document.first_child(), values);
 }
 
 // A value as a line of the file.
@@ -233,6 +242,10 @@ bool checks(std::string_view of, std::string_view shown) {
     std::uint32_t check = 0;
     return readHex(shown, check) && check == checkOf(of);
 }
+
+// The lines of the file before its values and after them.
+constexpr std::string_view kDocumentStart = "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n";
+constexpr std::string_view kDocumentEnd = "</map>\n";
 
 constexpr std::string_view kGroupStart = "{";
 constexpr char kGroupEnd = '}';
@@ -418,7 +431,7 @@ const LogNames::Named* LogNames::find(std::uint32_t number) const {
 }
 
 char storeTypeLetter(const Store::Value& value) {
-    return std::holds_alternative<int>(value) ? 'n' : std::holds_alternative<bool>(value) ? 'f' : 't';
+    return std::holds_alternative<int>(value) ? kStoreIntLetter : std::holds_alternative<bool>(value) ? 'f' : 't';
 }
 
 void appendStoreLine(std::string& lines, std::uint32_t number, std::string_view key, const Store::Value& value) {
@@ -450,19 +463,24 @@ void appendStoreLine(std::string& lines, std::uint32_t number, std::string_view 
 }
 
 void appendStoreLine(std::string& lines, std::uint32_t number, const Store::Value& value) {
-    std::array<char, 24> line;  // a number under a number, the line of most writes, without a detour
-    char* at = line.data();
-    *at++ = storeTypeLetter(value);
-    at = std::to_chars(at, at + 10, number).ptr;
+    std::array<char, kLongestIntLine> line;
     if (const int* whole = std::get_if<int>(&value)) {
-        *at++ = '\t';
-        at = std::to_chars(at, at + 11, *whole).ptr;
-        *at++ = '\n';
-        lines.append(line.data(), at - line.data());
+        lines.append(line.data(), writeStoreLine(line.data(), number, *whole) - line.data());
         return;
     }
-    lines.append(line.data(), at - line.data());
+    char* at = line.data();
+    *at++ = storeTypeLetter(value);
+    lines.append(line.data(), std::to_chars(at, at + 10, number).ptr - line.data());
     appendLogValue(lines, value);
+}
+
+char* writeStoreLine(char* at, std::uint32_t number, int value) {
+    *at++ = kStoreIntLetter;
+    at = std::to_chars(at, at + 10, number).ptr;
+    *at++ = '\t';
+    at = std::to_chars(at, at + 11, value).ptr;
+    *at++ = '\n';
+    return at;
 }
 
 void sealStoreLine(std::string& line) {
@@ -483,16 +501,22 @@ void closeStoreGroup(std::string& lines) {
 }
 
 std::string storeDocument(const Store::Values& values) {
-    std::string text = "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n";
+    std::string text(kDocumentStart);
     for (const auto& [key, value] : values) appendElement(text, key, value);
-    return text + "</map>\n";
+    return text += kDocumentEnd;
 }
 
 std::optional<Store::Values> parseStoreDocument(std::string_view text) {
     pugi::xml_document document;
-    if (!parse(document, text) || !document.child("map")) return {};
+    if (!text.starts_with(kDocumentStart) || !text.ends_with(kDocumentEnd) || !parse(document, text)) return {};
+    const pugi::xml_node map = document.first_child();
+    if (std::string_view(map.name()) != "map" || map.next_sibling()) return {};
+    // The file gives its keys in their order, so that a key out of it is damage too.
     Store::Values values;
-    for (const pugi::xml_node element : document.child("map")) apply(element, values);
+    for (const pugi::xml_node element : map) {
+        const std::string_view key = element.attribute("name").value();
+        if ((!values.empty() && key <= values.rbegin()->first) || !applyElement(element, values)) return {};
+    }
     return values;
 }
 
@@ -517,6 +541,18 @@ void appendStoreHeader(std::string& lines, std::uint32_t fileCheck) {
         appendCheck(lines, std::string_view(lines).substr(from));
         lines += '\n';
     }
+}
+
+std::optional<StoreHeader> readStoreHeader(std::string_view log) {
+    std::optional<StoreHeader> header;
+    for (std::size_t at = 0, end; at < log.size() && log[at] == kHeader && (end = log.find('\n', at)) != log.npos;
+         at = end + 1) {
+        if (!header) {
+            if (const std::optional<std::uint32_t> check = readHeader(log.substr(at, end - at))) header = {*check, 0};
+        }
+        if (header) header->size = end + 1;
+    }
+    return header;
 }
 
 std::size_t applyStoreLog(std::string_view log, Store::Values& values, LogNames& names,

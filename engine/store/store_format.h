@@ -36,6 +36,11 @@ char storeTypeLetter(const Store::Value& value);  // 'n' for an int, 'f' for a b
 // are written "\\", "\t" and "\n" in a key or text.
 void appendStoreLine(std::string& lines, std::uint32_t number, std::string_view key, const Store::Value& value);
 void appendStoreLine(std::string& lines, std::uint32_t number, const Store::Value& value);
+// An int by its number, the line of most writes, written at `at`, which has room for `kLongestIntLine` bytes; gives
+// the line's end.
+constexpr char kStoreIntLetter = 'n';
+constexpr std::size_t kLongestIntLine = 1 + 10 + 1 + 11 + 1;
+char* writeStoreLine(char* at, std::uint32_t number, int value);
 // A write of one value is its line, sealed: a tab and the check of what comes before it are added to its end.
 void sealStoreLine(std::string& line);
 // A write of many values is a group: the lines between these two markers, the second with the check of them all.
@@ -53,6 +58,13 @@ void applyStoreElements(std::string_view text, Store::Values& values);
 // file's order.
 std::uint32_t storeFileCheck(std::string_view document);
 void appendStoreHeader(std::string& lines, std::uint32_t fileCheck);
+// The check that the header at the start of a log names, and where the header ends; nothing when neither of its lines
+// can be read, as in the logs of earlier games, which had a header only once a write followed a fold.
+struct StoreHeader {
+    std::uint32_t fileCheck;
+    std::size_t size;
+};
+std::optional<StoreHeader> readStoreHeader(std::string_view log);
 
 // Takes the log's writes in order, and gives the length of what was taken: a torn group or line behind it is to be
 // cut away. `values` holds the file's, and `fileCheck` is the check of the file's text when it was read whole. A

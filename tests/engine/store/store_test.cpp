@@ -26,15 +26,25 @@ using testing::HasSubstr;
 class StoreTest : public testing::Test {
 protected:
     // Runs `work` in a process that is killed when it returns, so that nothing is tidied away.
-    pid_t startProcess(const std::function<void(Store&)>& work) {
+    pid_t startProcess(const std::function<void(Store&)>& work, const std::filesystem::path& save) {
         const pid_t child = fork();
         if (child != 0) return child;
-        Store store(folder.path());
+        Store store(save);
         work(store);
         raise(SIGKILL);
         _exit(1);
     }
-    void crashAfter(const std::function<void(Store&)>& work) { waitpid(startProcess(work), nullptr, 0); }
+    pid_t startProcess(const std::function<void(Store&)>& work) { return startProcess(work, folder.path()); }
+    void crashAfter(const std::function<void(Store&)>& work, const std::filesystem::path& save) {
+        waitpid(startProcess(work, save), nullptr, 0);
+    }
+    void crashAfter(const std::function<void(Store&)>& work) { crashAfter(work, folder.path()); }
+    // Runs `work` on the store of `save`, which is then killed, or closed as the game closes it.
+    void endAfter(bool killed, const std::function<void(Store&)>& work, const std::filesystem::path& save) {
+        if (killed) return crashAfter(work, save);
+        Store store(save);
+        work(store);
+    }
 
     TempFolder folder;
     const std::filesystem::path file = folder.path() / "prefs.xml";
@@ -171,6 +181,117 @@ TEST_F(StoreTest, DamagedFileWithoutAWholeSpareKeepsEveryWholeLine) {
         const Store again(save.path());
         EXPECT_FALSE(again.salvaged());
         EXPECT_EQ(again.values(), kept);
+    }
+}
+
+// A file that still reads as XML after one byte of it was damaged: while its spare is whole, the spare is read, with
+// the log applied to it, whether the game was killed with writes in the log or closed cleanly.
+TEST_F(StoreTest, DamagedFileIsNeverReadWhileItsSpareIsWhole) {
+    const Store::Values folded{{"Bool_Pet_3_Clear", true},
+                               {"Int_Game_Level", 10},
+                               {"Int_Game_Money_Value", 200000},
+                               {"Int_Story_Id", -1},
+                               {"String_Name", std::string("Bo & \"Li\"")}};
+    const Store::Values logged{{"Bool_Pet_3_Clear", false}, {"Int_Game_Level", 13}, {"Int_Game_Money_Value", 197961}};
+    for (const bool killed : {true, false}) {
+        const TempFolder save;
+        const auto write = [&](Store& store) {
+            for (const auto& [key, value] : folded) store.set(key, value);
+            store.flush();
+            for (const auto& [key, value] : logged) store.set(key, value);
+        };
+        Store::Values last = folded;
+        for (const auto& [key, value] : logged) last.insert_or_assign(key, value);
+        endAfter(killed, write, save.path());
+        const std::string whole = *readFile(save.path() / "prefs.xml");
+        const std::string log = *readFile(save.path() / "prefs.log");
+        const std::string spare = *readFile(save.path() / "prefs.spare.xml");
+        ASSERT_EQ(whole, engine::storeDocument(killed ? folded : last));
+
+        // Every byte: its digits, letters, quotes, names, tags and line ends; a digit also as the next digit, which
+        // leaves a number of the same form.
+        for (std::size_t at = 0; at < whole.size(); ++at) {
+            const bool digit = std::isdigit(static_cast<unsigned char>(whole[at]));
+            for (const char damage : {static_cast<char>(whole[at] ^ 1),
+                                      static_cast<char>(digit ? '0' + (whole[at] - '0' + 1) % 10 : '\0')}) {
+                if (damage == '\0') continue;
+                std::string damaged = whole;
+                damaged[at] = damage;
+                SCOPED_TRACE(fmt::format("{} {}: \"{}\" for \"{}\"", killed ? "killed" : "closed", at,
+                                         damage == '\n' ? "\\n" : std::string(1, damage),
+                                         whole[at] == '\n' ? "\\n" : std::string(1, whole[at])));
+                const TempFolder copy;
+                copy.write("prefs.xml", damaged);
+                copy.write("prefs.spare.xml", spare);
+                copy.write("prefs.log", log);
+                EXPECT_EQ(Store(copy.path()).values(), last);
+                EXPECT_EQ(readFile(copy.path() / "prefs.xml"), engine::storeDocument(last));
+                if (HasFailure()) return;
+            }
+        }
+    }
+
+    // The first digit of the money after a kill, and after a clean close, as a player saw them.
+    struct Case {
+        bool killed;
+        int money;
+        Store::Values read;
+    };
+    for (const Case& test : {Case{true, 200000, {{"Int_Game_Level", 13}, {"Int_Game_Money_Value", 197961}}},
+                             Case{false, 123456, {{"Int_Game_Level", 10}, {"Int_Game_Money_Value", 123456}}}}) {
+        SCOPED_TRACE(test.money);
+        const TempFolder save;
+        const auto write = [&](Store& store) {
+            store.setInt("Int_Game_Money_Value", test.money);
+            store.setInt("Int_Game_Level", 10);
+            store.flush();
+            if (!test.killed) return;
+            store.setInt("Int_Game_Money_Value", 197961);
+            store.setInt("Int_Game_Level", 13);
+        };
+        endAfter(test.killed, write, save.path());
+        std::string damaged = *readFile(save.path() / "prefs.xml");
+        const std::size_t at = damaged.find(std::to_string(test.money));
+        damaged[at] ^= 1;
+        save.write("prefs.xml", damaged);
+        EXPECT_EQ(Store(save.path()).values(), test.read);
+        EXPECT_EQ(Store(save.path()).values(), test.read);  // and so it was folded
+    }
+}
+
+// Lines that the XML reader would take for a value, though none of them is one as the game writes it: a file that holds
+// one is damaged, whether or not a log says which file it should be.
+TEST_F(StoreTest, FileIsReadAsStrictlyAsItsLines) {
+    const std::string document = engine::storeDocument({{"A", 200000}, {"B", true}, {"C", std::string("c")}});
+    struct Case {
+        std::string_view whole, damaged;
+    };
+    const Case cases[] = {
+        {"value=\"200000\"", "value=\"2p0000\""},
+        {"value=\"200000\"", "value=\"0200000\""},
+        {"value=\"200000\"", "value=\"+200000\""},
+        {"value=\"200000\"", "valuf=\"200000\""},
+        {"name=\"A\"", "nbme=\"A\""},
+        {"<int", "<hnt"},
+        {"value=\"true\"", "value=\"urue\""},
+        {"value=\"true\"", "value=\"1\""},
+        {"name=\"B\"", "name=\"B\" name2=\"B\""},
+        {"<string name=\"C\">", "<string name=\"C\" value=\"1\">"},
+        {">c<", "><![CDATA[c]]><"},
+        {"name=\"C\"", "name=\"A\""},
+        {"<map>", "<map a=\"\">"},
+        {"</map>\n", "</map>\n<map>\n</map>\n"},
+        {"<?xml", "=?xml"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.damaged);
+        std::string damaged = document;
+        damaged.replace(damaged.find(test.whole), test.whole.size(), test.damaged);
+        EXPECT_FALSE(engine::parseStoreDocument(damaged));
+        const TempFolder save;
+        save.write("prefs.xml", damaged);
+        save.write("prefs.spare.xml", document);
+        EXPECT_EQ(Store(save.path()).values(), engine::parseStoreDocument(document));
     }
 }
 
@@ -485,7 +606,8 @@ TEST_F(StoreTest, FullDiscIsReportedLeavesTheFileWholeAndIsMadeUpFor) {
             store.setInt("Given", 5);
         }
         const bool held = !store.flush() && readFile(file) == before && store.getInt("Refused") == 2 &&
-                          store.failing() && heard == std::vector{true};
+                          store.failing() && heard == std::vector{true} &&
+                          !std::filesystem::exists(folder.path() / "prefs.spare.xml.new");
 
         limit.rlim_cur = RLIM_INFINITY;
         setrlimit(RLIMIT_FSIZE, &limit);
