@@ -5,10 +5,13 @@
 #include "desktop/options.h"
 #include "desktop/signals.h"
 #include "desktop/window_loop.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/pack_sums.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/net/curl_http.h"
+#include "engine/scene/stage.h"
 
 using namespace engine;
 
@@ -28,6 +31,10 @@ void play(Options options) {
     if (options.assetFolder.empty()) options.assetFolder = OMBRIX_PACK_FOLDER;
     if (options.saveFolder.empty()) options.saveFolder = defaultSaveFolder();
     requirePack(options.assetFolder);
+    // Files gone or cut are found before the window opens; a file changed within is found as it is first read.
+    if (const auto amiss = filesAmiss(options.assetFolder); !amiss.empty()) {
+        throw std::runtime_error(damagedPackMessage(amiss));
+    }
 
     Surface surface(options.fullscreen ? Surface::Kind::Fullscreen : Surface::Kind::Window, options.size, "Ombrix");
     SystemClock clock(parseLocalDate(options.date));
@@ -37,9 +44,13 @@ void play(Options options) {
     DesktopHost host(*audioDevice);
     Runtime runtime(options.saveFolder, options.assetFolder, {clock, dice, http, *audioDevice}, surface.pixelSize());
 
+    assets().whenDamaged([] { stage().quit(); });
+
     GameApplication application(options.addresses);
     application.launch();
     WindowLoop(surface, runtime, application, host).run();
+    const auto& damaged = assets().damaged();
+    if (!damaged.empty()) throw std::runtime_error(damagedPackMessage({damaged.begin(), damaged.end()}));
 }
 
 }  // namespace
