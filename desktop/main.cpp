@@ -31,10 +31,8 @@ void play(Options options) {
     if (options.assetFolder.empty()) options.assetFolder = OMBRIX_PACK_FOLDER;
     if (options.saveFolder.empty()) options.saveFolder = defaultSaveFolder();
     requirePack(options.assetFolder);
-    // Files gone or cut are found before the window opens; a file changed within is found as it is first read.
-    if (const auto amiss = filesAmiss(options.assetFolder); !amiss.empty()) {
-        throw std::runtime_error(damagedPackMessage(amiss));
-    }
+    // A pack without its sums is refused before the window opens; a damaged file, as the game first asks for it.
+    if (!readPackSums(options.assetFolder)) throw std::runtime_error(damagedPackMessage({std::string(kPackSumsFile)}));
 
     Surface surface(options.fullscreen ? Surface::Kind::Fullscreen : Surface::Kind::Window, options.size, "Ombrix");
     SystemClock clock(parseLocalDate(options.date));

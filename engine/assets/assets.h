@@ -55,6 +55,7 @@ public:
     const std::set<std::string, std::less<>>& found() const { return found_; }
     void noteMissing(std::string_view name);  // also for what is not a file of its own, or proves unreadable
 
+    bool checked() const { return sums_.has_value(); }  // whether the folder holds readable sums
     // The files that the sums list and that proved gone or different when asked for.
     const std::set<std::string, std::less<>>& damaged() const { return damaged_; }
     // Called as each is found, and the game goes on without it.

@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <fstream>
-#include <sstream>
 
 #include "engine/base/crc32c.h"
 
@@ -43,27 +42,18 @@ std::string packSumsText(const PackSums& sums) {
 }
 
 std::optional<PackSums> readPackSums(const fs::path& pack) {
-    std::ifstream file(pack / kPackSumsFile, std::ios::binary);
-    if (!file) return {};
+    std::ifstream file(pack / kPackSumsFile, std::ios::binary | std::ios::ate);
+    std::string text(file ? static_cast<size_t>(file.tellg()) : 0, '\0');
+    if (!file.seekg(0).read(text.data(), std::ssize(text)) || (!text.empty() && !text.ends_with('\n'))) return {};
     PackSums sums;
-    for (std::string line; std::getline(file, line);) {
-        auto entry = parseLine(line);
+    for (std::string_view rest = text; !rest.empty();) {
+        const size_t end = rest.find('\n');
+        auto entry = parseLine(rest.substr(0, end));
         if (!entry) return {};
-        sums.insert(std::move(*entry));
+        sums.insert(sums.end(), std::move(*entry));
+        rest.remove_prefix(end + 1);
     }
-    if (file.bad()) return {};
     return sums;
-}
-
-std::vector<std::string> filesAmiss(const fs::path& pack) {
-    const std::optional<PackSums> sums = readPackSums(pack);
-    if (!sums) return {std::string(kPackSumsFile)};
-    std::vector<std::string> amiss;
-    for (const auto& [name, sum] : *sums) {
-        std::error_code error;
-        if (fs::file_size(pack / name, error) != sum.size || error) amiss.push_back(name);
-    }
-    return amiss;
 }
 
 }  // namespace engine

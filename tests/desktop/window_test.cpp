@@ -80,8 +80,8 @@ TEST(DesktopWindow, WhatCannotWorkGivesOneLineAndFails) {
     }
 }
 
-// A file changed within is found as the game first reads it, and the game ends; one lost or cut is found before the
-// window opens, where there is no display to open it on.
+// A file changed within is found as the game first reads it, and the game ends; a pack without its sums is refused
+// before the window opens, where there is no display to open it on.
 TEST(DesktopWindow, ADamagedPackIsRefusedNamingItsFiles) {
     TempFolder save, pack;
     linkPack(pack.path());
@@ -97,8 +97,8 @@ TEST(DesktopWindow, ADamagedPackIsRefusedNamingItsFiles) {
         "ombrix: Some of the game's files are missing or damaged; ./play bakes them anew:";
     damagePack(pack.path(), "GameFonts/Cn/MainInfo.xml", [](std::string& bytes) { bytes[bytes.size() / 2] ^= 1; });
     EXPECT_THAT(run("offscreen"), testing::EndsWith(std::string(kRefusal) + "\n    GameFonts/Cn/MainInfo.xml\n"));
-    damagePack(pack.path(), "DataCsv/Story/Story_0.json", [](std::string& bytes) { bytes.resize(100); });
-    EXPECT_THAT(run("x11"), testing::EndsWith(std::string(kRefusal) + "\n    DataCsv/Story/Story_0.json\n"));
+    std::filesystem::remove(pack.path() / "pack.sums");
+    EXPECT_THAT(run("x11"), testing::EndsWith(std::string(kRefusal) + "\n    pack.sums\n"));
 }
 
 // The limit is in blocks of 512 bytes: the save outgrows it after some hundred values.

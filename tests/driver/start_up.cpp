@@ -5,8 +5,8 @@
 #include "tests/driver/driver.h"
 #include "ui/wait_overlay.h"
 
-// A damaged pack is refused as the desktop refuses it: files gone or cut before anything, and files changed within as
-// start-up reads them.
+// A damaged pack is refused as the desktop refuses it: one without its sums, or with a file that start-up found gone
+// or changed.
 Driver& Driver::start() {
     constexpr std::string_view kAccept = "Name_Yes_Ing", kStart = "Level_BeginGame";
     constexpr double kPopInSeconds = 0.6;
@@ -16,7 +16,7 @@ Driver& Driver::start() {
         files.insert(files.end(), assets().damaged().begin(), assets().damaged().end());
         if (!files.empty()) throw DriverError(damagedPackMessage(std::move(files)));
     };
-    refuseDamage(filesAmiss(options().assetFolder));
+    if (!assets().checked()) refuseDamage({std::string(engine::kPackSumsFile)});
     const auto canPress = [this](std::string_view name) {
         return hasButton(name) && button(name)->enabled() && !has<PayShieldLayer>();
     };

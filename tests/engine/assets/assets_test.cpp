@@ -65,8 +65,7 @@ TEST(Assets, ReadsPropertyListsAndNotesWhatIsMissingOrCorrupt) {
 }
 
 // A pack whose sums were written and whose files were then damaged in each way that a file can be: by either way of
-// asking, a listed file is used only as it was written, and each damaged one is told of once. A look at the sizes
-// alone finds what was cut or lost.
+// asking, a listed file is used only as it was written, and each damaged one is told of once.
 TEST(Assets, AListedFileIsUsedOnlyAsItWasBaked) {
     EXPECT_EQ(engine::crc32c("123456789"), 0xe3069283u);  // the check value of CRC-32C
     TestRuntime runtime;
@@ -80,7 +79,6 @@ TEST(Assets, AListedFileIsUsedOnlyAsItWasBaked) {
     runtime.writeAsset("cut.txt", "as ba");
     std::filesystem::remove(runtime.ownAssets.path() / "gone.txt");
     runtime.writeAsset("unlisted.txt", "as added");
-    EXPECT_THAT(engine::filesAmiss(runtime.ownAssets.path()), ElementsAre("cut.txt", "gone.txt"));
 
     using Ask = bool (*)(std::string_view);
     const Ask asks[] = {[](std::string_view name) { return assets().read(name).has_value(); },
@@ -99,11 +97,17 @@ TEST(Assets, AListedFileIsUsedOnlyAsItWasBaked) {
     }
 }
 
-TEST(Assets, APackWithoutReadableSumsIsAmissAsAWhole) {
-    TempFolder pack;
-    EXPECT_THAT(engine::filesAmiss(pack.path()), ElementsAre("pack.sums"));
-    pack.write("pack.sums", "0a0b0c0d 12 a.txt\nnot a line of sums\n");
-    EXPECT_THAT(engine::filesAmiss(pack.path()), ElementsAre("pack.sums"));
+// Sums that cannot be read check nothing, and the desktop and the driver refuse such a pack.
+TEST(Assets, SumsWithALineThatCannotBeReadAreNoSums) {
+    TestRuntime runtime;
+    runtime.writeAsset("a.txt", "as baked");
+    const std::string line = engine::packSumsText({{"a.txt", engine::sumOf("as baked")}});
+    for (const std::string& sums : {line + "not a line of sums\n", line.substr(0, line.size() - 1), line}) {
+        runtime.writeAsset(engine::kPackSumsFile, sums);
+        runtime.restart();
+        EXPECT_EQ(engine::readPackSums(runtime.ownAssets.path()).has_value(), sums == line) << sums;
+        EXPECT_EQ(assets().checked(), sums == line);
+    }
 }
 
 }  // namespace
