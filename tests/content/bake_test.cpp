@@ -90,10 +90,7 @@ TEST(Bake, AFileDamagedSinceItWasBakedIsBakedAgain) {
     ASSERT_NE(sound, baked.end());
     const fs::path file = bakery.assets() / sound->first;
     const auto flipOneByte = [&] {
-        std::string bytes = baker::readFile(file);
-        bytes[bytes.size() / 2] ^= 1;
-        fs::remove(file);
-        bakery.runtime.writeAsset(sound->first, bytes);
+        damagePack(bakery.assets(), sound->first, [](std::string& bytes) { bytes[bytes.size() / 2] ^= 1; });
     };
     const struct {
         std::string_view damage;
