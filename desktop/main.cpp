@@ -5,10 +5,13 @@
 #include "desktop/options.h"
 #include "desktop/signals.h"
 #include "desktop/window_loop.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/pack_sums.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/net/curl_http.h"
+#include "engine/scene/stage.h"
 
 using namespace engine;
 
@@ -28,6 +31,8 @@ void play(Options options) {
     if (options.assetFolder.empty()) options.assetFolder = OMBRIX_PACK_FOLDER;
     if (options.saveFolder.empty()) options.saveFolder = defaultSaveFolder();
     requirePack(options.assetFolder);
+    // A pack without its sums is refused before the window opens; a damaged file, as the game first asks for it.
+    if (!readPackSums(options.assetFolder)) throw std::runtime_error(damagedPackMessage({std::string(kPackSumsFile)}));
 
     Surface surface(options.fullscreen ? Surface::Kind::Fullscreen : Surface::Kind::Window, options.size, "Ombrix");
     SystemClock clock(parseLocalDate(options.date));
@@ -37,9 +42,13 @@ void play(Options options) {
     DesktopHost host(*audioDevice);
     Runtime runtime(options.saveFolder, options.assetFolder, {clock, dice, http, *audioDevice}, surface.pixelSize());
 
+    assets().whenDamaged([] { stage().quit(); });
+
     GameApplication application(options.addresses);
     application.launch();
     WindowLoop(surface, runtime, application, host).run();
+    const auto& damaged = assets().damaged();
+    if (!damaged.empty()) throw std::runtime_error(damagedPackMessage({damaged.begin(), damaged.end()}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -140,4 +141,14 @@ void requirePack(const std::filesystem::path& folder) {
     std::error_code error;
     if (!std::filesystem::is_directory(folder / "GameFonts", error))
         throw std::runtime_error(fmt::format("There is no content pack in {}; ./play bakes one", folder.string()));
+}
+
+std::string damagedPackMessage(std::vector<std::string> files) {
+    constexpr size_t kNamed = 10;  // the rest are counted
+    std::ranges::sort(files);
+    files.erase(std::ranges::unique(files).begin(), files.end());
+    std::string message = "Some of the game's files are missing or damaged; ./play bakes them anew:";
+    for (size_t at = 0; at < std::min(files.size(), kNamed); ++at) message += "\n    " + files[at];
+    if (files.size() > kNamed) message += fmt::format("\n    and {} more", files.size() - kNamed);
+    return message;
 }

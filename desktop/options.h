@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/game_application.h"
 #include "engine/runtime.h"
@@ -26,3 +27,6 @@ std::optional<Options> parseOptions(int argc, char** argv, Program program);
 
 // Throws std::runtime_error unless the folder holds a content pack.
 void requirePack(const std::filesystem::path& folder);
+// What the player is told of files of the pack that are gone, or that differ from what was baked: their names, and
+// that ./play bakes them anew.
+std::string damagedPackMessage(std::vector<std::string> files);

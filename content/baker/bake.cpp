@@ -3,9 +3,13 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <thread>
+
+#include "engine/assets/pack_sums.h"
 
 namespace baker {
 namespace {
@@ -69,9 +73,44 @@ std::string bytesOf(const Job& job) {
     }
 }
 
-// Calls `finished` for one job at a time. No job starts after a fault, which is returned.
+// Whether a file is as the sums say that it was written.
+bool asWritten(const fs::path& file, const engine::FileSum& sum) {
+    std::error_code error;
+    if (fs::file_size(file, error) != sum.size || error) return false;
+    std::string bytes(sum.size, '\0');
+    std::ifstream in(file, std::ios::binary);
+    return in.read(bytes.data(), std::ssize(bytes)) && engine::sumOf(bytes) == sum;
+}
+
+// The planned outputs that are no longer what was written, or that the sums do not list.
+std::set<std::string> changedSince(const Plan& plan, const fs::path& assets, const engine::PackSums& sums,
+                                   int threads) {
+    std::vector<std::pair<const std::string*, const engine::FileSum*>> files;
+    std::set<std::string> changed;
+    for (const auto& [output, job] : plan.jobs()) {
+        const auto sum = sums.find(output);
+        if (sum == sums.end()) changed.insert(output);
+        if (sum != sums.end()) files.emplace_back(&output, &sum->second);
+    }
+    std::vector<char> whole(files.size());
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t at; (at = next++) < files.size();)
+            whole[at] = asWritten(assets / *files[at].first, *files[at].second);
+    };
+    std::vector<std::jthread> workers;
+    while (std::ssize(workers) < std::max(threads, 1)) workers.emplace_back(work);
+    workers.clear();
+    for (size_t at = 0; at < files.size(); ++at) {
+        if (!whole[at]) changed.insert(*files[at].first);
+    }
+    return changed;
+}
+
+// Calls `finished` for one job at a time, with the sum of what it wrote. No job starts after a fault, which is
+// returned.
 std::exception_ptr runJobs(const std::vector<const Job*>& jobs, const fs::path& assets, int threads,
-                           const std::function<void(const Job&)>& finished) {
+                           const std::function<void(const Job&, const engine::FileSum&)>& finished) {
     std::mutex mutex;
     size_t next = 0;
     std::exception_ptr fault;
@@ -80,9 +119,11 @@ std::exception_ptr runJobs(const std::vector<const Job*>& jobs, const fs::path& 
             const Job& job = *jobs[next++];
             lock.unlock();
             try {
-                writeWhole(assets / job.output, bytesOf(job));
+                const std::string bytes = bytesOf(job);
+                writeWhole(assets / job.output, bytes);
+                const engine::FileSum sum = engine::sumOf(bytes);
                 lock.lock();
-                finished(job);
+                finished(job, sum);
             } catch (...) {
                 if (!lock) lock.lock();
                 if (!fault) fault = std::current_exception();
@@ -125,10 +166,13 @@ void Plan::addBytes(std::string output, const Line& origin, std::string bytes) {
 BakeReport bake(const Plan& plan, const fs::path& assets, int threads, const Progress& progress) {
     Ledger ledger = readLedger(assets);
     BakeReport report{.removed = removeUnplanned(plan, assets, ledger)};
+    engine::PackSums sums = engine::readPackSums(assets).value_or(engine::PackSums{});
+    std::erase_if(sums, [&](const auto& entry) { return !plan.makes(entry.first); });
+    const std::set<std::string> changed = changedSince(plan, assets, sums, threads);
 
     std::vector<const Job*> due;
     for (const auto& [output, job] : plan.jobs()) {
-        if (ledger[output] == job.fingerprint.text() && fs::exists(assets / output)) {
+        if (ledger[output] == job.fingerprint.text() && !changed.contains(output)) {
             ++report.unchanged;
         } else {
             ledger[output] = kUnfinished;
@@ -139,12 +183,14 @@ BakeReport bake(const Plan& plan, const fs::path& assets, int threads, const Pro
 
     // Written first as well, so that a bake that is killed leaves no new asset under an old fingerprint.
     writeLedger(assets, ledger);
-    const std::exception_ptr fault = runJobs(due, assets, threads, [&](const Job& job) {
+    const std::exception_ptr fault = runJobs(due, assets, threads, [&](const Job& job, const engine::FileSum& sum) {
         ledger[job.output] = job.fingerprint.text();
+        sums[job.output] = sum;
         ++report.baked;
         if (progress) progress(report.baked, static_cast<int>(due.size()));
     });
     writeLedger(assets, ledger);
+    writeWhole(assets / engine::kPackSumsFile, engine::packSumsText(sums));
     if (fault) std::rethrow_exception(fault);
     return report;
 }

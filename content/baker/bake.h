@@ -1,6 +1,8 @@
 // Baking: each kind of source is read into jobs, one for each asset file, and the jobs whose asset is missing or
 // out of date are then run side by side. A file in the assets folder remembers the fingerprint that each asset was
-// made from; it holds no times and no absolute paths, so a copied folder stays up to date.
+// made from; it holds no times and no absolute paths, so a copied folder stays up to date. Beside it are the sums
+// by which the game checks each file (engine/assets/pack_sums.h): an asset that no longer matches them, being cut or
+// changed since it was written, is made anew.
 #pragma once
 
 #include <cstdint>
@@ -61,7 +63,8 @@ struct BakeReport {
 using Progress = std::function<void(int done, int total)>;
 
 // Brings the folder up to date with the plan, removing the assets that it made earlier and that are no longer
-// planned. An asset appears whole or not at all. Throws the first fault.
+// planned, and writes the sums of what the folder then holds. An asset appears whole or not at all. Throws the first
+// fault.
 BakeReport bake(const Plan& plan, const std::filesystem::path& assets, int threads, const Progress& progress = {});
 
 }  // namespace baker

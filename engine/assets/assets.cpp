@@ -65,17 +65,27 @@ void Assets::noteFound(std::string_view name) {
     if (!found_.contains(name)) found_.emplace(name);
 }
 
+bool Assets::passes(std::string_view name, const std::optional<std::string>& contents) {
+    if (!listed(name) || (contents && sumOf(*contents) == sums_->find(name)->second)) return true;
+    if (damaged_.emplace(name).second && whenDamaged_) whenDamaged_();
+    return false;
+}
+
+// A file that was found once passed then, and is not read again.
 std::optional<fs::path> Assets::locate(std::string_view name) {
-    if (exists(name)) {
+    const bool there = exists(name);
+    if (there && (found_.contains(name) || !listed(name) || passes(name, readFile(folder_ / name)))) {
         noteFound(name);
         return folder_ / name;
     }
+    if (!there) passes(name, std::nullopt);
     noteMissing(name);
     return {};
 }
 
 std::optional<std::string> Assets::read(std::string_view name) {
     auto contents = exists(name) ? readFile(folder_ / name) : std::nullopt;
+    if (!passes(name, contents)) contents.reset();
     if (!contents) noteMissing(name);
     if (contents) noteFound(name);
     return contents;

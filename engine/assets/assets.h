@@ -1,5 +1,7 @@
 // The files of the asset folder, by names such as "PublicRes/Close.png". No name reaches outside the folder.
 // What is asked for and not found is logged once and noted, so that tests can tell when the pack lacks something.
+// Where the folder holds the baker's sums, a file that they list is used only as the baker wrote it: one that is gone
+// or differs is refused as if missing, and noted as damaged.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +14,8 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+
+#include "engine/assets/pack_sums.h"
 
 namespace engine {
 
@@ -30,9 +34,10 @@ public:
         std::set<std::string> keys;  // as "GameFonts/Cn/MainInfo.xml:Level_Next"
     };
 
-    explicit Assets(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    explicit Assets(std::filesystem::path folder) : folder_(std::move(folder)), sums_(readPackSums(folder_)) {}
 
     bool exists(std::string_view name) const;  // a mere question: nothing is noted
+    // The first time, a listed file is read to be checked: the caller reads it again by its path.
     std::optional<std::filesystem::path> locate(std::string_view name);
     std::optional<std::string> read(std::string_view name);
 
@@ -56,10 +61,22 @@ public:
     std::set<std::string, std::less<>> foundTexts() const;  // and the texts, by their `textName`
     void noteMissing(std::string_view name);  // also for what is not a file of its own, or proves unreadable
 
+    bool checked() const { return sums_.has_value(); }  // whether the folder holds readable sums
+    // The files that the sums list and that proved gone or different when asked for.
+    const std::set<std::string, std::less<>>& damaged() const { return damaged_; }
+    // Called as each is found, and the game goes on without it.
+    void whenDamaged(std::function<void()> call) { whenDamaged_ = std::move(call); }
+
 private:
     bool staysInside(std::string_view name) const;
+    bool listed(std::string_view name) const { return sums_ && sums_->contains(name); }
+    // Whether a file, if listed, is there and as the sums have it; what is not is noted as damaged.
+    bool passes(std::string_view name, const std::optional<std::string>& contents);
 
     std::filesystem::path folder_;
+    std::optional<PackSums> sums_;
+    std::set<std::string, std::less<>> damaged_;
+    std::function<void()> whenDamaged_;
     // Whether a name stays inside takes a walk through every folder of its path, links and all, so the names known to
     // stay inside are kept; what lies outside is looked at again each time.
     mutable std::mutex insideMutex_;

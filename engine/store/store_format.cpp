@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
-#include <cstring>
 #include <set>
 #include <vector>
 
 #include <pugixml.hpp>
+
+#include "engine/base/crc32c.h"
 
 namespace engine {
 namespace {
@@ -169,57 +169,6 @@ void appendLogValue(std::string& lines, const Store::Value& value) {
     lines += '\n';
 }
 
-// The check of a write: CRC-32C, eight bytes a step.
-static_assert(std::endian::native == std::endian::little);
-constexpr auto kCheckTables = [] {
-    std::array<std::array<std::uint32_t, 256>, 8> tables{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-        std::uint32_t crc = n;
-        for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? crc >> 1 ^ 0x82f63b78u : crc >> 1;
-        tables[0][n] = crc;
-    }
-    for (std::size_t table = 1; table < 8; ++table)
-        for (std::size_t n = 0; n < 256; ++n)
-            tables[table][n] = tables[table - 1][n] >> 8 ^ tables[0][tables[table - 1][n] & 0xff];
-    return tables;
-}();
-
-std::uint32_t tableCheck(std::uint32_t crc, const char* at, std::size_t left) {
-    const auto& t = kCheckTables;
-    for (; left >= 8; at += 8, left -= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, at, sizeof word);
-        word ^= crc;
-        crc = t[7][word & 0xff] ^ t[6][word >> 8 & 0xff] ^ t[5][word >> 16 & 0xff] ^ t[4][word >> 24 & 0xff] ^
-              t[3][word >> 32 & 0xff] ^ t[2][word >> 40 & 0xff] ^ t[1][word >> 48 & 0xff] ^ t[0][word >> 56];
-    }
-    for (; left > 0; --left) crc = crc >> 8 ^ t[0][(crc ^ static_cast<unsigned char>(*at++)) & 0xff];
-    return crc;
-}
-
-#if defined(__x86_64__)
-// The same check, by the processor's own instruction where it has one.
-__attribute__((target("sse4.2"))) std::uint32_t instructionCheck(std::uint32_t crc, const char* at, std::size_t left) {
-    std::uint64_t wide = crc;
-    for (; left >= 8; at += 8, left -= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, at, sizeof word);
-        wide = __builtin_ia32_crc32di(wide, word);
-    }
-    crc = static_cast<std::uint32_t>(wide);
-    for (; left > 0; --left) crc = __builtin_ia32_crc32qi(crc, static_cast<unsigned char>(*at++));
-    return crc;
-}
-const bool kHasCheckInstruction = (__builtin_cpu_init(), __builtin_cpu_supports("sse4.2"));
-#endif
-
-std::uint32_t checkOf(std::string_view bytes) {
-#if defined(__x86_64__)
-    if (kHasCheckInstruction) return ~instructionCheck(~0u, bytes.data(), bytes.size());
-#endif
-    return ~tableCheck(~0u, bytes.data(), bytes.size());
-}
-
 constexpr std::size_t kCheckSize = 8;
 
 void appendHex(std::string& lines, std::uint32_t number) {
@@ -229,7 +178,7 @@ void appendHex(std::string& lines, std::uint32_t number) {
     lines.append(shown.data(), shown.size());
 }
 
-void appendCheck(std::string& lines, std::string_view of) { appendHex(lines, checkOf(of)); }
+void appendCheck(std::string& lines, std::string_view of) { appendHex(lines, crc32c(of)); }
 
 // Only as `appendHex` writes it.
 bool readHex(std::string_view shown, std::uint32_t& number) {
@@ -240,7 +189,7 @@ bool readHex(std::string_view shown, std::uint32_t& number) {
 
 bool checks(std::string_view of, std::string_view shown) {
     std::uint32_t check = 0;
-    return readHex(shown, check) && check == checkOf(of);
+    return readHex(shown, check) && check == crc32c(of);
 }
 
 // The lines of the file before its values and after them.
@@ -529,7 +478,7 @@ void applyStoreElements(std::string_view text, Store::Values& values) {
     }
 }
 
-std::uint32_t storeFileCheck(std::string_view document) { return checkOf(document); }
+std::uint32_t storeFileCheck(std::string_view document) { return crc32c(document); }
 
 void appendStoreHeader(std::string& lines, std::uint32_t fileCheck) {
     for (int copy = 0; copy < 2; ++copy) {

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/assets/pack_sums.h"
 #include "tests/content/bakery.h"
 
 namespace {
@@ -76,6 +77,38 @@ TEST(Bake, AChangeToTheStoriesCodeBakesTheTextsAgain) {
     EXPECT_GT(texts, 0);
     EXPECT_EQ(report.baked, texts);
     EXPECT_EQ(report.unchanged, assets - texts);
+}
+
+// Whatever became of a baked file since, the next bake makes it again, and only it; without the sums that the game
+// checks files by, it makes them all again.
+TEST(Bake, AFileDamagedSinceItWasBakedIsBakedAgain) {
+    Bakery bakery;
+    writeExamples(bakery.content);
+    const int assets = bakery.bake().baked;
+    const auto baked = filesIn(bakery.assets());
+    const auto sound = std::ranges::find_if(baked, [](const auto& file) { return file.first.ends_with(".wav"); });
+    ASSERT_NE(sound, baked.end());
+    const fs::path file = bakery.assets() / sound->first;
+    const auto flipOneByte = [&] {
+        damagePack(bakery.assets(), sound->first, [](std::string& bytes) { bytes[bytes.size() / 2] ^= 1; });
+    };
+    const struct {
+        std::string_view damage;
+        std::function<void()> done;
+        int bakedAgain;
+    } cases[] = {
+        {"a byte flipped", flipOneByte, 1},
+        {"cut", [&] { fs::resize_file(file, fs::file_size(file) / 2); }, 1},
+        {"deleted", [&] { fs::remove(file); }, 1},
+        {"another file in its place", [&] { bakery.runtime.writeAsset(sound->first, "RIFF"); }, 1},
+        {"the sums deleted", [&] { fs::remove(bakery.assets() / engine::kPackSumsFile); }, assets},
+    };
+    for (const auto& [damage, done, bakedAgain] : cases) {
+        SCOPED_TRACE(damage);
+        done();
+        EXPECT_EQ(bakery.bake().baked, bakedAgain);
+        EXPECT_TRUE(filesIn(bakery.assets()) == baked);
+    }
 }
 
 TEST(Bake, AFailingJobIsBlamedOnItsLineAndLeavesTheOldAssetWhole) {

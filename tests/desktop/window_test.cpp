@@ -84,6 +84,27 @@ TEST(DesktopWindow, WhatCannotWorkGivesOneLineAndFails) {
     }
 }
 
+// A file changed within is found as the game first reads it, and the game ends; a pack without its sums is refused
+// before the window opens, where there is no display to open it on.
+TEST(DesktopWindow, ADamagedPackIsRefusedNamingItsFiles) {
+    TempFolder save, pack;
+    linkPack(pack.path());
+    const auto run = [&](const std::string& videoDriver) {
+        // A game that took the pack would play on.
+        ChildProcess game({"timeout", "60", "env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY",
+                           "SDL_VIDEODRIVER=" + videoDriver, "SDL_AUDIODRIVER=none", "ASAN_OPTIONS=detect_leaks=0",
+                           buildFolder() / "ombrix", "--save-dir", save.path(), "--assets", pack.path()});
+        EXPECT_EQ(game.wait(), 1);
+        return game.output();
+    };
+    constexpr std::string_view kRefusal =
+        "ombrix: Some of the game's files are missing or damaged; ./play bakes them anew:";
+    damagePack(pack.path(), "GameFonts/Cn/MainInfo.xml", [](std::string& bytes) { bytes[bytes.size() / 2] ^= 1; });
+    EXPECT_THAT(run("offscreen"), testing::EndsWith(std::string(kRefusal) + "\n    GameFonts/Cn/MainInfo.xml\n"));
+    std::filesystem::remove(pack.path() / "pack.sums");
+    EXPECT_THAT(run("x11"), testing::EndsWith(std::string(kRefusal) + "\n    pack.sums\n"));
+}
+
 // The limit is in blocks of 512 bytes: the save outgrows it after some hundred values.
 TEST(DriverProgram, AFileSizeLimitFailsTheSaveWithItsNoticeAndTheGamePlaysOn) {
     TempFolder save;

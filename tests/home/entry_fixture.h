@@ -40,16 +40,10 @@ inline bool reachesLevel(Driver& game) { return game.wait(1.2).scene() == "Scene
 class DamagedPack {
 public:
     DamagedPack(std::string_view table, std::optional<std::string_view> contents) {
-        namespace fs = std::filesystem;
-        for (const auto& entry : fs::recursive_directory_iterator(packFolder())) {
-            const fs::path copy = folder.path() / fs::relative(entry.path(), packFolder());
-            std::error_code linked;
-            if (entry.is_directory()) fs::create_directories(copy);
-            if (entry.is_regular_file()) fs::create_hard_link(entry.path(), copy, linked);
-            if (linked) fs::copy_file(entry.path(), copy);
-        }
-        fs::remove(folder.path() / table);
-        if (contents) folder.write(table, *contents);
+        linkPack(folder.path());
+        // Written as if baked so, for the game's own check of its tables to find.
+        if (contents) writeIntoPack(folder.path(), std::string(table), *contents);
+        if (!contents) std::filesystem::remove(folder.path() / table);
     }
     const std::filesystem::path& path() const { return folder.path(); }
 

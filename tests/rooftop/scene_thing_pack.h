@@ -48,9 +48,7 @@ public:
         baker::bake(baker::planPack(baker::Sources(content_.path())), baked_.path(), 2);
         for (const auto& entry : fs::recursive_directory_iterator(baked_.path())) {
             if (!entry.is_regular_file() || !entry.path().filename().string().starts_with("Thing_")) continue;
-            const fs::path copy = pack_.path() / fs::relative(entry.path(), baked_.path());
-            fs::remove(copy);
-            fs::copy_file(entry.path(), copy);
+            writeIntoPack(pack_.path(), fs::relative(entry.path(), baked_.path()), baker::readFile(entry.path()));
         }
         for (int hero = kToldHeroes; hero < Scene_Thing_Data::kHeroes; ++hero)
             fs::remove(pack_.path() / fmt::format("DataCsv/Story/Thing_{}.json", hero));
