@@ -97,12 +97,14 @@ TEST(DesktopWindow, ADamagedPackIsRefusedNamingItsFiles) {
         EXPECT_EQ(game.wait(), 1);
         return game.output();
     };
-    constexpr std::string_view kRefusal =
-        "ombrix: Some of the game's files are missing or damaged; ./play bakes them anew:";
+    const auto refusalOf = [](std::string_view file) {
+        return fmt::format("ombrix: Some of the game's files are missing or damaged; ./play bakes them anew:\n    {}\n",
+                           file);
+    };
     damagePack(pack.path(), "GameFonts/Cn/MainInfo.xml", [](std::string& bytes) { bytes[bytes.size() / 2] ^= 1; });
-    EXPECT_THAT(run("offscreen"), testing::EndsWith(std::string(kRefusal) + "\n    GameFonts/Cn/MainInfo.xml\n"));
+    EXPECT_THAT(run("offscreen"), testing::EndsWith(refusalOf("GameFonts/Cn/MainInfo.xml")));
     std::filesystem::remove(pack.path() / "pack.sums");
-    EXPECT_THAT(run("x11"), testing::EndsWith(std::string(kRefusal) + "\n    pack.sums\n"));
+    EXPECT_THAT(run("x11"), testing::EndsWith(refusalOf("pack.sums")));
 }
 
 // The limit is in blocks of 512 bytes: the save outgrows it after some hundred values.
