@@ -15,9 +15,11 @@ namespace engine {
 class KeyIndex {
 public:
     using Entry = Store::Values::value_type;
+    // The key's size and bytes are reached without the entry, so that a lookup reads the entry for its value alone.
     struct Slot {
-        std::uint64_t hash = 0;
-        const char* key = nullptr;  // the entry's key, which never moves, reached without the entry
+        std::uint32_t hash = 0;     // the low half of the key's hash, which is all that places it
+        std::uint32_t size = 0;     // of the key
+        const char* key = nullptr;  // the entry's key, which never moves
         Entry* entry = nullptr;
         std::uint32_t number = 0;  // the key's number in the log, or 0 while it has none
         char type = 0;             // the type of value that the number was given for
@@ -42,7 +44,8 @@ public:
         for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
             Slot& slot = slots_[at];
             if (!slot.entry) return nullptr;
-            if (slot.hash == hash && slot.entry->first.size() == key.size() && same(slot.key, key)) return &slot;
+            if (slot.hash == static_cast<std::uint32_t>(hash) && slot.size == key.size() && same(slot.key, key))
+                return &slot;
         }
     }
     Slot* find(std::string_view key) { return find(key, hashOf(key)); }
@@ -50,7 +53,8 @@ public:
     Slot& add(Entry& entry, std::uint64_t hash) {
         if (2 * (count_ + 1) > slots_.size()) grow();
         ++count_;
-        return place({hash, entry.first.data(), &entry});
+        return place({static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(entry.first.size()),
+                      entry.first.data(), &entry});
     }
     Slot& add(Entry& entry) { return add(entry, hashOf(entry.first)); }
 
@@ -59,10 +63,13 @@ public:
     }
 
     void prefetch(std::uint64_t hash) const { __builtin_prefetch(&slots_[hash & mask_]); }
-    // The entry that the key most likely has, and its key.
+    // The value that the key most likely has, and its key.
     void prefetchEntry(std::uint64_t hash) const {
         const Slot& slot = slots_[hash & mask_];
-        __builtin_prefetch(slot.entry);
+        if (!slot.entry) return;
+        const char* value = reinterpret_cast<const char*>(&slot.entry->second);
+        __builtin_prefetch(value);
+        __builtin_prefetch(value + sizeof slot.entry->second - 1);
         __builtin_prefetch(slot.key);
     }
 

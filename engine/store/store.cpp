@@ -232,7 +232,14 @@ struct Store::State {
 
     // Gives the key's slot when the value changed it, or when the disc has to be tried again.
     KeyIndex::Slot* change(std::string_view key, std::uint64_t hash, Value&& value);
-    void setInGroup(std::string_view key, Value&& value);
+    // A value, or an int without a visit of a variant on the way.
+    template <typename Given>
+    void setInGroup(std::string_view key, Given&& value) {
+        const std::uint64_t hash = KeyIndex::hashOf(key);
+        index.prefetch(hash);
+        settings.emplace_back(hash, settingKeys.size(), key.size(), std::forward<Given>(value));
+        settingKeys += key;
+    }
     // What the group has set goes into memory, and its lines into the group's.
     void settle();
 
@@ -256,13 +263,6 @@ KeyIndex::Slot* Store::State::change(std::string_view key, std::uint64_t hash, V
     return slot;
 }
 
-void Store::State::setInGroup(std::string_view key, Value&& value) {
-    const std::uint64_t hash = KeyIndex::hashOf(key);
-    index.prefetch(hash);
-    settings.emplace_back(hash, settingKeys.size(), key.size(), std::move(value));
-    settingKeys += key;
-}
-
 void Store::State::settle() {
     if (settings.empty()) return;
     for (const Setting& setting : settings) index.prefetchEntry(setting.hash);
@@ -272,8 +272,17 @@ void Store::State::settle() {
     for (std::size_t n = 0; n < settings.size(); ++n) {
         Setting& setting = settings[n];
         const std::string_view key(settingKeys.data() + setting.keyStart, setting.keySize);
-        KeyIndex::Slot* slot = change(key, setting.hash, std::move(setting.value));
-        if (!slot) continue;
+        KeyIndex::Slot* slot = index.find(key, setting.hash);
+        int* now = slot ? std::get_if<int>(&slot->entry->second) : nullptr;
+        const int* next = std::get_if<int>(&setting.value);
+        const bool byNumber = now && next && slot->number && slot->type == kStoreIntLetter;
+        if (byNumber) {  // the usual case, an int held and named as one, without a visit
+            if (*now == *next && !failing) continue;
+            *now = *next;
+            fileIsCurrent = false;
+        } else if (!(slot = change(key, setting.hash, std::move(setting.value)))) {
+            continue;
+        }
         if (const int* whole = std::get_if<int>(&slot->entry->second);
             whole && slot->number && slot->type == kStoreIntLetter) {
             if (groupLines.size() < end + kLongestIntLine)
@@ -374,6 +383,11 @@ bool Store::getBool(std::string_view key, bool fallback) const { return getInt(k
 std::string Store::getString(std::string_view key, std::string_view fallback) const {
     const std::string* text = std::get_if<std::string>(find(key));
     return text ? *text : std::string(fallback);
+}
+
+void Store::setInt(std::string_view key, int value) {
+    if (state_->groupDepth > 0 && !state_->frozen) return state_->setInGroup(key, value);
+    set(key, value);
 }
 
 void Store::set(std::string_view key, Value value) {

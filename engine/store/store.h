@@ -32,7 +32,7 @@ public:
     bool contains(std::string_view key) const { return find(key) != nullptr; }
     const Values& values() const;
 
-    void setInt(std::string_view key, int value) { set(key, value); }
+    void setInt(std::string_view key, int value);
     void setBool(std::string_view key, bool value) { set(key, value); }
     void setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
     void set(std::string_view key, Value value);

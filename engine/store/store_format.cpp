@@ -110,6 +110,31 @@ void appendElement(std::string& lines, std::string_view key, const Store::Value&
     lines += "</string>\n";
 }
 
+// A number in decimal, as std::to_chars writes it, for the lines that most writes are made of: its length is found
+// from its highest bit, and its digits are written two at a time from the end.
+char* writeDecimal(char* at, std::uint32_t number) {
+    static constexpr std::uint32_t kTens[] = {0,       10,        100,        1'000,       10'000,
+                                              100'000, 1'000'000, 10'000'000, 100'000'000, 1'000'000'000};
+    static constexpr auto kPairs = [] {
+        std::array<char, 200> pairs{};
+        for (int n = 0; n < 100; ++n) {
+            pairs[2 * n] = static_cast<char>('0' + n / 10);
+            pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+        }
+        return pairs;
+    }();
+    const int guess = std::bit_width(number | 1) * 1233 >> 12;  // 1233 / 4096 is just over log10(2)
+    char* const end = at + guess + 1 - (number < kTens[guess]);
+    char* digit = end;
+    for (; number >= 100; number /= 100) std::memcpy(digit -= 2, &kPairs[number % 100 * 2], 2);
+    if (number >= 10) {
+        std::memcpy(digit - 2, &kPairs[number * 2], 2);
+    } else {
+        digit[-1] = static_cast<char>('0' + number);
+    }
+    return end;
+}
+
 bool plainInLog(std::string_view text) {
     return std::none_of(text.begin(), text.end(), [](char c) { return c == '\\' || c == '\t' || c == '\n'; });
 }
@@ -425,9 +450,10 @@ void appendStoreLine(std::string& lines, std::uint32_t number, const Store::Valu
 
 char* writeStoreLine(char* at, std::uint32_t number, int value) {
     *at++ = kStoreIntLetter;
-    at = std::to_chars(at, at + 10, number).ptr;
+    at = writeDecimal(at, number);
     *at++ = '\t';
-    at = std::to_chars(at, at + 11, value).ptr;
+    if (value < 0) *at++ = '-';
+    at = writeDecimal(at, value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value));
     *at++ = '\n';
     return at;
 }

@@ -586,6 +586,20 @@ TEST_F(StoreTest, GroupIsOneWriteAndComesBackWholeOrNotAtAll) {
     EXPECT_EQ(writes, 2);
 }
 
+// The int line that most writes are made of, written without std::to_chars, at each length of its two numbers.
+TEST(StoreFormatTest, IntLineHasEveryNumberAsWrittenInDecimal) {
+    const std::uint32_t numbers[] = {1, 9, 10, 99, 100, 12'345, 999'999'999, 1'000'000'000, 4'294'967'295};
+    const int values[] = {0,         7,  10,  99,       100,      123'456, 999'999'999, 1'000'000'000,
+                          INT32_MAX, -1, -10, -100'000, INT32_MIN};
+    for (const std::uint32_t number : numbers) {
+        for (const int value : values) {
+            std::array<char, engine::kLongestIntLine> line;
+            const char* end = engine::writeStoreLine(line.data(), number, value);
+            EXPECT_EQ(std::string_view(line.data(), end), fmt::format("n{}\t{}\n", number, value));
+        }
+    }
+}
+
 TEST_F(StoreTest, FullDiscIsReportedLeavesTheFileWholeAndIsMadeUpFor) {
     Store(folder.path()).setInt("Old", 1);
     const auto before = readFile(file);
