@@ -71,23 +71,25 @@ constexpr int kLaidOut = 0;
 
 constexpr LayoutRecord kPileLayout{
     .size = kNumbersPerPileLayout, .at = 1, .scale = 3, .z = 4, .touchAt = 6, .touchSize = 8};
-constexpr LayoutRecord kHolderLayout{.size = kNumbersPerStationLayout,
-                                     .slots = kStationSlots,
-                                     .at = 1,
-                                     .scale = 9,
-                                     .z = 13,
-                                     .touchAt = 18,
-                                     .touchSize = 26,
-                                     .clockAt = 38,
-                                     .clockScale = 34};
-constexpr LayoutRecord kVesselLayout{.size = kNumbersPerVesselLayout,
-                                     .slots = kStationSlots,
-                                     .at = 2,
-                                     .scale = 10,
-                                     .z = 14,
-                                     .touchAt = 19,
-                                     .touchSize = 27,
-                                     .vessel = true};
+// A station's slots, after the head of its record: each slot's picture point, then each scale, each z, a spare number,
+// each touch point and each touch size; a holder's record goes on with each clock's scale and point.
+constexpr LayoutRecord slotRecord(int size, int head, bool vessel) {
+    LayoutRecord record{.size = size,
+                        .slots = kStationSlots,
+                        .at = head,
+                        .scale = head + 2 * kStationSlots,
+                        .z = head + 3 * kStationSlots,
+                        .touchAt = head + 4 * kStationSlots + 1,
+                        .touchSize = head + 6 * kStationSlots + 1,
+                        .vessel = vessel};
+    if (!vessel) {
+        record.clockScale = record.touchSize + 2 * kStationSlots;
+        record.clockAt = record.clockScale + kStationSlots;
+    }
+    return record;
+}
+constexpr LayoutRecord kHolderLayout = slotRecord(kNumbersPerStationLayout, 1, false);
+constexpr LayoutRecord kVesselLayout = slotRecord(kNumbersPerVesselLayout, 2, true);
 constexpr LayoutRecord kOtherLayout{.size = kNumbersPerOtherItemLayout, .at = 1, .scale = 3, .z = 4};
 static_assert(kPileLayout.touchSize + 2 == kPileLayout.size && kOtherLayout.z + 1 == kOtherLayout.size);
 static_assert(kHolderLayout.clockAt + 2 * kStationSlots == kHolderLayout.size);
